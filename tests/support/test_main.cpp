@@ -1,0 +1,58 @@
+#include "support/folders.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace vrk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string scratchFolder;
+
+class ScratchFolderKeeper : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo &) override
+    {
+        std::string path = fs::temp_directory_path() / "duskhollow-test-XXXXXX";
+        if (mkdtemp(path.data()) == nullptr)
+            std::abort();
+        scratchFolder = path + '/';
+    }
+
+    void OnTestEnd(const testing::TestInfo &) override
+    {
+        std::error_code ignored;
+        fs::remove_all(scratchFolder, ignored);
+    }
+};
+
+} // namespace
+
+const std::string &ScratchFolder()
+{
+    return scratchFolder;
+}
+
+const std::string &BuildFolder()
+{
+    static const std::string folder = fs::read_symlink("/proc/self/exe").parent_path().string() + '/';
+    return folder;
+}
+
+const std::string &DataFolder()
+{
+    static const char *const chosen = std::getenv("DUSKHOLLOW_DATA");
+    static const std::string folder = chosen != nullptr ? std::string(chosen) + '/' : BuildFolder() + "../data/";
+    return folder;
+}
+
+} // namespace vrk::test
+
+int main(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new vrk::test::ScratchFolderKeeper);
+    return RUN_ALL_TESTS();
+}
