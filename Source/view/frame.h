@@ -1,0 +1,19 @@
+// Bringing the game screen up to date.
+#pragma once
+
+namespace vrk {
+
+// The command line's frame-rate display.
+extern bool showFps;
+
+// One whole frame: view, panels and cursor.
+void DrawAndPresentFrame();
+// Presents the back buffer as it is, with the cursor.
+void PresentGameScreen();
+// Fills the screen area of the back buffer with black.
+void ClearViewBuffer();
+
+// One step of the lava, water or blood colours, if the level has any and the setting is on. Once a tick.
+void CycleColours();
+
+} // namespace vrk
