@@ -1,0 +1,9 @@
+// Drawing the worn items, the carrying grid and the belt.
+#pragma once
+
+namespace vrk {
+
+void DrawInventoryPanel();
+void DrawBelt();
+
+} // namespace vrk

@@ -1,0 +1,83 @@
+// Where the panels, their buttons and their slots lie on the screen.
+#pragma once
+
+#include <array>
+
+#include "base/point.h"
+
+namespace vrk {
+
+// Both corners belong to the rectangle.
+constexpr Rect RectFromCorners(int left, int top, int right, int bottom)
+{
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+constexpr Rect ControlPanelRect = {0, 352, 640, 128};
+constexpr Rect LeftPanelRect = {0, 0, 320, 352};
+constexpr Rect RightPanelRect = {320, 0, 320, 352};
+constexpr Rect InfoBoxRect = {177, 398, 288, 60};
+constexpr Rect LifeFlaskRect = {96, 352, 88, 69}; // the part inside the control panel
+constexpr Rect ManaFlaskRect = {464, 352, 88, 69};
+constexpr Rect BeltRect = {205, 357, 232, 28};
+constexpr Rect BeltHoverRect = RectFromCorners(191, 357, 436, 384);
+constexpr Rect BeltClickRect = RectFromCorners(191, 353, 436, 384);
+constexpr Rect CurrentSpellRect = RectFromCorners(565, 416, 620, 471);
+constexpr Rect LevelUpButtonRect = RectFromCorners(40, 313, 81, 335);
+constexpr Rect QuestLogClickRect = RectFromCorners(33, 33, 287, 307);
+constexpr Rect TalkButtonsRect = RectFromCorners(172, 421, 233, 474);
+constexpr Rect SpellBookIconsRect = RectFromCorners(331, 18, 367, 313);
+constexpr Rect SpellBookTabsRect = RectFromCorners(327, 320, 630, 348);
+
+enum class PanelButton { Character, Quests, Automap, Menu, Inventory, SpellBook, Talk, Friendly, Count };
+
+// By PanelButton. The area that takes clicks is one pixel wider and higher than the picture.
+constexpr std::array<Rect, 8> panelButtonRects = {{
+    {9, 361, 72, 20},
+    {9, 387, 72, 20},
+    {9, 427, 72, 20},
+    {9, 453, 72, 20},
+    {560, 361, 72, 20},
+    {560, 387, 72, 20},
+    {87, 443, 34, 33},
+    {527, 443, 34, 33},
+}};
+
+// Strength, magic, dexterity, vitality; again a pixel larger than the picture.
+constexpr std::array<Rect, 4> statButtonRects = {{
+    {137, 138, 42, 23},
+    {137, 166, 42, 23},
+    {137, 195, 42, 23},
+    {137, 223, 42, 23},
+}};
+
+// Head, left ring, right ring, amulet, left hand, right hand, body.
+constexpr std::array<Rect, 7> wornSlotRects = {{
+    {453, 4, 56, 56},
+    {368, 178, 28, 28},
+    {569, 178, 28, 28},
+    {525, 33, 28, 28},
+    {337, 77, 56, 84},
+    {567, 77, 56, 84},
+    {453, 77, 56, 84},
+}};
+
+constexpr int SlotCellSize = 28;
+
+// One of the 10 x 4 cells of the inventory grid, counted row by row.
+constexpr Rect InventoryCellRect(int cell)
+{
+    constexpr std::array<int, 10> Lefts = {337, 366, 394, 423, 451, 480, 509, 538, 567, 596};
+    constexpr std::array<int, 4> Tops = {222, 251, 280, 308};
+    return {Lefts[cell % 10], Tops[cell / 10], SlotCellSize, SlotCellSize};
+}
+
+constexpr Rect BeltSlotRect(int slot)
+{
+    return {BeltRect.x + (SlotCellSize + 1) * slot, BeltRect.y, SlotCellSize, SlotCellSize};
+}
+
+// Where a controller puts the pointer on opening the inventory: in the first grid cell.
+constexpr Point InventoryFocusPoint = {351, 236};
+
+} // namespace vrk

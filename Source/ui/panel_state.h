@@ -1,0 +1,37 @@
+// Which panels are open, and which parts of the screen must be drawn again.
+#pragma once
+
+namespace vrk {
+
+extern bool characterPanelOpen; // the left half of the view: this or the quest log
+extern bool questLogOpen;
+extern bool inventoryOpen; // the right half: this or the spell book
+extern bool spellBookOpen;
+extern bool spellListOpen; // the spell selector
+extern bool automapOn;
+extern bool helpOpen;
+extern bool goldSplitOpen;
+extern bool chatOpen; // the talk line
+extern bool uniqueItemBoxOpen;
+extern bool doomMapShown; // the full-screen map
+
+extern bool playerFriendly; // clicks and blows spare the other players
+
+inline bool IsLeftPanelOpen()
+{
+    return characterPanelOpen || questLogOpen;
+}
+
+inline bool IsRightPanelOpen()
+{
+    return inventoryOpen || spellBookOpen;
+}
+
+// The view is composed for every frame; the control panel under it only as these ask. A presented frame clears them.
+extern bool fullRedraw; // the whole screen, which includes the other four
+extern bool redrawLifeFlask;
+extern bool redrawManaFlask; // and the current-spell icon
+extern bool redrawBelt;
+extern bool panelButtonsChanged;
+
+} // namespace vrk

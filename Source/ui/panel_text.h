@@ -1,0 +1,34 @@
+// Drawing text in the small panel font. A position is the bottom-left corner of the first glyph.
+#pragma once
+
+#include <string_view>
+
+#include "base/point.h"
+#include "ui/panel_font.h"
+
+namespace vrk {
+
+// At a back-buffer position. Frame 0 draws nothing.
+void DrawPanelGlyph(Point position, int frame);
+void DrawPanelGlyphColoured(Point position, int frame, PanelTextColour colour);
+
+constexpr int UnlimitedTextWidth = 1 << 16;
+
+// At a back-buffer position, leaving out the glyphs that end beyond maxWidth. Returns the column after the text.
+int DrawPanelGlyphs(Point position, std::string_view text, PanelTextColour colour, int maxWidth = UnlimitedTextWidth,
+                    int spacing = 1);
+
+// At a screen position.
+void DrawPanelText(Point position, std::string_view text, PanelTextColour colour);
+
+// Centred in the screen columns left..right on screen row y.
+void DrawPanelTextCentred(int left, int y, int right, std::string_view text, PanelTextColour colour);
+
+// Centred on one of the left side panel's text lines. Returns the back-buffer columns that the text spans.
+struct TextSpan {
+    int left;
+    int right;
+};
+TextSpan DrawSidePanelLine(int line, std::string_view text, PanelTextColour colour);
+
+} // namespace vrk

@@ -1,0 +1,23 @@
+// Spoken lines, and the box in which their text scrolls by.
+#pragma once
+
+#include "ui/speech_id.h"
+#include "world/sounds/sfx.h"
+
+namespace vrk {
+
+extern bool speechActive; // the box is shown
+
+// A remark of the hero's or the narrator's, and the ticks until it is heard.
+extern Sfx pendingSpeechSound;
+extern int pendingSpeechDelay;
+
+void StartSpeechText(SpeechId speech);
+
+// Closes the box and stops the voice.
+void StopSpeech();
+
+// Also scrolls the text, and closes the box at its end.
+void DrawSpeechText();
+
+} // namespace vrk
