@@ -1,6 +1,8 @@
 // Which panels are open, and which parts of the screen must be drawn again.
 #pragma once
 
+#include "engine/viewport.h"
+
 namespace vrk {
 
 extern bool characterPanelOpen; // the left half of the view: this or the quest log
@@ -27,8 +29,8 @@ inline bool IsRightPanelOpen()
     return inventoryOpen || spellBookOpen;
 }
 
-// The view is composed for every frame; the control panel under it only as these ask. A presented frame clears them.
-extern bool fullRedraw; // the whole screen, which includes the other four
+// The view is composed for every frame; the control panel under it only as these, or fullRedraw, ask.
+// A presented frame clears them.
 extern bool redrawLifeFlask;
 extern bool redrawManaFlask; // and the current-spell icon
 extern bool redrawBelt;
