@@ -1,0 +1,60 @@
+// The running game as the layers beneath it see it: its plain flags, and the few things that they may ask of it.
+#pragma once
+
+#include <cstdint>
+
+#include "port/messages.h"
+#include "world/levels/level.h"
+
+namespace vrk {
+
+enum class PauseMode : uint8_t { Running = 0, Paused = 2 };
+enum class PointerButton : uint8_t { None, Left, Right };
+
+constexpr uint32_t TickMilliseconds = 50;
+
+extern bool gameLoopRunning;     // cleared to end the game
+extern bool runGameAgain;        // whether the selection screens follow this game, or the program's end
+extern bool firstGameStart;      // no game has begun since the main menu was left
+extern bool loadGameChosen;      // the player chose to continue the hero's saved game
+extern bool playEndingCinematic; // the game ends in victory
+extern bool processPlayersEnabled;
+extern uint32_t nextTickTime; // clock milliseconds
+extern uint32_t gameTickCount;
+extern PauseMode pauseMode;
+extern PointerButton pointerButtonDown;
+
+inline bool IsPaused()
+{
+    return pauseMode != PauseMode::Running;
+}
+
+// Builds and populates the level that the level identity names. `firstEntry` also loads what lasts a whole game.
+void LoadCurrentLevel(bool firstEntry, LevelEntry entry);
+// Frees what LoadCurrentLevel loaded for the level. A second call does nothing.
+void FreeLevelResources();
+
+// Ends the game in victory: the ending plays once the game loop has stopped.
+void HandOffToEnding();
+
+// Starts or stops the walk that follows a held left button.
+void SetRepeatWalk(bool start);
+// Uses the armed targeting cursor on what is pointed at. True if that took the click.
+bool ApplyCursorAction();
+
+// Dispatches the waiting window messages, so that the window stays alive during a long job.
+void PumpLoadingMessages();
+
+// While one of these lives, window messages go to DisabledInputWindowProc and input is ignored.
+class InputDisabledScope {
+public:
+    InputDisabledScope();
+    ~InputDisabledScope();
+    InputDisabledScope(const InputDisabledScope &) = delete;
+    InputDisabledScope &operator=(const InputDisabledScope &) = delete;
+
+private:
+    WindowProc previous_;
+};
+
+} // namespace vrk
