@@ -1,0 +1,39 @@
+# Shared by the scripts beside it: finds the repository, installs packages, builds.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+
+# Let every clone of the repository share the compiler's cache.
+export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_IGNOREOPTIONS='-fmacro-prefix-map=*'
+
+# install_packages SECTION...: installs what is missing of those sections of packages.txt.
+install_packages() {
+    local wanted installed missing sudo=()
+    wanted=$(awk -v sections=" $* " '
+        /^\[/ { chosen = index(sections, " " substr($0, 2, length($0) - 2) " "); next }
+        chosen && /^[a-z]/' scripts/packages.txt | sort)
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not Debian: trusting that the counterparts of scripts/packages.txt are installed." >&2
+        return
+    fi
+    # shellcheck disable=SC2086
+    installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' $wanted 2>/dev/null |
+        sed -n 's/^installed //p' | sort -u) || true
+    mapfile -t missing < <(comm -23 <(echo "$wanted") <(echo "$installed"))
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    echo "Installing missing packages: ${missing[*]}"
+    [ "$(id -u)" = 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]: configures the preset if need be, then builds.
+build() {
+    local preset=$1
+    shift
+    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
+    [ "$preset" != release ] || ln -sf build/release/compile_commands.json .
+    cmake --build "build/$preset" --target "${@:-all}"
+}
