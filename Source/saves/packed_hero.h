@@ -1,0 +1,29 @@
+// The portable form of a hero: what a save file's "hero" entry holds, and what a joining player sends.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+namespace vrk {
+
+struct ItemInstance;
+
+constexpr size_t PackedItemSize = 19;
+constexpr size_t PackedHeroSize = 1266;
+
+using PackedItem = std::array<uint8_t, PackedItemSize>;
+using PackedHero = std::array<uint8_t, PackedHeroSize>;
+
+void PackHeroItem(PackedItem &packed, const ItemInstance &item);
+
+// False, with the item untouched, for a record that names no possible item.
+bool UnpackHeroItem(const PackedItem &packed, ItemInstance &item);
+
+void PackHero(PackedHero &packed, int player, bool keepManaShield);
+
+// False, with the player untouched, for a record that is no possible hero.
+// Without `keepLowLife` a dead hero comes back with one hit point.
+bool UnpackHero(const PackedHero &packed, int player, bool keepLowLife);
+
+} // namespace vrk

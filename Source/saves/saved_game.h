@@ -1,0 +1,23 @@
+// Saving and loading a single-player game, and the levels that the hero has left.
+#pragma once
+
+namespace vrk {
+
+extern bool savedGameExists;
+
+// "Save Game". It replaces the previous save in one step; failure leaves that save as it was, and is fatal.
+void SaveCurrentGame();
+
+// `firstLoad` is set when a game starts from the main menu.
+void LoadSavedGame(bool firstLoad);
+
+// Stores the level that is being left, and marks it visited.
+void SaveCurrentLevel();
+
+// Replaces what the level's set-up has placed with the level as it was left.
+void LoadSavedLevel();
+
+// Forgets the levels left since the last "Save Game", for a new game.
+void DropTempLevels();
+
+} // namespace vrk

@@ -1,0 +1,61 @@
+// The monster kinds present on the current level, with their graphics and sounds.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "base/direction.h"
+#include "engine/sprite.h"
+#include "world/monsters/monster_kind.h"
+#include "world/sounds/sounds.h"
+
+namespace vrk {
+
+constexpr int MaxMonsterTypes = 16;
+
+// What a kind is on the level for.
+enum class PlacementFlags : uint8_t {
+    Scatter = 0x01, // random groups
+    Special = 0x02, // set pieces and quests
+    Unique = 0x04,
+};
+
+struct MonsterAnim {
+    SpriteFile fileData;
+    EnumArray<Direction, Sprite> dirFrames; // null where the kind lacks the animation
+    int frameCount;
+    int frameDelay;
+};
+
+struct MonsterType {
+    MonsterKind kindId;
+    Flags<PlacementFlags> placement;
+    EnumArray<MonsterAnimId, MonsterAnim> anims;
+    MonsterSounds sounds;
+    int width;
+    int drawOffsetX;
+    uint8_t hitPointsLow;
+    uint8_t hitPointsHigh;
+    uint8_t corpseType;
+    const MonsterTemplate *templ;
+};
+
+extern std::array<MonsterType, MaxMonsterTypes> monsterTypes;
+extern int monsterTypeCount;
+
+// Chooses and loads the kinds of the current level.
+void ChooseLevelMonsterTypes();
+
+// The kind's index in `monsterTypes`, loading it if it is new; -1 when the list is full.
+int AddLevelMonsterType(MonsterKind kind, PlacementFlags placement);
+
+// The kind's index in `monsterTypes`, or -1.
+int FindLevelMonsterType(MonsterKind kind);
+
+// One of the level's skeleton kinds, at random; -1, without a draw, when there is none.
+int PickSkeletonType();
+
+// Frees the graphics and sounds of the level's kinds and empties the list.
+void FreeMonsterTypes();
+
+} // namespace vrk

@@ -1,0 +1,28 @@
+// Filling a new level with monsters, and the skeletons that lie in wait in it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "base/point.h"
+
+namespace vrk {
+
+// The light table has this many rows for the colours of unique monsters.
+constexpr int MaxUniqueTranslations = 8;
+
+extern int levelMonsterTarget;
+extern int uniqueTransCount;
+
+void PopulateLevelMonsters();
+
+// Places the monster layer of a whole .DUN file. `origin` is twice the piece's position on the plan.
+void PlaceSetPieceMonsters(std::span<const uint8_t> setPiece, Point origin);
+
+// A skeleton kept off the map until `RaiseMonsterNear`, or -1 when the level cannot have one.
+int ReserveSkeleton();
+
+// Lets a reserved skeleton rise on the cell or next to it. False for -1, or when there is no room.
+bool RaiseMonsterNear(int index, Point cell);
+
+} // namespace vrk

@@ -1,0 +1,14 @@
+// The quest monsters that talk before they fight.
+#pragma once
+
+namespace vrk {
+
+bool CanTalkToMonst(int monster);
+
+// Starts the talk with the player who is the monster's enemy, taking the quest item that it waits for.
+void TalktoMonster(int monster);
+
+// Says the monster's current speech, and does to its quest what the speech promises.
+void M_DoTalk(int monster);
+
+} // namespace vrk
