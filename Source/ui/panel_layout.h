@@ -7,12 +7,6 @@
 
 namespace vrk {
 
-// Both corners belong to the rectangle.
-constexpr Rect RectFromCorners(int left, int top, int right, int bottom)
-{
-    return {left, top, right - left + 1, bottom - top + 1};
-}
-
 constexpr Rect ControlPanelRect = {0, 352, 640, 128};
 constexpr Rect LeftPanelRect = {0, 0, 320, 352};
 constexpr Rect RightPanelRect = {320, 0, 320, 352};
@@ -20,14 +14,14 @@ constexpr Rect InfoBoxRect = {177, 398, 288, 60};
 constexpr Rect LifeFlaskRect = {96, 352, 88, 69}; // the part inside the control panel
 constexpr Rect ManaFlaskRect = {464, 352, 88, 69};
 constexpr Rect BeltRect = {205, 357, 232, 28};
-constexpr Rect BeltHoverRect = RectFromCorners(191, 357, 436, 384);
-constexpr Rect BeltClickRect = RectFromCorners(191, 353, 436, 384);
-constexpr Rect CurrentSpellRect = RectFromCorners(565, 416, 620, 471);
-constexpr Rect LevelUpButtonRect = RectFromCorners(40, 313, 81, 335);
-constexpr Rect QuestLogClickRect = RectFromCorners(33, 33, 287, 307);
-constexpr Rect TalkButtonsRect = RectFromCorners(172, 421, 233, 474);
-constexpr Rect SpellBookIconsRect = RectFromCorners(331, 18, 367, 313);
-constexpr Rect SpellBookTabsRect = RectFromCorners(327, 320, 630, 348);
+constexpr Rect BeltHoverRect = Rect::Spanning({191, 357}, {436, 384});
+constexpr Rect BeltClickRect = Rect::Spanning({191, 353}, {436, 384});
+constexpr Rect CurrentSpellRect = Rect::Spanning({565, 416}, {620, 471});
+constexpr Rect LevelUpButtonRect = Rect::Spanning({40, 313}, {81, 335});
+constexpr Rect QuestLogClickRect = Rect::Spanning({33, 33}, {287, 307});
+constexpr Rect TalkButtonsRect = Rect::Spanning({172, 421}, {233, 474});
+constexpr Rect SpellBookIconsRect = Rect::Spanning({331, 18}, {367, 313});
+constexpr Rect SpellBookTabsRect = Rect::Spanning({327, 320}, {630, 348});
 
 enum class PanelButton { Character, Quests, Automap, Menu, Inventory, SpellBook, Talk, Friendly, Count };
 
