@@ -1,0 +1,44 @@
+// Files that are edited in memory and reach the disk whole, or not at all, when they are closed. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vrk {
+
+// Dropping one without closing it discards the changes.
+struct MemoryFile {
+    std::string path;
+    std::vector<uint8_t> data;
+    uint32_t position = 0;
+};
+
+enum class FileDisposition : uint8_t {
+    CreateAlways = 2,
+    OpenExisting = 3, // a missing file opens as empty
+};
+
+// Null when an existing file cannot be read: it must then be left alone.
+std::unique_ptr<MemoryFile> CreateFileA(std::string_view path, FileDisposition disposition);
+
+// Returns the number of bytes copied, which is less than asked for at the end of the file.
+uint32_t ReadMemoryFile(MemoryFile &file, std::span<uint8_t> bytes);
+
+void WriteMemoryFile(MemoryFile &file, std::span<const uint8_t> bytes);
+
+// Also grows the file, with zeros, to hold a byte at that offset.
+void SetFilePointer(MemoryFile &file, uint32_t offset);
+
+// Cuts the file at its position.
+void SetEndOfMemoryFile(MemoryFile &file);
+
+uint32_t GetMemoryFileSize(const MemoryFile &file);
+
+// Writes the file to disk. On failure it tells the player, leaves the old file whole and returns false.
+bool CloseFileOrEventHandle(std::unique_ptr<MemoryFile> file);
+
+} // namespace vrk

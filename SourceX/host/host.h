@@ -1,0 +1,40 @@
+// What a port calls to set up the services that need no window: everything else of them is in Source/port.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "port/files.h"
+
+namespace vrk {
+
+// Replaces the executable's directory as the result of ProgramDirectory.
+void SetProgramDirectory(std::string directory);
+
+std::string GetIniPath();
+
+// Replaces the settings with those of the file, which later writes go to.
+void LoadIniFile(std::string path);
+void FreeIniFile();
+
+// Reads an integer of the port's own section. A missing key is written back with its default.
+int ReadPortSetting(std::string_view key, int defaultValue);
+constexpr std::string_view PortSection = "duskhollow";
+
+extern std::unique_ptr<VArchive> mainArchive;
+extern std::unique_ptr<VArchive> patchArchive;
+
+// Where VFileOpenFile looks for loose files, with a final slash. Empty for the current directory.
+extern std::string looseFileRoot;
+
+// Null when the program's directory holds no such archive.
+std::unique_ptr<VArchive> OpenArchiveInDirs(std::string_view name);
+
+// Points backBuffer and the clip window at BufferWidth x BufferHeight pixels, unlocked. Null detaches it.
+void AttachBackBuffer(uint8_t *pixels);
+
+void DiscardPostedMessages();
+
+} // namespace vrk
