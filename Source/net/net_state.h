@@ -1,0 +1,27 @@
+// The plain facts about the network game that the rest of the program looks at.
+#pragma once
+
+#include <cstdint>
+
+namespace vrk {
+
+/// Who joins a running game keeps the commands that arrive until it has the level data, and then replays them.
+enum class CommandBufferMode : uint8_t { Normal, Buffering, Replaying };
+
+extern CommandBufferMode commandBufferMode;
+
+extern uint8_t playersInGame;
+/// A player has left after killing the final boss.
+extern bool bossKillerLeft;
+/// The transport says that the game is gone.
+extern bool gameEnded;
+/// The game waits for other players' turns.
+extern bool netStalled;
+/// The same on every machine; the monsters' seeds derive from it.
+extern uint32_t gameTickCount;
+
+/// For the automap's caption. The password is kept only as a row of asterisks.
+extern char netGameName[128];
+extern char netGamePasswordMask[128];
+
+} // namespace vrk

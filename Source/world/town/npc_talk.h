@@ -1,0 +1,20 @@
+// Talking to the townsfolk: their quests, greetings and gossip.
+#pragma once
+
+#include "base/enum_array.h"
+#include "ui/speech_id.h"
+#include "world/levels/quest_id.h"
+#include "world/town/npc_kind.h"
+
+namespace vrk {
+
+/// What each person has to say about each quest; SpeechId::None for nothing.
+extern EnumArray<NpcKind, EnumArray<QuestId, SpeechId>> townNpcGossip;
+
+void TalkToTownNpc(int pnum, int npcIndex);
+
+/// Derives the mushroom quest's gossip, and whether its elixir can be drunk, from the quest's record.
+/// Needed whenever that record is set up, loaded or advanced.
+void SyncMushroomQuest();
+
+} // namespace vrk
