@@ -8,9 +8,6 @@
 
 namespace vrk {
 
-// The light table has this many rows for the colours of unique monsters.
-constexpr int MaxUniqueTranslations = 8;
-
 extern int levelMonsterTarget;
 extern int uniqueTransCount;
 
