@@ -1,0 +1,24 @@
+// Where the body slots, the pack's grid and the belt lie on the screen.
+#pragma once
+
+#include <array>
+
+#include "base/point.h"
+#include "world/items/item_ids.h"
+
+namespace vrk {
+
+// Indices into inventoryScreenCells: the body slots' cells come first.
+constexpr int FirstGridScreenCell = 25;
+constexpr int FirstBeltScreenCell = 65;
+constexpr int InventoryScreenCellCount = 73;
+
+// Each cell's left edge and the row just below it, in pixels of the 640 x 480 screen.
+extern const std::array<Point, InventoryScreenCellCount> inventoryScreenCells;
+
+// The slot that a screen cell below FirstGridScreenCell belongs to.
+BodySlot BodySlotOfScreenCell(int screenCell);
+// The screen cell under the pointer, or -1.
+int ScreenCellAt(Point pointer);
+
+} // namespace vrk

@@ -1,0 +1,22 @@
+// How items are described to the player.
+#pragma once
+
+#include <string>
+
+#include "world/items/item.h"
+
+namespace vrk {
+
+// One line on a power, with the item's total for whatever the power changes.
+std::string FormatItemPower(ItemPowerId power, const ItemInstance &item);
+// "Required: ..." or, for an item that anyone can use, nothing.
+std::string FormatItemRequirements(const ItemInstance &item);
+// "12 gold pieces".
+std::string FormatGoldAmount(int amount);
+
+// Adds to the info box what using the item does.
+void AppendMiscItemInfo(const ItemInstance &item);
+// Fills the info box for the local player's item under the pointer; returns its carried-item number, or -1.
+int BuildItemInfoText();
+
+} // namespace vrk
