@@ -8,14 +8,25 @@
 
 namespace vrk {
 
+// The screen lies inside a larger buffer, whose margins take what runs over its edges.
+constexpr int BufferPitch = 768;
+constexpr int BufferRows = 656;
+constexpr int ScreenLeft = 64;
+constexpr int ScreenTop = 160;
 constexpr int ScreenWidth = 640;
 constexpr int ScreenHeight = 480;
+constexpr Rect ScreenInBuffer{ScreenLeft, ScreenTop, ScreenWidth, ScreenHeight};
 
-// The screen lies inside a larger buffer, so that sprites can run off its edges without clipping.
-constexpr int BufferWidth = 768;
-constexpr int BufferHeight = 656;
-constexpr Point ScreenOrigin{64, 160};
-constexpr Rect ScreenInBuffer{ScreenOrigin.x, ScreenOrigin.y, ScreenWidth, ScreenHeight};
+// Drawers take back-buffer positions; the pointer and the interface's layout are in screen positions.
+constexpr Point ScreenToBuffer(Point screen)
+{
+    return {screen.x + ScreenLeft, screen.y + ScreenTop};
+}
+
+constexpr int BufferOffset(Point position)
+{
+    return position.y * BufferPitch + position.x;
+}
 
 struct PaletteEntry {
     uint8_t red = 0;
@@ -29,12 +40,8 @@ struct PaletteEntry {
 constexpr int PaletteSize = 256;
 using Palette = std::array<PaletteEntry, PaletteSize>;
 
-// BufferWidth x BufferHeight palette indices.
+// BufferPitch x BufferRows palette indices.
 extern uint8_t *backBuffer;
-
-// The addresses between which sprites are drawn: normally the screen's first row and the row after its last.
-extern uint8_t *drawClipStart;
-extern uint8_t *drawClipEnd;
 
 // Locks nest, and the outermost unlock presents the frame.
 void LockBackBuffer();

@@ -32,7 +32,7 @@ extern std::string looseFileRoot;
 // Null when the program's directory holds no such archive.
 std::unique_ptr<VArchive> OpenArchiveInDirs(std::string_view name);
 
-// Points backBuffer and the clip window at BufferWidth x BufferHeight pixels, unlocked. Null detaches it.
+// Points backBuffer at BufferPitch x BufferRows pixels, unlocked. Null detaches it.
 void AttachBackBuffer(uint8_t *pixels);
 
 void DiscardPostedMessages();

@@ -19,6 +19,9 @@ extern int musicVolume;
 extern bool soundOn;
 extern bool musicOn;
 
+// soundOn as it was before the final boss's death silenced everything.
+extern bool savedSoundOn;
+
 // Reads both volumes from the settings, and switches off what is silent.
 void LoadSoundSettings();
 void SaveSoundSettings();
