@@ -2,15 +2,10 @@
 #pragma once
 
 #include "ui/speech_id.h"
-#include "world/sounds/sfx.h"
 
 namespace vrk {
 
 extern bool speechActive; // the box is shown
-
-// A remark of the hero's or the narrator's, and the ticks until it is heard.
-extern Sfx pendingSpeechSound;
-extern int pendingSpeechDelay;
 
 void StartSpeechText(SpeechId speech);
 

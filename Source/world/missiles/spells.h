@@ -39,9 +39,6 @@ struct SpellDef {
 
 extern const EnumArray<SpellId, SpellDef> spellDefs;
 
-// The player's level in a spell with the bonus of his items, at least 0.
-int EffectiveSpellLevel(int player, SpellId spell);
-
 // In 1/64 units.
 int SpellManaCost(int player, SpellId spell);
 
