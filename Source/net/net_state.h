@@ -17,8 +17,6 @@ extern bool bossKillerLeft;
 extern bool gameEnded;
 /// The game waits for other players' turns.
 extern bool netStalled;
-/// The same on every machine; the monsters' seeds derive from it.
-extern uint32_t gameTickCount;
 
 /// For the automap's caption. The password is kept only as a row of asterisks.
 extern char netGameName[128];

@@ -17,12 +17,16 @@ constexpr int AllOtherPlayers = -2;
 
 /// What a failed call leaves in lastErrorCode.
 enum class NetError : uint32_t {
+    None = 0,
     GameTerminated = 0x85100069,
     InvalidPlayer = 0x8510006A,
     NothingWaiting = 0x8510006B,
     NotInGame = 0x85100070,
     UpgradeRequired = 0x85100077,
 };
+
+/// Each thread has its own.
+extern thread_local NetError lastErrorCode;
 
 enum class LeaveReason : uint32_t {
     Unknown = 0,
