@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vrk {
 
@@ -32,6 +33,9 @@ public:
 // Opens a data file such as "Levels\\L1Data\\L1.CEL": a loose file overrides the patch archive, which overrides the
 // main archive. Null, and logged, when it is found nowhere.
 std::unique_ptr<VFile> VFileOpenFile(std::string_view name);
+
+// The whole of a data file that the game can do without. Empty when it is missing or unreadable.
+std::vector<uint8_t> ReadOptionalFile(std::string_view name);
 
 // Null when the file is missing or is not an archive.
 std::unique_ptr<VArchive> VFileOpenArchive(const std::string &path);

@@ -23,6 +23,8 @@ void FreeIniFile();
 int ReadPortSetting(std::string_view key, int defaultValue);
 constexpr std::string_view PortSection = "duskhollow";
 
+constexpr const char *MainArchiveName = "kavrdat.mpq";
+
 extern std::unique_ptr<VArchive> mainArchive;
 extern std::unique_ptr<VArchive> patchArchive;
 
@@ -36,5 +38,11 @@ std::unique_ptr<VArchive> OpenArchiveInDirs(std::string_view name);
 void AttachBackBuffer(uint8_t *pixels);
 
 void DiscardPostedMessages();
+
+// A fatal error is being reported: however the program ends now, it has failed.
+bool IsFatalErrorActive();
+
+// The MD5 of the main archive that was generated with this build.
+extern const char MainArchiveDigest[];
 
 } // namespace vrk

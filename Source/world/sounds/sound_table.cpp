@@ -59,7 +59,7 @@ const EnumArray<MusicTrack, const char *> musicTracks = {{
     "Music\\Dintro.wav",
 }};
 
-const EnumArray<Sfx, SoundEffect> soundEffects = {{
+const EnumArray<Sfx, SoundEffect> soundEffects = {{{
     { Overlaps, "Sfx\\Misc\\Walk1.wav" },                                // Walk1
     { Overlaps, "Sfx\\Misc\\Walk2.wav" },                                // Walk2
     { Overlaps, "Sfx\\Misc\\Walk3.wav" },                                // Walk3
@@ -918,7 +918,7 @@ const EnumArray<Sfx, SoundEffect> soundEffects = {{
     { Streamed, "Sfx\\Monsters\\Vozo01.wav" },                           // Vozo01
     { Streamed, "Sfx\\Monsters\\Vozo02.wav" },                           // Vozo02
     { Streamed, "Sfx\\Monsters\\KavrothD.wav" },                         // KavrothDeath
-}};
+}}};
 // clang-format on
 
 } // namespace vrk
