@@ -20,6 +20,30 @@ enum class MicroEncoding : uint8_t {
     MicroTrapezoidLeft,
 };
 
+// Where a row's pixels lie in the tile, and the padding that rounds its bytes up to a multiple of four.
+struct MicroRow {
+    int column;
+    int width;
+    int paddingBefore;
+    int paddingAfter;
+
+    constexpr int storedSize() const { return paddingBefore + width + paddingAfter; }
+};
+
+// For every encoding but MicroRuns. Rows count from the bottom; the top row of a triangle is empty.
+constexpr MicroRow MicroRowOf(MicroEncoding encoding, int row)
+{
+    using enum MicroEncoding;
+    const bool triangle = encoding == MicroTriangleRight || encoding == MicroTriangleLeft;
+    const bool lowerHalf = row < MicroTileSize / 2;
+    if (encoding == MicroRaw || (!triangle && !lowerHalf))
+        return {0, MicroTileSize, 0, 0};
+    const int width = lowerHalf ? 2 * (row + 1) : 2 * (MicroTileSize - 1 - row);
+    if (encoding == MicroTriangleRight || encoding == MicroTrapezoidRight)
+        return {MicroTileSize - width, width, width % 4, 0};
+    return {0, width, 0, width % 4};
+}
+
 // A word of a .MIN file: a frame of the level's CEL and how it is encoded, or 0 for no tile.
 struct MicroTile {
     static constexpr int FrameBits = 12;

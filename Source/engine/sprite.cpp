@@ -25,11 +25,6 @@ bool IsGroup(SpriteFormat format)
     return format == SpriteFormat::HeaderedCelGroup || format == SpriteFormat::Cl2Group;
 }
 
-bool IsCl2(SpriteFormat format)
-{
-    return format == SpriteFormat::Cl2 || format == SpriteFormat::Cl2Group;
-}
-
 template <class Runs> bool RunsEndWithFrame(Bytes runs)
 {
     size_t position = 0;

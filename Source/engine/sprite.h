@@ -21,6 +21,11 @@ enum class SpriteFormat : uint8_t {
     MicroTiles,       // a level's tiles; each frame is checked against its use, see IsDrawable
 };
 
+constexpr bool IsCl2(SpriteFormat format)
+{
+    return format == SpriteFormat::Cl2 || format == SpriteFormat::Cl2Group;
+}
+
 // A view of one frame table of a SpriteFile, or nothing. Valid for as long as the file stays loaded.
 class Sprite {
 public:

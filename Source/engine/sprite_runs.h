@@ -17,7 +17,7 @@ struct PixelRun {
 
 // Runs of a CEL frame, and of a run-coded micro tile. None crosses the end of a row.
 struct CelRuns {
-    static constexpr bool SkipsCrossRows = false;
+    static constexpr bool HasFills = false;
 
     static constexpr PixelRun Decode(uint8_t code)
     {
@@ -27,8 +27,9 @@ struct CelRuns {
     }
 };
 
+// Runs of a CL2 frame. Only a skip may go on into the next row.
 struct Cl2Runs {
-    static constexpr bool SkipsCrossRows = true;
+    static constexpr bool HasFills = true;
     static constexpr int LongestLiteral = 65;
 
     static constexpr PixelRun Decode(uint8_t code)
