@@ -26,6 +26,12 @@ extern bool unzoomedView;
 // Asks the next frame to redraw and present the whole screen, control panel included.
 extern bool fullRedraw;
 
+inline void StopViewScroll()
+{
+    viewScroll.offset = {};
+    viewScroll.direction = ScrollDirection::None;
+}
+
 inline Point ViewCell()
 {
     return {viewCellX, viewCellY};

@@ -15,6 +15,8 @@ enum class Attribute : uint8_t { Strength, Magic, Dexterity, Vitality, Count };
 using AttributeValues = EnumArray<Attribute, int>;
 
 constexpr int MaxCharLevel = 50;
+/// With all that items add.
+constexpr int HighestAttribute = 750;
 
 /// Life and mana are counted in 64ths of a point; whoever has less than one point of life is dead.
 constexpr int OnePoint = 64;

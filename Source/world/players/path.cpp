@@ -187,7 +187,7 @@ Direction PathStepDirection(PathStep step)
 
 bool PathDiagonalOK(Point from, Point to)
 {
-    return from.x == to.x || from.y == to.y || (!IsSolid({from.x, to.y}) && !IsSolid({to.x, from.y}));
+    return from.x == to.x || from.y == to.y || (!IsCellSolid({from.x, to.y}) && !IsCellSolid({to.x, from.y}));
 }
 
 int SearchPath(CellTest canStand, int walker, Point start, Point destination, WalkPath &steps)

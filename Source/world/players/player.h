@@ -168,10 +168,10 @@ struct Player {
     int32_t blockFrameCount, blockWidth;
 
     EnumArray<BodySlot, ItemInstance> bodyItems;
-    std::array<ItemInstance, 40> inventoryItems;
+    std::array<ItemInstance, InventoryCells> inventoryItems;
     int32_t inventoryCount;
-    std::array<int8_t, 40> inventoryGrid;
-    std::array<ItemInstance, 8> beltItems;
+    std::array<int8_t, InventoryCells> inventoryGrid;
+    std::array<ItemInstance, BeltSlots> beltItems;
     ItemInstance heldItem;
 
     int32_t itemMinDamage, itemMaxDamage;
@@ -263,6 +263,11 @@ constexpr bool IsPlayerIndex(int index)
 
 /// The player in that slot; any other index is fatal, in the name of the operation.
 Player &CheckedPlayer(int pnum, const char *operation);
+
+inline bool IsOnThisLevel(const Player &player)
+{
+    return player.dungeonLevel == currentLevel;
+}
 
 /// Sets a player up on the current level.
 void InitPlayer(int pnum, bool firstTime);

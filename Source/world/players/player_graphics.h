@@ -1,18 +1,23 @@
 // Loading a hero's sprites and starting its animations.
 #pragma once
 
-#include <cstddef>
-
 #include "world/players/player.h"
 
 namespace vrk {
 
-/// Makes room for the largest file of each animation. Once a game, for every slot that may be used.
+constexpr int StandAnimDelay = 3;
+constexpr int DeathAnimDelay = 1;
+
+/// How long the death animation takes.
+inline int FallTicks(const Player &player)
+{
+    return (DeathAnimDelay + 1) * player.deathFrameCount;
+}
+
+/// Once a game, for every slot that may be used. Any look that the data lacks is fatal now, not in mid-fight.
 void InitPlrGFXMem(int pnum);
 /// Frees the sprites of all four players.
 void FreePlayerGraphics();
-/// The size of the largest file of that animation over all classes, armours and weapons.
-size_t MeasurePlrGFXMax(PlayerAnim anim, bool inTown);
 
 /// Loads all that a living player needs on this level, or a dead one's corpse.
 void InitPlayerGFX(int pnum);
@@ -25,6 +30,8 @@ void NewPlrAnim(int pnum, Sprite frames, int frameCount, int delay, int width);
 /// Starts an animation from its first frame, loading it if need be.
 void StartPlayerAnim(int pnum, PlayerAnim anim, Direction facing);
 
+/// Corpses have the plain look, whatever they wear.
+void UseCorpseLook(int pnum);
 /// Gives the player a new look and has it stand. An action whose animation this cuts short ends.
 void ChangePlayerLook(int pnum, int32_t graphicCode);
 

@@ -13,8 +13,7 @@ extern EnumArray<NpcKind, EnumArray<QuestId, SpeechId>> townNpcGossip;
 
 void TalkToTownNpc(int pnum, int npcIndex);
 
-/// Derives the mushroom quest's gossip, and whether its elixir can be drunk, from the quest's record.
-/// Needed whenever that record is set up, loaded or advanced.
+/// Derives the mushroom quest's gossip from the quest's record, so that it is right after any start or load.
 void SyncMushroomQuest();
 
 } // namespace vrk

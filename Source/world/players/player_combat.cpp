@@ -1,0 +1,264 @@
+#include "world/players/player_combat.h"
+
+#include <algorithm>
+
+#include "engine/direction_to.h"
+#include "engine/random.h"
+#include "net/send.h"
+#include "ui/panel_state.h"
+#include "world/items/item_totals.h"
+#include "world/levels/map.h"
+#include "world/missiles/missile.h"
+#include "world/monsters/combat.h"
+#include "world/monsters/monster.h"
+#include "world/monsters/talk.h"
+#include "world/objects/object.h"
+#include "world/players/player.h"
+#include "world/players/player_grid.h"
+#include "world/players/player_modes.h"
+#include "port/fatal.h"
+
+namespace vrk {
+namespace {
+
+using enum ItemSpecialFlag;
+
+constexpr BodySlot Hands[] = {BodySlot::LeftHand, BodySlot::RightHand};
+
+/// In percent.
+int ChanceToHit(const Player &player, int armour)
+{
+    const int classBonus = player.heroClass == HeroClass::Warrior ? 20 : 0;
+    return std::clamp(50 + player.dexterity / 2 + player.charLevel + classBonus + player.itemToHitPercent - armour, 5,
+                      95);
+}
+
+/// In whole points. A warrior strikes double with a chance of his level in a hundred.
+int RollDamage(const Player &player)
+{
+    int damage = player.itemMinDamage + RandomBelow(player.itemMaxDamage - player.itemMinDamage + 1);
+    damage += damage * player.itemDamagePercent / 100;
+    damage += player.damageModifier + player.itemDamageBonus;
+    if (player.heroClass == HeroClass::Warrior && RandomBelow(100) < player.charLevel)
+        damage *= 2;
+    return damage;
+}
+
+bool Wields(const Player &player, ItemKind kind)
+{
+    return player.bodyItems[BodySlot::LeftHand].kind == kind || player.bodyItems[BodySlot::RightHand].kind == kind;
+}
+
+/// Maces crush bones and swords cut flesh; each is poor against the other's prey.
+int AdjustForFamily(const Player &player, MonsterFamily family, int damage)
+{
+    if (family == MonsterFamily::Demon)
+        return player.itemFlags.has(DemonBane) ? 3 * damage : damage;
+    const bool mace = Wields(player, ItemKind::Mace);
+    if (!mace && !Wields(player, ItemKind::Sword))
+        return damage;
+    const bool suited = mace == (family == MonsterFamily::Undead);
+    return suited ? damage + (damage >> 1) : damage - (damage >> 1);
+}
+
+void StealRandomLife(int pnum, int damage)
+{
+    if (players[pnum].itemFlags.has(RandomStealLife))
+        RestorePlayerLife(pnum, RandomBelow(damage >> 3));
+}
+
+void StealShares(int pnum, int damage)
+{
+    const Flags<ItemSpecialFlag> flags = players[pnum].itemFlags;
+    const auto share = [&](ItemSpecialFlag larger) { return damage * (flags.has(larger) ? 5 : 3) / 100; };
+    if (flags.hasAny({StealMana3, StealMana5}) && !flags.has(NoMana))
+        RestorePlayerMana(pnum, share(StealMana5));
+    if (flags.hasAny({StealLife3, StealLife5}))
+        RestorePlayerLife(pnum, share(StealLife5));
+}
+
+bool IsOutOfReach(const Monster &monster)
+{
+    return monster.isDead() || monster.mode == MonsterMode::Charge ||
+           (monster.kind() == MonsterKind::IllusionWeaver && monster.goal == MonsterGoal::Retreat);
+}
+
+bool IsVanishingMage(const Monster &monster)
+{
+    return monster.kind() >= MonsterKind::Counselor && monster.kind() <= MonsterKind::Advocate &&
+           monster.goal != MonsterGoal::Normal;
+}
+
+/// The first blow at a gargoyle that poses as a statue only wakes it.
+bool WakeGargoyle(Monster &monster)
+{
+    if (monster.aiSlot != MonsterAi::Gargoyle || !monster.flags.has(MonsterFlag::SpecialAllowed))
+        return false;
+    monster.flags.clear(MonsterFlag::SpecialAllowed);
+    monster.mode = MonsterMode::SpecialAttack;
+    return true;
+}
+
+void ReactToBlow(int pnum, Monster &monster, int damage)
+{
+    const bool stone = monster.mode == MonsterMode::Stone;
+    if (monster.isDead()) {
+        M_StartKill(monster.index(), pnum);
+    } else {
+        if (!stone && players[pnum].itemFlags.has(KnockBack))
+            M_Knockback(monster.index());
+        M_TakeHitFromPlr(monster.index(), pnum, damage);
+    }
+    if (stone)
+        monster.mode = MonsterMode::Stone;
+}
+
+int ChanceToBlock(const Player &target, const Player &attacker)
+{
+    return std::min(target.dexterity + target.baseBlockChance + 2 * (target.charLevel - attacker.charLevel), 100);
+}
+
+bool BreakObjectAt(int pnum, Point cell)
+{
+    const int entry = objectMap.valueOr(cell, 0);
+    if (entry <= 0 || !objects[OccupantIndex(entry)].isBreakable())
+        return false;
+    HitBreakableObject(pnum, OccupantIndex(entry));
+    return true;
+}
+
+enum class Wear { Indestructible, Worn, Broken };
+
+Wear WearItem(int pnum, BodySlot slot)
+{
+    ItemInstance &item = players[pnum].bodyItems[slot];
+    if (item.durability == IndestructibleDurability)
+        return Wear::Indestructible;
+    if (--item.durability > 0)
+        return Wear::Worn;
+    SendUnequipItem(slot);
+    item.clear();
+    UpdatePlayerFromItems(pnum, true);
+    return Wear::Broken;
+}
+
+/// A shield takes the wear of a blow only when there is nothing else to strike with.
+bool StrikesWith(const Player &player, BodySlot hand)
+{
+    const ItemInstance &item = player.bodyItems[hand];
+    const ItemInstance &other = player.bodyItems[hand == BodySlot::LeftHand ? BodySlot::RightHand : BodySlot::LeftHand];
+    return !item.isEmpty() &&
+           (item.category == ItemCategory::Weapon || (item.kind == ItemKind::Shield && other.isEmpty()));
+}
+
+} // namespace
+
+bool StrikeBlow(int pnum)
+{
+    const Player &player = players[pnum];
+    const Point cell = player.cell() + player.direction;
+    // In town the grid holds the townsfolk.
+    const int monster = IsInTown() ? -1 : OccupantIndex(monsterMap.valueOr(cell, 0));
+    if (monster != -1 && CanTalkToMonst(monster))
+        return false;
+
+    if (player.itemFlags.has(FireHit) && IsOnMap(cell))
+        CreateWeaponElementHit(cell, WeaponElement::Fire, pnum);
+    if (player.itemFlags.has(LightningHit) && IsOnMap(cell))
+        CreateWeaponElementHit(cell, WeaponElement::Lightning, pnum);
+
+    if (monster != -1)
+        return PlrHitMonst(pnum, monster);
+    if (PlayerAt(cell) != -1 && !playerFriendly)
+        return PlrHitPlr(pnum, PlayerAt(cell));
+    return BreakObjectAt(pnum, cell);
+}
+
+bool PlrHitMonst(int pnum, int monsterIndex)
+{
+    if (monsterIndex < 0 || monsterIndex >= MaxMonsters)
+        FatalError("PlrHitMonst: illegal monster %d", monsterIndex);
+    const Player &player = CheckedPlayer(pnum, "PlrHitMonst");
+    Monster &monster = monsters[monsterIndex];
+    if (IsOutOfReach(monster))
+        return false;
+
+    const int roll = RandomBelow(100);
+    if (WakeGargoyle(monster))
+        return true;
+    if (IsVanishingMage(monster))
+        return false;
+    if (monster.mode != MonsterMode::Stone &&
+        roll >= ChanceToHit(player, monster.armourClass - player.itemTargetArmourReduction))
+        return false;
+
+    const int damage = AdjustForFamily(player, monster.family(), RollDamage(player)) * OnePoint;
+    if (pnum == myPlayerIndex) // The other machines hear of it by command.
+        monster.hitPoints -= damage;
+    StealRandomLife(pnum, damage);
+    StealShares(pnum, damage);
+    if (player.itemFlags.has(NoHealing))
+        monster.flags.set(MonsterFlag::NoHeal);
+    ReactToBlow(pnum, monster, damage);
+    return true;
+}
+
+bool PlrHitPlr(int pnum, int targetIndex)
+{
+    if (!IsPlayerIndex(targetIndex))
+        FatalError("PlrHitPlr: illegal target player %d", targetIndex);
+    const Player &player = CheckedPlayer(pnum, "PlrHitPlr");
+    const Player &target = players[targetIndex];
+    if (target.invincible || target.spellFlags.has(SpellEffect::Ethereal))
+        return false;
+
+    const bool mayBlock = target.canBlock && (target.mode == PlayerMode::Stand || target.mode == PlayerMode::Attack);
+    const int hitRoll = RandomBelow(100);
+    const int blockRoll = mayBlock ? RandomBelow(100) : 100;
+    if (hitRoll >= ChanceToHit(player, target.itemArmour + target.itemArmourBonus + target.dexterity / 5))
+        return false;
+    if (blockRoll < ChanceToBlock(target, player)) {
+        StartPlrBlock(targetIndex, DirectionTo(target.cell(), player.cell()));
+        return true;
+    }
+
+    const int damage = RollDamage(player) * OnePoint;
+    StealRandomLife(pnum, damage);
+    if (pnum == myPlayerIndex) // Only the target's own machine lowers its life.
+        SendPlayerDamaged(targetIndex, damage);
+    StartPlrHit(targetIndex, damage, false);
+    return true;
+}
+
+bool WeaponDur(int pnum)
+{
+    const Player &player = CheckedPlayer(pnum, "WeaponDur");
+    for (const BodySlot hand : Hands) {
+        if (!StrikesWith(player, hand))
+            continue;
+        const Wear wear = WearItem(pnum, hand);
+        if (wear != Wear::Worn)
+            return wear == Wear::Broken;
+    }
+    return false;
+}
+
+void WearShield(int pnum)
+{
+    for (const BodySlot hand : Hands) {
+        if (players[pnum].bodyItems[hand].kind == ItemKind::Shield && WearItem(pnum, hand) == Wear::Indestructible)
+            return;
+    }
+}
+
+void WearArmour(int pnum)
+{
+    const bool helm = !players[pnum].bodyItems[BodySlot::Head].isEmpty();
+    const bool armour = !players[pnum].bodyItems[BodySlot::Chest].isEmpty();
+    if (!helm && !armour)
+        return;
+    const bool onTheHead = RandomBelow(3) == 0;
+    WearItem(pnum, helm && (onTheHead || !armour) ? BodySlot::Head : BodySlot::Chest);
+}
+
+} // namespace vrk
