@@ -42,6 +42,12 @@ void SetRepeatWalk(bool start);
 // Uses the armed targeting cursor on what is pointed at. True if that took the click.
 bool ApplyCursorAction();
 
+// Moves the pointer to the first attribute that can be raised, for a controller.
+void FocusCharacterPanel();
+
+// In a multiplayer game, writes the local hero now and starts the period of the regular saves afresh.
+void SaveMultiplayerHero();
+
 // Dispatches the waiting window messages, so that the window stays alive during a long job.
 void PumpLoadingMessages();
 

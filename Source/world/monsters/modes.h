@@ -9,6 +9,8 @@ namespace vrk {
 
 // One tick of every monster of the level.
 void UpdateMonsters();
+// Parks the golems, and drops from the active list the other monsters, whose `deleteFlag` is set.
+void DeleteMarkedMonsters();
 
 void M_BeginStand(int monster, Direction direction);
 void M_WalkDir(int monster, Direction direction);

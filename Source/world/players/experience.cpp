@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <bit>
 
+#include "game/session_state.h"
 #include "net/send.h"
 #include "port/controller.h"
-#include "ui/character_panel.h"
 #include "ui/panel_state.h"
 #include "world/players/player.h"
 

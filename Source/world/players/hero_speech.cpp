@@ -1,10 +1,13 @@
 #include "world/players/hero_speech.h"
 
-#include "ui/speech.h"
 #include "world/players/player.h"
 #include "world/sounds/sounds.h"
 
 namespace vrk {
+
+int pendingSpeechDelay;
+Sfx pendingSpeechSound;
+
 namespace {
 
 constexpr int EntryRemarkDelay = 40;
@@ -44,13 +47,13 @@ void PlayDungMsgs()
         {FirstCatacombsLevel, FirstCatacombsLevel, DungeonMessage::Catacombs, voice(HeroLine::EnterCatacombs)},
         {FirstCavesLevel, FirstCavesLevel, DungeonMessage::Caves, voice(HeroLine::EnterCaves)},
         {FirstHellLevel, FirstHellLevel, DungeonMessage::Hell, voice(HeroLine::EnterHell)},
-        {FinalLevel, ArchbishopLevel, DungeonMessage::LastLevel, Sfx::Lvl16int},
+        {FinalLevel, ArchbishopLevel, DungeonMessage::LastLevel, Sfx::KavrothGreeting},
     };
 
     pendingSpeechDelay = 0;
     for (const EntryRemark &remark : remarks) {
-        if (remark.level != currentLevel || !IsSinglePlayer() || player.levelsVisited[remark.unlessVisited] ||
-            player.dungeonMessageFlags.has(remark.message))
+        if (remark.level != currentLevel || !IsSinglePlayer() || player.levelsVisited[remark.unlessVisited]
+            || player.dungeonMessageFlags.has(remark.message))
             continue;
         pendingSpeechSound = remark.sound;
         pendingSpeechDelay = EntryRemarkDelay;

@@ -5,6 +5,10 @@
 
 namespace vrk {
 
+/// A sound that ProcessPlayers plays when this many ticks have passed.
+extern int pendingSpeechDelay;
+extern Sfx pendingSpeechSound;
+
 /// Says the line in the local hero's voice once that many ticks have passed.
 void QueueHeroLine(HeroLine line, int delayTicks);
 void UpdatePendingSpeech();

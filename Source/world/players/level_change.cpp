@@ -11,6 +11,7 @@
 #include "world/levels/portals.h"
 #include "world/missiles/missile.h"
 #include "world/monsters/combat.h"
+#include "world/monsters/modes.h"
 #include "world/monsters/monster.h"
 #include "world/players/player_graphics.h"
 #include "world/players/player_grid.h"
@@ -58,8 +59,8 @@ void EmptyHandAtPortal()
 
 bool IsLevelChangeMessage(MessageId message)
 {
-    return message >= MessageId::NextLevel && message <= MessageId::RestartInTown &&
-           message != MessageId::ThroughPortal;
+    return message >= MessageId::NextLevel && message <= MessageId::RestartInTown
+           && message != MessageId::ThroughPortal;
 }
 
 void StartNewLvl(int pnum, MessageId message, int level)
@@ -135,6 +136,46 @@ void DropPlrGolemAndMissiles(int pnum)
     }
     RemovePlayerMissiles(pnum, MissileId::ManaShield);
     RemovePlayerMissiles(pnum, MissileId::Etherealize);
+}
+
+void DismissGolem(int pnum)
+{
+    Monster &golem = monsters[pnum];
+    if (golem.isParked() || golem.type == nullptr)
+        return;
+    M_StartKill(pnum, pnum);
+    AddCorpse(golem.cell(), golem.type->corpseType, golem.direction);
+    monsterMap[golem.cell()] = 0;
+    golem.deleteFlag = true;
+    DeleteMarkedMonsters();
+}
+
+void RemovePlayerMissiles(int pnum, MissileId kind)
+{
+    for (int position = 0; position < activeMissileCount;) {
+        const int index = activeMissiles[position];
+        const Missile &missile = missiles[index];
+        if (missile.kind != kind || missile.casterIndex != pnum) {
+            position++;
+            continue;
+        }
+        if (IsOnMap(missile.cell())) {
+            missileMap[missile.cell()] = 0;
+            cellFlags[missile.cell()].clear(CellFlag::Missile);
+        }
+        RemoveMissile(index, position); // The last one takes its place, and is looked at next.
+    }
+}
+
+bool PutAwayHeldItem()
+{
+    const ItemInstance held = MyPlayer().heldItem;
+    items[ScratchItem] = held;
+    const bool stowed = AutoPickUpItem(myPlayerIndex, ScratchItem);
+    if (!stowed)
+        MyPlayer().heldItem = held;
+    SetCursorGraphic(stowed ? CursorId::Hand : CursorOfItem(held.graphic));
+    return stowed;
 }
 
 void SyncInitPlr(int pnum)

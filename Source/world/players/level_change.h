@@ -2,6 +2,7 @@
 #pragma once
 
 #include "port/messages.h"
+#include "world/missiles/missile_id.h"
 
 namespace vrk {
 
@@ -18,6 +19,13 @@ void RequestLevelChange(MessageId message);
 void PrepareLevelChange(int pnum);
 /// Takes the player's golem and lasting spells off the level.
 void DropPlrGolemAndMissiles(int pnum);
+/// Kills the player's golem, if it has one, and frees its slot at once.
+void DismissGolem(int pnum);
+/// Ends every missile of that kind that the player has cast, at once.
+void RemovePlayerMissiles(int pnum, MissileId kind);
+
+/// Moves the local player's held item into the pack. False, with the item still in the hand, if it doesn't fit.
+bool PutAwayHeldItem();
 
 /// Sets up the animations and the cell of a player who joins or is loaded.
 void SyncInitPlr(int pnum);

@@ -91,6 +91,12 @@ void EnterCurrentLevel(int pnum, bool firstTime)
 
 } // namespace
 
+int Player::spellLevel(SpellId spell) const
+{
+    const int level = (spellLevels.contains(spell) ? spellLevels[spell] : 0) + itemSpellLevelBonus;
+    return level > 0 ? level : 0;
+}
+
 Player &CheckedPlayer(int pnum, const char *operation)
 {
     if (!IsPlayerIndex(pnum))

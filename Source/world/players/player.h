@@ -241,6 +241,9 @@ struct Player {
     int32_t &baseAttribute(Attribute which);
     int32_t attribute(Attribute which) const;
     int32_t baseAttribute(Attribute which) const;
+
+    /// The level at which it casts the spell, items included; at least 0.
+    int spellLevel(SpellId spell) const;
 };
 
 extern std::array<Player, MaxPlayers> players;

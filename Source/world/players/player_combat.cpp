@@ -5,6 +5,7 @@
 #include "engine/direction_to.h"
 #include "engine/random.h"
 #include "net/send.h"
+#include "port/fatal.h"
 #include "ui/panel_state.h"
 #include "world/items/item_totals.h"
 #include "world/levels/map.h"
@@ -16,7 +17,6 @@
 #include "world/players/player.h"
 #include "world/players/player_grid.h"
 #include "world/players/player_modes.h"
-#include "port/fatal.h"
 
 namespace vrk {
 namespace {
@@ -50,14 +50,14 @@ bool Wields(const Player &player, ItemKind kind)
 }
 
 /// Maces crush bones and swords cut flesh; each is poor against the other's prey.
-int AdjustForFamily(const Player &player, MonsterFamily family, int damage)
+int AdjustForPrey(const Player &player, MonsterClass prey, int damage)
 {
-    if (family == MonsterFamily::Demon)
+    if (prey == MonsterClass::Demon)
         return player.itemFlags.has(DemonBane) ? 3 * damage : damage;
     const bool mace = Wields(player, ItemKind::Mace);
     if (!mace && !Wields(player, ItemKind::Sword))
         return damage;
-    const bool suited = mace == (family == MonsterFamily::Undead);
+    const bool suited = mace == (prey == MonsterClass::Undead);
     return suited ? damage + (damage >> 1) : damage - (damage >> 1);
 }
 
@@ -79,22 +79,22 @@ void StealShares(int pnum, int damage)
 
 bool IsOutOfReach(const Monster &monster)
 {
-    return monster.isDead() || monster.mode == MonsterMode::Charge ||
-           (monster.kind() == MonsterKind::IllusionWeaver && monster.goal == MonsterGoal::Retreat);
+    return monster.isDead() || monster.mode == MonsterMode::Charge
+           || (monster.kind() == MonsterKind::IllusionWeaver && monster.goal == MonsterGoal::Retreat);
 }
 
 bool IsVanishingMage(const Monster &monster)
 {
-    return monster.kind() >= MonsterKind::Counselor && monster.kind() <= MonsterKind::Advocate &&
-           monster.goal != MonsterGoal::Normal;
+    return monster.kind() >= MonsterKind::Counselor && monster.kind() <= MonsterKind::Advocate
+           && monster.goal != MonsterGoal::Normal;
 }
 
 /// The first blow at a gargoyle that poses as a statue only wakes it.
 bool WakeGargoyle(Monster &monster)
 {
-    if (monster.aiSlot != MonsterAi::Gargoyle || !monster.flags.has(MonsterFlag::SpecialAllowed))
+    if (monster.aiSlot != MonsterAi::Garg || !monster.flags.has(MonsterFlag::AnimHeld))
         return false;
-    monster.flags.clear(MonsterFlag::SpecialAllowed);
+    monster.flags.clear(MonsterFlag::AnimHeld);
     monster.mode = MonsterMode::SpecialAttack;
     return true;
 }
@@ -147,8 +147,8 @@ bool StrikesWith(const Player &player, BodySlot hand)
 {
     const ItemInstance &item = player.bodyItems[hand];
     const ItemInstance &other = player.bodyItems[hand == BodySlot::LeftHand ? BodySlot::RightHand : BodySlot::LeftHand];
-    return !item.isEmpty() &&
-           (item.category == ItemCategory::Weapon || (item.kind == ItemKind::Shield && other.isEmpty()));
+    return !item.isEmpty()
+           && (item.category == ItemCategory::Weapon || (item.kind == ItemKind::Shield && other.isEmpty()));
 }
 
 } // namespace
@@ -188,17 +188,17 @@ bool PlrHitMonst(int pnum, int monsterIndex)
         return true;
     if (IsVanishingMage(monster))
         return false;
-    if (monster.mode != MonsterMode::Stone &&
-        roll >= ChanceToHit(player, monster.armourClass - player.itemTargetArmourReduction))
+    if (monster.mode != MonsterMode::Stone
+        && roll >= ChanceToHit(player, monster.armourClass - player.itemTargetArmourReduction))
         return false;
 
-    const int damage = AdjustForFamily(player, monster.family(), RollDamage(player)) * OnePoint;
+    const int damage = AdjustForPrey(player, monster.templ->monsterClass, RollDamage(player)) * OnePoint;
     if (pnum == myPlayerIndex) // The other machines hear of it by command.
         monster.hitPoints -= damage;
     StealRandomLife(pnum, damage);
     StealShares(pnum, damage);
     if (player.itemFlags.has(NoHealing))
-        monster.flags.set(MonsterFlag::NoHeal);
+        monster.flags.set(MonsterFlag::NoHealing);
     ReactToBlow(pnum, monster, damage);
     return true;
 }

@@ -91,7 +91,7 @@ void StartSpell(int pnum, Direction facing, Point target)
     PlaySoundEffectAt(spellDefs[player.castSpell].castSound, player.cell());
     EnterMode(pnum, PlayerMode::Spell, facing);
     player.setModeCell(target);
-    player.castLevel() = pnum == myPlayerIndex ? EffectiveSpellLevel(pnum, player.castSpell) : 1;
+    player.castLevel() = pnum == myPlayerIndex ? player.spellLevel(player.castSpell) : 1;
     player.modeTicks() = 1;
 }
 

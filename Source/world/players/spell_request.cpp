@@ -17,8 +17,8 @@ namespace {
 
 bool WorksFromInventory(SpellId spell)
 {
-    return spell == SpellId::Healing || spell == SpellId::Identify || spell == SpellId::Infravision ||
-           spell == SpellId::ItemRepair || spell == SpellId::StaffRecharge;
+    return spell == SpellId::Healing || spell == SpellId::Identify || spell == SpellId::Infravision
+           || spell == SpellId::ItemRepair || spell == SpellId::StaffRecharge;
 }
 
 bool IsPointerOnPanel(SpellId spell)
@@ -26,8 +26,8 @@ bool IsPointerOnPanel(SpellId spell)
     constexpr int Middle = ScreenWidth / 2;
     if (pointerY >= ViewHeight)
         return pointerX <= Middle; // The right half of the control panel lets spells through.
-    return (IsLeftPanelOpen() && pointerX < Middle) ||
-           (IsRightPanelOpen() && pointerX > Middle && !WorksFromInventory(spell));
+    return (IsLeftPanelOpen() && pointerX < Middle)
+           || (IsRightPanelOpen() && pointerX > Middle && !WorksFromInventory(spell));
 }
 
 bool CarriesScrollOf(SpellId spell)
@@ -47,7 +47,7 @@ bool HasMeansToCast(const Player &player, SpellId spell)
     case SpellSourceType::Skill:
         return true;
     case SpellSourceType::Spell:
-        return EffectiveSpellLevel(myPlayerIndex, spell) > 0 && player.mana >= SpellManaCost(myPlayerIndex, spell);
+        return player.spellLevel(spell) > 0 && player.mana >= SpellManaCost(myPlayerIndex, spell);
     case SpellSourceType::Scroll:
         return CarriesScrollOf(spell);
     case SpellSourceType::Staff:
@@ -59,7 +59,7 @@ bool HasMeansToCast(const Player &player, SpellId spell)
 
 void SendCast(const Player &player, SpellId spell)
 {
-    const int level = EffectiveSpellLevel(myPlayerIndex, spell);
+    const int level = player.spellLevel(spell);
     if (spell == SpellId::FireWall) {
         const Direction direction = DirectionTo(player.cell(), HoverCell());
         SendCellCommand(CommandId::CmdCastAtCellEx, HoverCell(), {ToInt(spell), ToInt(direction), level});
