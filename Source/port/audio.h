@@ -14,7 +14,7 @@ constexpr int FullVolume = 0;
 // While this is false nothing may be loaded or played.
 extern bool audioOpened;
 
-// A decoded sound.
+// A decoded sound. Destroying it stops it.
 class IDirectSoundBuffer {
 public:
     virtual ~IDirectSoundBuffer() = default;
