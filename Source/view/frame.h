@@ -1,6 +1,8 @@
 // Bringing the game screen up to date.
 #pragma once
 
+#include "base/point.h"
+
 namespace vrk {
 
 // The command line's frame-rate display.
@@ -10,6 +12,8 @@ extern bool showFps;
 void DrawAndPresentFrame();
 // Presents the back buffer as it is, with the cursor.
 void PresentGameScreen();
+// Copies an area of the screen from the back buffer to the same place on the output.
+void BlitScreenArea(Rect area);
 // Fills the screen area of the back buffer with black.
 void ClearViewBuffer();
 

@@ -2,11 +2,29 @@
 #pragma once
 
 #include "base/point.h"
+#include "engine/sprite.h"
 
 namespace vrk {
 
-// `at` is the buffer position of the bottom-left corner of the box around the cell's floor. With `redraw`, the
-// walls that a walking figure has been drawn over are drawn again.
+// The box around a cell's floor diamond.
+constexpr int CellPixelWidth = 64;
+constexpr int CellPixelHeight = 32;
+
+// How far apart two cells are drawn.
+constexpr Point ScreenOffsetOf(Point cells)
+{
+    return {(cells.x - cells.y) * CellPixelWidth / 2, (cells.x + cells.y) * CellPixelHeight / 2};
+}
+
+// No animation is longer than this; what claims to be is not drawn.
+inline bool IsValidAnimation(Sprite sprite, int frame)
+{
+    constexpr int LongestAnimation = 50;
+    return sprite.hasFrame(frame) && sprite.frameCount() <= LongestAnimation;
+}
+
+// `at` is the buffer position of the bottom-left corner of the cell's box. With `redraw`, the walls that a figure
+// has been drawn over are drawn again.
 void DrawMapCell(Point cell, Point at, bool redraw);
 
 } // namespace vrk

@@ -34,6 +34,15 @@ struct LightSource {
 
     Point cell() const { return {x, y}; }
     Point oldCell() const { return {oldX, oldY}; }
+    void setCell(Point cell) { x = cell.x, y = cell.y; }
+
+    // Remembers what the next update must undo: what was last applied, however many changes follow.
+    void beginChange()
+    {
+        if (!moved)
+            oldX = x, oldY = y, oldRadius = radius;
+        moved = true;
+    }
 };
 
 extern std::array<LightSource, MaxLights> lightSources;
@@ -72,6 +81,8 @@ void SetVisionRadius(int id, int radius);
 // Moves the vision of every player on this level to the player's cell.
 void MovePlayerVisions();
 void ProcessVisionSources();
+// Makes every wall opaque again, until vision reaches the room behind it.
+void CloseTransRegions();
 
 // Marks as visible what is seen from a cell; also as explored and as lit, if asked.
 void RevealFromPoint(Point cell, int radius, bool explore, bool lit);
