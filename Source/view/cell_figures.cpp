@@ -72,7 +72,7 @@ void DrawPlayerSprite(int index, Point cell, Point at)
     draw(player.animData, player.animFrame, player.animWidth, player.animXOffset);
     if (player.manaShieldActive) {
         const MissileSprite &shield = missileSprites[MissileSpriteId::ManaShield];
-        draw(MissileFrames(MissileSpriteId::ManaShield), 1, shield.width, shield.xOffset);
+        draw(MissileFrames(MissileSpriteId::ManaShield), 1, shield.widths[0], shield.xOffset(0));
     }
 }
 
