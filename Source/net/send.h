@@ -36,6 +36,10 @@ void SendItemCommand(CommandId id, int answeringPlayer, int requestingPlayer, in
 
 /// The damage is in 64ths.
 void SendPlayerDamaged(int targetPlayer, int damage);
+/// Normal commands, these three. The damage is in 64ths.
+void SendMonsterDamaged(int monsterIndex, int damage);
+void SendMonsterKilled(int monsterIndex, Point cell);
+void SendGolemKilled(Point cell, int level);
 void SendSpawnGolem(Point cell, Direction facing, int enemy, int hitPoints, int level);
 void SendQuestState(QuestId quest);
 

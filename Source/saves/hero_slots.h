@@ -1,7 +1,9 @@
 // The ten save slots: listing, creating and deleting heroes, and storing the one being played.
 #pragma once
 
-#include "port/hero_summary.h"
+#include <string_view>
+
+#include "port/front_end.h"
 #include "saves/packed_hero.h"
 
 namespace vrk {
@@ -16,15 +18,15 @@ extern char heroSlotNames[MaxHeroSlots][HeroSlotNameSize];
 int LocalHeroSlot();
 
 // The front end's callbacks. Listing and creating use player 0 as their scratch record.
-bool ListSavedHeroes(void (*report)(const HeroSummary &hero));
+void ListSavedHeroes(HeroReport report);
 bool CreateHero(HeroSummary &hero);
-bool DeleteHero(const HeroSummary &hero);
-bool GetClassBaseStats(int heroClass, ClassBaseStats &stats);
+void DeleteHero(const HeroSummary &hero);
+HeroStats GetClassBaseStats(uint8_t heroClass);
 
 HeroSummary SummariseHero(int player, bool hasSavedGame);
 
-// Reads the local player back from the slot of its name, and sets `savedGameExists`. Failure is fatal.
-void ReadLocalHero();
+// Reads the hero of that name into the local player, for a multiplayer game. Failure is fatal.
+void ReadLocalHero(std::string_view name);
 
 // Rewrites the local player's "hero" entry. False when the file stays as it was.
 bool WriteLocalHero();

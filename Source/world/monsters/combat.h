@@ -13,6 +13,15 @@ void M_TryM2MHit(int attacker, int defender, int toHit, int minDamage, int maxDa
 void M_TakeHitFromPlr(int monster, int player, int damage);
 void M_TakeHitFromMonst(int monster, int attacker, int damage);
 
+enum class MonsterHitCheck {
+    Hittable,
+    Roused, // a perched gargoyle: the blow lands, wakes it and does no harm
+    Evaded, // a mage that has faded out
+};
+
+// What every blow and missile asks before it rolls damage.
+MonsterHitCheck CheckMonsterHit(int monster);
+
 void M_Knockback(int monster);
 
 // Ends the charge that a missile carried: the monster lands on the cell and strikes what stopped it.

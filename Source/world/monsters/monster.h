@@ -99,7 +99,7 @@ struct Monster {
     uint8_t leader;
     LeaderRelation leaderRelation;
     uint8_t packSize; // of a leader: the minions that are with it
-    uint8_t lightId;  // of a unique monster
+    int8_t lightId;   // of a unique monster
     const char *name;
     MonsterType *type;
     const MonsterTemplate *templ;
@@ -119,6 +119,10 @@ struct Monster {
 
     // Sets the cell, the future cell and the old cell. `monsterMap` is the caller's to mark.
     void placeAt(Point p) { setCell(p), setFutureCell(p), setOldCell(p); }
+
+    // While it stands: what it did before, and for how long it has stood.
+    MonsterMode previousMode() const { return static_cast<MonsterMode>(modeVar1); }
+    int ticksStood() const { return modeVar2; }
 
     int index() const;
     MonsterKind kind() const { return type->kindId; }

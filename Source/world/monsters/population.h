@@ -1,20 +1,19 @@
 // Filling a new level with monsters, and the skeletons that lie in wait in it.
 #pragma once
 
-#include <cstdint>
-#include <span>
-
 #include "base/point.h"
 
 namespace vrk {
+
+struct DunFile;
 
 extern int levelMonsterTarget;
 extern int uniqueTransCount;
 
 void PopulateLevelMonsters();
 
-// Places the monster layer of a whole .DUN file. `origin` is twice the piece's position on the plan.
-void PlaceSetPieceMonsters(std::span<const uint8_t> setPiece, Point origin);
+// Places the monster layer of a set piece. `origin` is twice the piece's position on the plan.
+void PlaceSetPieceMonsters(const DunFile &setPiece, Point origin);
 
 // A skeleton kept off the map until `RaiseMonsterNear`, or -1 when the level cannot have one.
 int ReserveSkeleton();

@@ -22,15 +22,15 @@ constexpr Flags<UniqueAttribute> ToughPack = Pack | UniqueAttribute::CustomArmou
 // clang-format off
 constinit const EnumArray<UniqueMonster, UniqueMonsterTemplate> uniqueMonsterTemplates = {{
 //   kind            name                        colours    lvl  life  routine             int  dmg      resists             attributes  val  speech
-    {FleshClanMace,  "Ruvizev the Weak",         "BSDB",    4,   120,  Ai::Ruvizev,        3,   8,   16, Wards(IL|SP),       {},         0,   SpeechId{144}},
+    {FleshClanMace,  "Ruvizev the Weak",         "BSDB",    4,   120,  Ai::Ruvizev,        3,   8,   16, Wards(IL|SP),       {},         0,   SpeechId::RuvizevPlea},
     {SkeletonKing,   "Skeleton King",            "GENRL",   0,   240,  Ai::SkelKing,       3,   6,   16, Wards(RF|RL|IM|SP), Horde,      0,   {}},
-    {Counselor,      "Vozo the Mad",             "GENERAL", 8,   360,  Ai::Vozo,           3,   16,  40, Wards(RF|RL|IM),    {},         0,   SpeechId{148}},
-    {DarkOneSpear,   "Vevaduvez",                "BNG",     4,   220,  Ai::Vevaduvez,      3,   10,  18, Wards(RL),          {},         0,   SpeechId{20}},
-    {Advocate,       "Arch-Bishop Rodivur",      "GENERAL", 0,   600,  Ai::Rodivur,        3,   30,  50, Wards(RF|RL|IM|SP), {},         0,   SpeechId{35}},
-    {HellSpawn,      "Ror Uru",                  "REDV",    0,   400,  Ai::RodivurHelp,    3,   30,  50, Wards(RF|IM|SP),    {},         0,   SpeechId{35}},
-    {HellSpawn,      "VavidArov",                "BLKJD",   0,   400,  Ai::RodivurHelp,    3,   30,  50, Wards(RL|IM|SP),    {},         0,   SpeechId{35}},
-    {BloodKnight,    "Rozivurer",                "BHKA",    14,  500,  Ai::Rozivurer,      3,   0,   0,  {},                 {},         0,   SpeechId{81}},
-    {SteelLord,      "Warlord of Blood",         "GENERAL", 13,  850,  Ai::Warlord,        3,   35,  50, Wards(IM|IF|IL|SP), {},         0,   SpeechId{110}},
+    {Counselor,      "Vozo the Mad",             "GENERAL", 8,   360,  Ai::Vozo,           3,   16,  40, Wards(RF|RL|IM),    {},         0,   SpeechId::VozoGreeting},
+    {DarkOneSpear,   "Vevaduvez",                "BNG",     4,   220,  Ai::Vevaduvez,      3,   10,  18, Wards(RL),          {},         0,   SpeechId::VevaduvezDemand},
+    {Advocate,       "Arch-Bishop Rodivur",      "GENERAL", 0,   600,  Ai::Rodivur,        3,   30,  50, Wards(RF|RL|IM|SP), {},         0,   SpeechId::RodivurGreeting},
+    {HellSpawn,      "Ror Uru",                  "REDV",    0,   400,  Ai::RodivurHelp,    3,   30,  50, Wards(RF|IM|SP),    {},         0,   SpeechId::RodivurGreeting},
+    {HellSpawn,      "VavidArov",                "BLKJD",   0,   400,  Ai::RodivurHelp,    3,   30,  50, Wards(RL|IM|SP),    {},         0,   SpeechId::RodivurGreeting},
+    {BloodKnight,    "Rozivurer",                "BHKA",    14,  500,  Ai::Rozivurer,      3,   0,   0,  {},                 {},         0,   SpeechId::RozivurerPlea},
+    {SteelLord,      "Warlord of Blood",         "GENERAL", 13,  850,  Ai::Warlord,        3,   35,  50, Wards(IM|IF|IL|SP), {},         0,   SpeechId::WarlordChallenge},
     {Butcher,        "The Butcher",              "GENRL",   0,   220,  Ai::Cleaver,        3,   6,   12, Wards(RF|RL|SP),    {},         0,   {}},
     {CorpseAxe,      "Bonehead Keenaxe",         "BHKA",    2,   91,   Ai::SkelSd,         2,   4,   10, Wards(IM|SP),       KeenPack,   100, {}},
     {FallenOneSword, "Bladeskin the Slasher",    "BSTS",    2,   51,   Ai::Fallen,         0,   6,   18, Wards(RF),          ToughPack,  45,  {}},
