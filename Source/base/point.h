@@ -74,4 +74,8 @@ constexpr PointsIn PointsAround(Point centre, int radius)
     return PointsIn({centre.x - radius, centre.y - radius, 2 * radius + 1, 2 * radius + 1});
 }
 
+/// The offsets of the 3 x 3 block around a point, column by column (x outer, y inner).
+inline constexpr Point NeighbourhoodByColumns[] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 0},
+                                                   {0, 1},   {1, -1}, {1, 0},  {1, 1}};
+
 } // namespace vrk

@@ -18,6 +18,7 @@ extern Palette outputPalette;
 
 constexpr int BrightestGamma = 30;
 constexpr int NeutralGamma = 100;
+constexpr int GammaStep = 5;
 extern int gammaPercent;
 extern bool colourCyclingOn;
 extern bool screenFadedIn;

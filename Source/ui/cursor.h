@@ -69,7 +69,6 @@ extern int hoverPlayer;
 extern int hoverObject;
 extern int hoverItem;
 extern int hoverInventorySlot; // a carried-item number
-extern bool pointerOnLevelTrigger;
 
 inline Point HoverCell()
 {
@@ -80,6 +79,11 @@ inline void SetHoverCell(Point cell)
 {
     hoverCellX = cell.x;
     hoverCellY = cell.y;
+}
+
+inline bool IsAnythingHovered()
+{
+    return hoverMonster != NoHover || hoverPlayer != NoHover || hoverObject != NoHover || hoverItem != NoHover;
 }
 
 // No monster, player, object or floor item is pointed at any more.

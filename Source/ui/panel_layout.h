@@ -23,6 +23,20 @@ constexpr Rect TalkButtonsRect = Rect::Spanning({172, 421}, {233, 474});
 constexpr Rect SpellBookIconsRect = Rect::Spanning({331, 18}, {367, 313});
 constexpr Rect SpellBookTabsRect = Rect::Spanning({327, 320}, {630, 348});
 
+// With one side panel open the view moves this far away from it.
+constexpr int SidePanelViewShift = 160;
+
+// The column on which the two side panels meet belongs to neither.
+constexpr bool IsOverLeftPanel(Point pointer)
+{
+    return pointer.x < RightPanelRect.x;
+}
+
+constexpr bool IsOverRightPanel(Point pointer)
+{
+    return pointer.x > RightPanelRect.x;
+}
+
 enum class PanelButton { Character, Quests, Automap, Menu, Inventory, SpellBook, Talk, Friendly, Count };
 
 // By PanelButton. The area that takes clicks is one pixel wider and higher than the picture.

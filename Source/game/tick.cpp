@@ -1,0 +1,102 @@
+#include "game/tick.h"
+
+#include <bit>
+
+#include "game/controller/movement.h"
+#include "game/input/cursor_target.h"
+#include "game/session_state.h"
+#include "net/net_game.h"
+#include "net/player_messages.h"
+#include "port/clock.h"
+#include "saves/hero_slots.h"
+#include "world/items/floor_animation.h"
+#include "world/levels/lighting.h"
+#include "world/levels/quests.h"
+#include "world/levels/triggers.h"
+#include "world/missiles/missile.h"
+#include "world/monsters/modes.h"
+#include "world/monsters/monster.h"
+#include "world/objects/object.h"
+#include "world/players/player_tick.h"
+#include "world/sounds/sounds.h"
+#include "world/town/town_npc.h"
+
+namespace vrk {
+namespace {
+
+constexpr int MaxTicksPerPass = 3;
+constexpr int MaxTicksAfterLoad = 60;
+constexpr uint32_t HeroSavePeriod = 60'000;
+
+uint32_t lastHeroSaveTime;
+
+// Every machine gives a monster the same seed in the same tick, so that it decides alike on all of them.
+void SeedMonsters()
+{
+    const uint32_t base = std::rotl(gameTickCount, 24);
+    for (Monster &monster : monsters)
+        monster.aiSeed = static_cast<int32_t>(base + monster.index());
+}
+
+void UpdateTown()
+{
+    UpdateTownNpcs();
+    AnimateFloorItems();
+    UpdateMissiles();
+}
+
+void UpdateDungeon()
+{
+    UpdateMonsters();
+    UpdateObjects();
+    UpdateMissiles();
+    AnimateFloorItems();
+    ProcessLightSources();
+    ProcessVisionSources();
+}
+
+void SaveMultiplayerHeroIfDue()
+{
+    if (IsSinglePlayer() || GetTicks() - lastHeroSaveTime <= HeroSavePeriod)
+        return;
+    lastHeroSaveTime = GetTicks();
+    WriteLocalHero();
+}
+
+void UpdateWorld()
+{
+    if (processPlayersEnabled)
+        ProcessPlayers();
+    if (IsInTown())
+        UpdateTown();
+    else
+        UpdateDungeon();
+    UpdateStreamedSound();
+    ExpirePlayerMessages();
+    CheckTriggers();
+    CheckQuests();
+    SaveMultiplayerHeroIfDue();
+    ApplyControllerMovement();
+}
+
+} // namespace
+
+int32_t MillisecondsOverdue()
+{
+    return static_cast<int32_t>(GetTicks() - nextTickTime);
+}
+
+void RunGameTicks(bool firstAfterLoad)
+{
+    int ticksLeft = IsSinglePlayer() ? 1 : firstAfterLoad ? MaxTicksAfterLoad : MaxTicksPerPass;
+    do {
+        if (!RunTurnStep())
+            return;
+        gameTickCount++;
+        SeedMonsters();
+        if (UpdateCursorTarget())
+            UpdateWorld();
+    } while (--ticksLeft > 0 && gameLoopRunning && MillisecondsOverdue() >= 0);
+}
+
+} // namespace vrk

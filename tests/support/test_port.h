@@ -1,0 +1,42 @@
+// The platform that tests play on: a virtual clock, a screen in memory, no sound, and input that the test supplies.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "port/controller.h"
+#include "port/front_end.h"
+#include "port/messages.h"
+#include "port/video.h"
+
+namespace vrk::test {
+
+struct TestPort {
+    // What the test sets.
+    uint32_t calendarSeconds = 0; // seeds a new game
+    std::set<PadButton> padButtonsDown;
+    std::function<HeroDialogResult(const HeroStore &, HeroSummary &chosen)> chooseHero; // the player at that dialog
+    std::function<bool(GameSettings &, int &player)> chooseGame;
+
+    // What the game did.
+    std::array<uint8_t, ScreenWidth * ScreenHeight> screen{};
+    Palette palette{};
+    std::vector<std::string> cinematics;
+    std::vector<std::string> dialogs; // caption and text, on two lines
+};
+
+extern TestPort port;
+
+// Starts afresh, on the loose generated data, with settings and saves in that folder.
+void ResetTestPort(const std::string &programDirectory);
+
+// Time passes only through this, Delay and presented frames.
+void AdvanceClock(uint32_t milliseconds);
+
+// Queues an input event for the game's next pump.
+void SendInput(WindowMessage message);
+
+} // namespace vrk::test
