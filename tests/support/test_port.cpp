@@ -109,9 +109,12 @@ void BlitToOutput(Point position, Rect area)
 
 void PresentFrame()
 {
-    if (framePending)
-        test::AdvanceClock(FrameMilliseconds);
+    if (!framePending)
+        return;
     framePending = false;
+    test::AdvanceClock(FrameMilliseconds);
+    if (port.onFrame)
+        port.onFrame();
 }
 
 void UpdateSdlPalette(const Palette &palette)

@@ -20,6 +20,7 @@ struct TestPort {
     std::set<PadButton> padButtonsDown;
     std::function<HeroDialogResult(const HeroStore &, HeroSummary &chosen)> chooseHero; // the player at that dialog
     std::function<bool(GameSettings &, int &player)> chooseGame;
+    std::function<void()> onFrame; // for acting while the game itself runs the loop
 
     // What the game did.
     std::array<uint8_t, ScreenWidth * ScreenHeight> screen{};
