@@ -2,7 +2,6 @@
 #pragma once
 
 #include "base/direction.h"
-#include "world/missiles/missile_id.h"
 #include "world/monsters/monster.h"
 
 namespace vrk {

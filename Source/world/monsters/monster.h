@@ -7,6 +7,7 @@
 
 #include "base/direction.h"
 #include "base/point.h"
+#include "world/missiles/missile_id.h"
 #include "world/monsters/monster_kind.h"
 #include "world/monsters/monster_types.h"
 
@@ -22,6 +23,9 @@ constexpr Point GolemParkingCell{1, 0};
 
 // `Monster::activity` of a monster that is in sight.
 constexpr uint8_t FullyAlert = 255;
+
+// Velocities and the fine offset of a step are in these parts of a pixel.
+constexpr int FineStepsPerPixel = 16;
 
 enum class MonsterMode : int32_t {
     Stand,
@@ -64,7 +68,7 @@ struct Monster {
     int futureX, futureY;
     int oldX, oldY;
     int offsetX, offsetY;     // pixels
-    int velocityX, velocityY; // 1/16 pixel a frame
+    int velocityX, velocityY; // fine steps a frame
     Direction direction;
     int enemy; // a player, or a monster with `MonsterFlag::EnemyIsMonster`
     uint8_t enemyX, enemyY;
@@ -123,6 +127,27 @@ struct Monster {
     // While it stands: what it did before, and for how long it has stood.
     MonsterMode previousMode() const { return static_cast<MonsterMode>(modeVar1); }
     int ticksStood() const { return modeVar2; }
+
+    // While it walks. The walk cell is the step for Walk, the cell left for Walk2, and the cell ahead for Walk3.
+    Point walkCell() const { return {modeVar1, modeVar2}; }
+    Point sideCell() const { return {modeVar4, modeVar5}; } // from which a sideways step is drawn
+    Point fineOffset() const { return {modeVar6, modeVar7}; }
+    void setWalkCell(Point p) { modeVar1 = p.x, modeVar2 = p.y; }
+    void setSideCell(Point p) { modeVar4 = p.x, modeVar5 = p.y; }
+    void setFineOffset(Point p) { modeVar6 = p.x, modeVar7 = p.y; }
+    int &framesWalked() { return modeVar8; }
+
+    // While it shoots.
+    MissileId missile() const { return static_cast<MissileId>(modeVar1); }
+    void setMissile(MissileId id) { modeVar1 = ToInt(id); }
+    int &shotDamage() { return modeVar2; }
+    int &specialShotDamage() { return modeVar3; }
+    int &breathTicks() { return modeVar2; }
+
+    // In the modes of these names.
+    int &delayTicks() { return modeVar2; }
+    int &deathTicks() { return modeVar1; }
+    int &healPerTick() { return modeVar1; }
 
     int index() const;
     MonsterKind kind() const { return type->kindId; }

@@ -3,6 +3,8 @@
 
 namespace vrk {
 
+struct Monster;
+
 bool CanTalkToMonst(int monster);
 
 // Starts the talk with the player who is the monster's enemy, taking the quest item that it waits for.
@@ -10,5 +12,10 @@ void TalktoMonster(int monster);
 
 // Says the monster's current speech, and does to its quest what the speech promises.
 void M_DoTalk(int monster);
+
+// Whether the sound of its current speech is playing.
+bool IsSpeaking(const Monster &monster);
+
+void StopTalkingAndFight(Monster &monster);
 
 } // namespace vrk

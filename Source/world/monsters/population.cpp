@@ -1,0 +1,278 @@
+// Levels are rebuilt from their seeds by every peer and every load, so the order of the draws here must stay.
+#include "world/monsters/population.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "port/fatal.h"
+#include "world/levels/level.h"
+#include "world/levels/level_files.h"
+#include "world/levels/lighting.h"
+#include "world/levels/quests.h"
+#include "world/levels/set_pieces.h"
+#include "world/levels/themes.h"
+#include "world/levels/triggers.h"
+#include "world/monsters/mode_steps.h"
+#include "world/monsters/modes.h"
+#include "world/monsters/movement.h"
+#include "world/monsters/placement.h"
+
+namespace vrk {
+
+int levelMonsterTarget;
+int uniqueTransCount;
+
+namespace {
+
+constexpr int FloorCellsPerMonster = 30;
+constexpr int MostScatteredMonsters = 190; // leaves room for theme rooms and raised skeletons
+constexpr int UniquePackSize = 8;
+constexpr int RoamingKingPackSize = 30;
+constexpr int StairsSightRadius = 15;
+
+void RequireEmptyGrids()
+{
+    for (const Point cell : PointsIn(WholeMap)) {
+        if (monsterMap[cell] != 0)
+            FatalError("Monsters not cleared");
+        if (playerMap[cell] != 0)
+            FatalError("Players not cleared");
+    }
+}
+
+void AddGolemPlaceholders()
+{
+    const int golem = FindLevelMonsterType(MonsterKind::Golem);
+    for (int i = 0; i < GolemSlots; i++)
+        AddMonsterOffMap(Direction::South, golem, GolemParkingCell);
+}
+
+void PlaceSetPieceFile(const char *name, Point corner)
+{
+    PlaceSetPieceMonsters(LoadDunFile(name, DunLayer::Monsters, corner), corner * 2);
+}
+
+// The cells around the stairs from which an arriving hero must not see a monster.
+std::vector<Point> StairsViewpoints()
+{
+    std::span<const Trigger> stairs = ActiveTriggers();
+    if (currentLevel == ArchbishopLevel && !stairs.empty())
+        stairs = stairs.first(1); // Nobody arrives by the pentagram.
+    std::vector<Point> viewpoints;
+    for (const Trigger &trigger : stairs) {
+        for (const Point cell : PointsIn({trigger.x - 2, trigger.y - 2, 4, 4})) {
+            if (IsOnMap(cell))
+                viewpoints.push_back(cell);
+        }
+    }
+    return viewpoints;
+}
+
+void MarkSightFrom(Point viewpoint)
+{
+    cellFlags[viewpoint].set(CellFlag::Visible);
+    RevealFromPoint(viewpoint, StairsSightRadius, false, false);
+}
+
+void ClearSightFrom(Point viewpoint)
+{
+    constexpr int Reach = StairsSightRadius + 1;
+    for (const Point cell : PointsIn({viewpoint.x - Reach, viewpoint.y - Reach, 2 * Reach, 2 * Reach})) {
+        if (IsOnMap(cell))
+            cellFlags[cell].clear({CellFlag::Visible, CellFlag::Lit});
+    }
+}
+
+bool IsMultiplayerLevelOf(QuestId quest)
+{
+    return !IsSinglePlayer() && currentLevel == questStates[quest].level;
+}
+
+void AddKindOf(UniqueMonster unique, PlacementFlags placement)
+{
+    AddLevelMonsterType(uniqueMonsterTemplates[unique].kindId, placement);
+}
+
+void SpawnRoamingKing()
+{
+    const auto types = std::span(monsterTypes).first(monsterTypeCount);
+    const auto skeleton =
+        std::find_if(types.begin(), types.end(), [](const MonsterType &type) { return IsSkeleton(type.kindId); });
+    const int packSize = skeleton == types.end() ? 0 : RoamingKingPackSize;
+    SpawnUniqueMonster(UniqueMonster::SkeletonKing, static_cast<int>(skeleton - types.begin()), packSize);
+}
+
+void SpawnRodivurAndWitches()
+{
+    constexpr UniqueMonster Three[] = {UniqueMonster::Rodivur, UniqueMonster::RorUru, UniqueMonster::VavidArov};
+    for (const UniqueMonster unique : Three)
+        AddKindOf(unique, PlacementFlags::Unique);
+    for (const UniqueMonster unique : Three)
+        SpawnUniqueMonster(unique);
+}
+
+void PlaceQuestMonsters()
+{
+    const Point corner{setPieceX, setPieceY};
+    if (IsQuestOnLevel(QuestId::Butcher))
+        SpawnUniqueMonster(UniqueMonster::Butcher);
+    if (IsMultiplayerLevelOf(QuestId::KingVadidi))
+        SpawnRoamingKing();
+    if (IsQuestOnLevel(QuestId::ZudersSign))
+        PlaceSetPieceFile(BannerOpenFile, corner);
+    if (IsQuestOnLevel(QuestId::Valor))
+        PlaceSetPieceFile(BloodClosedFile, corner);
+    if (IsQuestOnLevel(QuestId::HallsOfTheBlind))
+        PlaceSetPieceFile(BlindClosedFile, corner);
+    if (IsQuestOnLevel(QuestId::AnvilOfFury))
+        PlaceSetPieceFile(AnvilFile, corner + Point{1, 1});
+    if (IsQuestOnLevel(QuestId::Warlord)) {
+        PlaceSetPieceFile(WarlordOpenFile, corner);
+        AddKindOf(UniqueMonster::Warlord, PlacementFlags::Scatter);
+    }
+    if (IsQuestOnLevel(QuestId::Rozivurer))
+        AddKindOf(UniqueMonster::Rozivurer, PlacementFlags::Scatter);
+    if (IsMultiplayerLevelOf(QuestId::Archbishop)) {
+        SpawnRodivurAndWitches();
+        PlaceSetPieceFile(ArchbishopRoomFile, corner);
+    }
+}
+
+bool IsInThisGame(UniqueMonster unique)
+{
+    // A Vozo without a library stays away, but keeps his quest: the level's list of kinds, and with it the meaning of
+    // every stored monster, depends on the quest's state.
+    if (unique == UniqueMonster::Vozo && vozoLibraryTheme < 0)
+        return false;
+    return std::none_of(std::begin(QuestUniques), std::end(QuestUniques), [unique](const QuestUnique &entry) {
+        return entry.unique == unique && questStates[entry.quest].state == QuestState::Absent;
+    });
+}
+
+void PlaceUniquesOfThisLevel()
+{
+    for (const UniqueMonster unique : EnumValues<UniqueMonster>()) {
+        const UniqueMonsterTemplate &row = uniqueMonsterTemplates[unique];
+        const int type = FindLevelMonsterType(row.kindId);
+        if (row.uniqueLevel == currentLevel && type >= 0 && IsInThisGame(unique))
+            SpawnUniqueMonster(unique, type, UniquePackSize);
+    }
+}
+
+int ScatterShare()
+{
+    int floorCells = 0;
+    for (const Point cell : PointsIn(MonsterPlacementArea))
+        floorCells += IsCellSolid(cell) ? 0 : 1;
+    const int share = floorCells / FloorCellsPerMonster;
+    return IsSinglePlayer() ? share : share + share / 2;
+}
+
+int RandomGroupSize()
+{
+    if (currentLevel == 1 || RandomBelow(2) == 0)
+        return 1;
+    return currentLevel == 2 ? RandomBelow(2) + 2 : RandomBelow(3) + 3;
+}
+
+void ScatterGroups()
+{
+    levelMonsterTarget = std::min(activeMonsterCount + ScatterShare(), MostScatteredMonsters);
+
+    std::vector<int> types;
+    for (int i = 0; i < monsterTypeCount; i++) {
+        if (monsterTypes[i].placement.has(PlacementFlags::Scatter))
+            types.push_back(i);
+    }
+    while (!types.empty() && activeMonsterCount < levelMonsterTarget) {
+        const int type = types[RandomBelow(static_cast<int>(types.size()))];
+        const int size = RandomGroupSize();
+        if (PlaceMonsterGroup(type, size) == 0)
+            return;
+    }
+}
+
+std::optional<Point> PickCellToRiseOn(Point centre)
+{
+    std::array<Point, 9> usable;
+    int count = 0;
+    for (const Point cell : PointsAround(centre, 1)) {
+        if (MonstPosOK(-1, cell))
+            usable[count++] = cell;
+    }
+    if (count == 0)
+        return std::nullopt;
+    return usable[RandomBelow(15) % count];
+}
+
+} // namespace
+
+void PopulateLevelMonsters()
+{
+    if (!IsSinglePlayer())
+        RequireEmptyGrids();
+    if (!setLevelActive)
+        AddGolemPlaceholders();
+    if (!setLevelActive && currentLevel == FinalLevel) {
+        for (size_t quarter = 0; quarter < FinalQuarterClosedFiles.size(); quarter++)
+            PlaceSetPieceFile(FinalQuarterClosedFiles[quarter], finalLevelPiecePositions[quarter]);
+    }
+
+    const std::vector<Point> viewpoints = StairsViewpoints();
+    for (const Point viewpoint : viewpoints)
+        MarkSightFrom(viewpoint);
+
+    if (!setLevelActive) {
+        PlaceQuestMonsters();
+        PlaceUniquesOfThisLevel();
+        ScatterGroups();
+    } else if (setLevelNumber == SetLevel::KingsTomb) {
+        SpawnUniqueMonster(UniqueMonster::SkeletonKing);
+    }
+
+    for (const Point viewpoint : viewpoints)
+        ClearSightFrom(viewpoint);
+}
+
+void PlaceSetPieceMonsters(const DunFile &setPiece, Point origin)
+{
+    AddLevelMonsterType(MonsterKind::Golem, PlacementFlags::Special);
+    AddGolemPlaceholders(); // Only a set level needs them, but stored levels count on those of every piece.
+    if (IsOnSetLevel(SetLevel::UnholyAltar))
+        SpawnRodivurAndWitches();
+
+    for (const Point position : PointsIn(setPiece.cells())) {
+        const int value = setPiece.monsterAt(position);
+        if (value == 0)
+            continue;
+        const int type = AddLevelMonsterType(setPieceMonsterKinds[value - 1], PlacementFlags::Special);
+        if (type >= 0)
+            AddMonster(RandomDirection(), type, origin + position + Point{PlanOrigin, PlanOrigin});
+    }
+}
+
+int ReserveSkeleton()
+{
+    const int type = PickSkeletonType();
+    const int index = type < 0 ? -1 : AddMonsterOffMap(Direction::South, type, {0, 0});
+    if (index >= 0)
+        M_BeginStand(index, Direction::South);
+    return index;
+}
+
+bool RaiseMonsterNear(int index, Point cell)
+{
+    if (index < 0)
+        return false;
+    const std::optional<Point> spot = MonstPosOK(-1, cell) ? cell : PickCellToRiseOn(cell);
+    if (!spot)
+        return false;
+    Monster &skeleton = CheckedTypedMonster(index, "RaiseMonsterNear");
+    skeleton.placeAt(*spot);
+    OccupyCell(skeleton, *spot);
+    M_BeginSpStand(index, DirectionTo(*spot, cell));
+    return true;
+}
+
+} // namespace vrk
