@@ -53,6 +53,11 @@ enum : uint8_t {
 };
 }
 
+/// `var1` of the Warlord of Blood.
+namespace WarlordStage {
+enum : uint8_t { Untouched, BookRead, Challenged };
+}
+
 /// `var1` of Archbishop Rodivur.
 namespace ArchbishopStage {
 enum : uint8_t { Untouched, StaffFound, StaffGiven, PortalOpened, AltarReached, SceneStarted, ChamberOpened, Slain };

@@ -57,6 +57,8 @@ void Strike(Monster &monster, int toHit, int minDamage, int maxDamage)
 
 void Shoot(const Monster &monster, int damage)
 {
+    if (monster.missile() <= NoMissile || monster.missile() >= MissileId::Count)
+        return;
     CreateMissile(monster.cell(), monster.enemyCell(), monster.direction, monster.missile(), CasterKind::Monster,
                   monster.index(), damage, 0);
 }
@@ -136,7 +138,7 @@ bool M_DoRAttack(Monster &monster)
 {
     if (monster.animFrame == monster.templ->attackFrame) {
         const int shots = monster.missile() == MissileId::ChargedBolt ? ChargedBoltsPerCast : 1;
-        for (int i = 0; i < shots && monster.missile() != NoMissile; i++)
+        for (int i = 0; i < shots; i++)
             Shoot(monster, monster.shotDamage());
         PlayMonsterModeSound(monster.index(), MonsterSound::Attack);
     }
@@ -247,25 +249,42 @@ bool M_DoHeal(Monster &monster)
 bool PlayMode(Monster &monster)
 {
     switch (monster.mode) {
-    case MonsterMode::Stand: return M_DoStand(monster);
+    case MonsterMode::Stand:
+        return M_DoStand(monster);
     case MonsterMode::Walk:
     case MonsterMode::Walk2:
-    case MonsterMode::Walk3: return M_DoWalk(monster);
-    case MonsterMode::Attack: return M_DoAttack(monster);
-    case MonsterMode::GotHit: return StandAfterLastFrame(monster);
-    case MonsterMode::Death: return M_DoDeath(monster);
-    case MonsterMode::SpecialAttack: return M_DoSAttack(monster);
-    case MonsterMode::FadeIn: return M_DoFadein(monster);
-    case MonsterMode::FadeOut: return M_DoFadeout(monster);
-    case MonsterMode::RangedAttack: return M_DoRAttack(monster);
-    case MonsterMode::SpecialStand: return M_DoSpStand(monster);
-    case MonsterMode::RangedSpecialAttack: return M_DoRSpAttack(monster);
-    case MonsterMode::Delay: return M_DoDelay(monster);
-    case MonsterMode::Stone: return M_DoStone(monster);
-    case MonsterMode::Heal: return M_DoHeal(monster);
-    case MonsterMode::Talk: M_DoTalk(monster.index()); return false;
+    case MonsterMode::Walk3:
+        return M_DoWalk(monster);
+    case MonsterMode::Attack:
+        return M_DoAttack(monster);
+    case MonsterMode::GotHit:
+        return StandAfterLastFrame(monster);
+    case MonsterMode::Death:
+        return M_DoDeath(monster);
+    case MonsterMode::SpecialAttack:
+        return M_DoSAttack(monster);
+    case MonsterMode::FadeIn:
+        return M_DoFadein(monster);
+    case MonsterMode::FadeOut:
+        return M_DoFadeout(monster);
+    case MonsterMode::RangedAttack:
+        return M_DoRAttack(monster);
+    case MonsterMode::SpecialStand:
+        return M_DoSpStand(monster);
+    case MonsterMode::RangedSpecialAttack:
+        return M_DoRSpAttack(monster);
+    case MonsterMode::Delay:
+        return M_DoDelay(monster);
+    case MonsterMode::Stone:
+        return M_DoStone(monster);
+    case MonsterMode::Heal:
+        return M_DoHeal(monster);
+    case MonsterMode::Talk:
+        M_DoTalk(monster.index());
+        return false;
     case MonsterMode::Charge: // Its missile moves it.
-    case MonsterMode::Count: break;
+    case MonsterMode::Count:
+        break;
     }
     return false;
 }

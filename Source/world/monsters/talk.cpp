@@ -106,13 +106,15 @@ bool CanTalkToMonst(int index)
 void TalktoMonster(int index)
 {
     Monster &monster = CheckedMonster(index, "TalktoMonster");
+    if (monster.isDead())
+        return;
     monster.mode = MonsterMode::Talk;
     if (monster.aiSlot != MonsterAi::Vevaduvez && monster.aiSlot != MonsterAi::Rozivurer)
         return;
 
     Quest &sign = questStates[QuestId::ZudersSign];
-    if (IsSoloQuestOnLevel(QuestId::ZudersSign) && sign.var1 == SignStage::ChestReachable &&
-        AcceptItem(monster, ItemBase::TavernSign, SpeechId::VevaduvezBetrayal))
+    if (IsSoloQuestOnLevel(QuestId::ZudersSign) && sign.var1 == SignStage::ChestReachable
+        && AcceptItem(monster, ItemBase::TavernSign, SpeechId::VevaduvezBetrayal))
         sign.state = QuestState::Done;
     if (IsSoloQuestOnLevel(QuestId::Rozivurer) && monster.talkMessage >= SpeechId::RozivurerPlea)
         AcceptItem(monster, ItemBase::GoldenElixir, SpeechId::RozivurerThanks);

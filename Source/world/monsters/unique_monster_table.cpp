@@ -20,7 +20,7 @@ constexpr Flags<UniqueAttribute> ToughPack = Pack | UniqueAttribute::CustomArmou
 } // namespace
 
 // clang-format off
-constinit const EnumArray<UniqueMonster, UniqueMonsterTemplate> uniqueMonsterTemplates = {{
+constinit const EnumArray<UniqueMonster, UniqueMonsterTemplate> uniqueMonsterTemplates = {{{
 //   kind            name                        colours    lvl  life  routine             int  dmg      resists             attributes  val  speech
     {FleshClanMace,  "Ruvizev the Weak",         "BSDB",    4,   120,  Ai::Ruvizev,        3,   8,   16, Wards(IL|SP),       {},         0,   SpeechId::RuvizevPlea},
     {SkeletonKing,   "Skeleton King",            "GENRL",   0,   240,  Ai::SkelKing,       3,   6,   16, Wards(RF|RL|IM|SP), Horde,      0,   {}},
@@ -119,7 +119,7 @@ constinit const EnumArray<UniqueMonster, UniqueMonsterTemplate> uniqueMonsterTem
     {SoulBurner,     "Fleshdancer",              "GENERAL", 16,  999,  Ai::Succubus,       3,   30,  50, Wards(RF|IM|SP),    {},         0,   {}},
     {ObsidianLord,   "Grimspike",                "GENERAL", 19,  534,  Ai::Sneak,          1,   25,  40, Wards(RF|IM|SP),    Pack,       0,   {}},
     {StormLord,      "Doomlock",                 "GENERAL", 28,  534,  Ai::Sneak,          1,   35,  55, Wards(RF|RL|IM|SP), Pack,       0,   {}},
-}};
+}}};
 // clang-format on
 
 } // namespace vrk
