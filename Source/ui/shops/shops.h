@@ -6,10 +6,7 @@
 
 namespace vrk {
 
-// Once a game.
-void LoadShopArt();
-void FreeShopArt();
-// Closes the panel and forgets the last hero's stock.
+// Once a game: closes the panel and forgets the last hero's stock.
 void ResetShops();
 
 // Every frame while a page is open and no speech is shown.

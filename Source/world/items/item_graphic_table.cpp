@@ -7,7 +7,7 @@ using Tint = ItemTint;
 using Falls = FloorAnimation;
 
 // clang-format off
-constexpr EnumArray<ItemGraphic, ItemGraphicDef> itemGraphicDefs = {{
+constexpr EnumArray<ItemGraphic, ItemGraphicDef> itemGraphicDefs = {{{
     {Shape::Flask,       Tint::Blue,      {1, 1}, Falls::FullManaBottle},    //   0 FullManaPotion
     {Shape::Scroll,      Tint::Parchment, {1, 1}, Falls::Scroll},            //   1 Scroll
     {Shape::Scroll,      Tint::Red,       {1, 1}, Falls::Scroll},            //   2 SealedScroll
@@ -180,9 +180,9 @@ constexpr EnumArray<ItemGraphic, ItemGraphicDef> itemGraphicDefs = {{
     {Shape::None,        Tint::Iron,      {1, 1}, Falls::Mail},              // 169 (unused)
     {Shape::None,        Tint::Iron,      {1, 1}, Falls::Mail},              // 170 (unused)
     {Shape::None,        Tint::Iron,      {1, 1}, Falls::Mail},              // 171 (unused)
-}};
+}}};
 
-constexpr EnumArray<FloorAnimation, FloorAnimationDef> floorAnimationDefs = {{
+constexpr EnumArray<FloorAnimation, FloorAnimationDef> floorAnimationDefs = {{{
     {"Armor2",   15}, // Mail
     {"Axe",      13}, // Axe
     {"FBttle",   16}, // HealingBottle
@@ -218,7 +218,7 @@ constexpr EnumArray<FloorAnimation, FloorAnimationDef> floorAnimationDefs = {{
     {"Bldstn",   13}, // BloodStone
     {"Fanvil",   13}, // Anvil
     {"FRodStaf",  8}, // BishopsStaff
-}};
+}}};
 // clang-format on
 
 namespace {
