@@ -11,7 +11,6 @@
 #include "net/send.h"
 #include "port/clock.h"
 #include "port/fatal.h"
-#include "saves/hero_slots.h"
 #include "saves/saved_game.h"
 #include "world/levels/portals.h"
 #include "world/players/player.h"
@@ -192,8 +191,7 @@ void RunLevelTransition(MessageId message)
 
 void ChangeLevel(MessageId message)
 {
-    if (!IsSinglePlayer())
-        WriteLocalHero();
+    SaveMultiplayerHero();
     ReleaseNetLock();
     FadeScreenOut();
     HaltAllChannels();

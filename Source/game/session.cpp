@@ -157,8 +157,7 @@ bool AdvanceGame()
 
 void EndGame()
 {
-    if (!IsSinglePlayer())
-        WriteLocalHero();
+    SaveMultiplayerHero();
     CloseSaveArchive();
     BlankScreen();
     currentWindowProc = frontEndWindowProc;

@@ -57,10 +57,8 @@ void UpdateDungeon()
 
 void SaveMultiplayerHeroIfDue()
 {
-    if (IsSinglePlayer() || GetTicks() - lastHeroSaveTime <= HeroSavePeriod)
-        return;
-    lastHeroSaveTime = GetTicks();
-    WriteLocalHero();
+    if (GetTicks() - lastHeroSaveTime > HeroSavePeriod)
+        SaveMultiplayerHero();
 }
 
 void UpdateWorld()
@@ -80,6 +78,14 @@ void UpdateWorld()
 }
 
 } // namespace
+
+void SaveMultiplayerHero()
+{
+    if (IsSinglePlayer())
+        return;
+    lastHeroSaveTime = GetTicks();
+    WriteLocalHero();
+}
 
 int32_t MillisecondsOverdue()
 {

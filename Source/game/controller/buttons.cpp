@@ -1,7 +1,6 @@
 // What a controller's buttons do during ordinary play.
 #include "port/controller.h"
 
-#include "game/controller/panel_focus.h"
 #include "game/controller/targeting.h"
 #include "game/input/world_click.h"
 #include "game/session_state.h"

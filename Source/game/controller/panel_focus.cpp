@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "game/session_state.h"
 #include "port/clock.h"
 #include "port/messages.h"
 #include "ui/cursor.h"

@@ -8,7 +8,4 @@ namespace vrk {
 // Moves to the next place of the open panel in the direction pushed. False when no such panel is open.
 bool MovePanelFocus(Point push);
 
-// Puts the pointer on the button of the first attribute that can be raised, if there are points to spend.
-void FocusCharacterPanel();
-
 } // namespace vrk
