@@ -18,6 +18,7 @@ constexpr int AllOtherPlayers = -2;
 /// What a failed call leaves in lastErrorCode.
 enum class NetError : uint32_t {
     None = 0,
+    Cancelled = 1223, // the player backed out of the hero selection
     GameTerminated = 0x85100069,
     InvalidPlayer = 0x8510006A,
     NothingWaiting = 0x8510006B,
