@@ -27,9 +27,11 @@ void FillItemFromBase(ItemInstance &item, ItemBase base);
 // Makes `item` from a base row and rolls its armour, a book's spell or an amount of gold. Keeps seed, origin and cell.
 void InitItemFromBase(ItemInstance &item, ItemBase base, int bookLevel);
 
-// These two reseed the shared stream.
+// These three reseed the shared stream.
 void GenerateItemFromSeed(ItemInstance &item, ItemBase base, uint32_t seed, const ItemRecipe &recipe);
 void GenerateUsefulItemFromSeed(ItemInstance &item, uint32_t seed, int level);
+// `shop` is one of the five shops' flags. False if the shop has nothing of that level.
+bool GenerateShopItemFromSeed(ItemInstance &item, OriginFlag shop, uint32_t seed, int level);
 
 void ApplyUniqueItem(ItemInstance &item, UniqueItemId unique);
 

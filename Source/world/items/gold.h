@@ -9,8 +9,10 @@ namespace vrk {
 
 // Sets a pile's amount and the picture that goes with it.
 void SetGoldAmount(ItemInstance &pile, int amount);
+// Adds as much as the pile can hold and returns the rest.
+int AddToGoldPile(ItemInstance &pile, int amount);
 ItemInstance MakeGoldPile(int amount, uint32_t seed);
-// A seed that no floor item and none of the local player's items has.
+// A seed that no floor item has, nor, for the local player, anything in the pack or the belt.
 uint32_t NewGoldSeed(int player);
 
 int CountCarriedGold(int player);

@@ -20,5 +20,9 @@ extern const std::array<Point, InventoryScreenCellCount> inventoryScreenCells;
 BodySlot BodySlotOfScreenCell(int screenCell);
 // The screen cell under the pointer, or -1.
 int ScreenCellAt(Point pointer);
+// The carried-item number of the slot or the pack's item there; -1 for a free cell of the grid and for no cell.
+int CarriedNumberOnScreenCell(int player, int screenCell);
+// The screen cell that a held item is over when its top-left corner is there, or -1.
+int ScreenCellUnderItem(Point corner, ItemGraphic graphic);
 
 } // namespace vrk

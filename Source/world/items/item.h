@@ -156,6 +156,7 @@ struct ItemInstance {
     ItemIdentity identity() const { return {baseIndex, origin, seed}; }
     bool isGold() const { return kind == ItemKind::Gold; }
     bool isScroll() const { return useId == ItemUseId::Scroll || useId == ItemUseId::TargetedScroll; }
+    bool isTwoHanded() const { return !isEmpty() && equipSlot == EquipSlotKind::TwoHands; }
     bool isIndestructible() const { return maxDurability == IndestructibleDurability; }
     // Worn or carried, and its holder is strong, wise and deft enough for it.
     bool isUsable() const { return !isEmpty() && requirementsMet; }

@@ -7,6 +7,9 @@
 
 namespace vrk {
 
+// The item whose powers are listed while uniqueItemBoxOpen is set.
+extern ItemInstance uniqueInfoItem;
+
 // One line on a power, with the item's total for whatever the power changes.
 std::string FormatItemPower(ItemPowerId power, const ItemInstance &item);
 // "Required: ..." or, for an item that anyone can use, nothing.

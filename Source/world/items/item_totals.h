@@ -2,8 +2,15 @@
 #pragma once
 
 #include "world/items/item.h"
+#include "world/players/hero_class.h"
 
 namespace vrk {
+
+constexpr int MaxResistance = 75; // Percent.
+
+// What each class makes of a point of vitality or magic from an item, and of a point from a potion.
+constexpr EnumArray<HeroClass, int> LifePerPoint = {2 * OnePoint, 3 * OnePoint / 2, OnePoint};
+constexpr EnumArray<HeroClass, int> ManaPerPoint = {OnePoint, 3 * OnePoint / 2, 2 * OnePoint};
 
 // Recomputes it all. With `reloadLook`, a change of weapon or armour loads the new animations at once.
 void UpdatePlayerFromItems(int player, bool reloadLook);
