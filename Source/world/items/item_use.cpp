@@ -35,10 +35,7 @@ int RollPotionPoints(int maximum)
 void DrinkHealing(int pnum, bool full)
 {
     Player &player = players[pnum];
-    if (full)
-        FillPlayerLife(pnum);
-    else
-        RestorePlayerLife(pnum, RollPotionPoints(player.maxHitPoints) * LifePerPoint[player.heroClass]);
+    RestorePlayerLife(pnum, full ? player.maxHitPoints - player.hitPoints : RollPotionPoints(player.maxHitPoints) * LifePerPoint[player.heroClass]);
 }
 
 void DrinkMana(int pnum, bool full)
@@ -46,10 +43,7 @@ void DrinkMana(int pnum, bool full)
     Player &player = players[pnum];
     if (player.itemFlags.has(ItemSpecialFlag::NoMana))
         return;
-    if (full)
-        FillPlayerMana(pnum);
-    else
-        RestorePlayerMana(pnum, RollPotionPoints(player.maxMana) * ManaPerPoint[player.heroClass]);
+    RestorePlayerMana(pnum, full ? player.maxMana - player.mana : RollPotionPoints(player.maxMana) * ManaPerPoint[player.heroClass]);
 }
 
 void ReadScroll(int pnum, const ItemInstance &scroll)
