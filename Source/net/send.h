@@ -22,8 +22,9 @@ void SendCommand(CommandId id, std::initializer_list<int> words = {});
 void SendCellCommand(CommandId id, Point cell, std::initializer_list<int> words = {});
 void SendCommandParam(CommandId id, int parameter, SendPriority priority = SendPriority::Urgent);
 
-/// Announces the local player's held item as worn in that slot.
+/// Announces the local player's held item, or the one given, as worn in that slot.
 void SendEquipChange(SendPriority priority, BodySlot slot);
+void SendEquipChange(SendPriority priority, BodySlot slot, const ItemInstance &item);
 void SendUnequipItem(BodySlot slot, SendPriority priority = SendPriority::Urgent);
 
 /// CmdPutItem, CmdPutItemSync or CmdPutItemAt, for the local player's held item or for the one given.
