@@ -24,9 +24,6 @@ WindowMessage MouseEventMessage(const SDL_Event &event);
 // Logs an event that nothing is made of, and returns the empty message.
 WindowMessage DropEvent(const char *name, int value);
 
-// A shop, menu or text is up, or the hero cannot act: the controller's buttons then stand for keys.
-bool IsPadActingAsKeyboard();
-
 // What a controller button means in the present state of the game. It may run the button's action.
 WindowMessage PadButtonMessage(PadButton button, bool pressed);
 

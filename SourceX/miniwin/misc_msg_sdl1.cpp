@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "dx/video.h"
+#include "game/input/keyboard.h"
 #include "miniwin/input.h"
 #include "startup.h"
 
@@ -49,7 +50,7 @@ WindowMessage EventMessage(SDL_Event &event)
         ToScreenCoordinates(event.button);
         return MouseEventMessage(event);
     case SDL_JOYHATMOTION:
-        return IsPadActingAsKeyboard() ? PadButtonMessage(PadButton::None, true) : WindowMessage{};
+        return IsInterfaceModal() ? PadButtonMessage(PadButton::None, true) : WindowMessage{};
     case SDL_ACTIVEEVENT:
         NoteOtherThanController(event);
         [[fallthrough]];

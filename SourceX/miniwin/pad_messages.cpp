@@ -1,21 +1,14 @@
 // What the controller's buttons mean while a game or a cinematic runs.
 
-#include "game/session_state.h"
+#include "game/input/keyboard.h"
 #include "miniwin/input.h"
 #include "port/cinematics.h"
 #include "ui/game_menu.h"
 #include "ui/panel_state.h"
 #include "ui/shops/shop_page.h"
-#include "ui/speech.h"
-#include "world/players/player.h"
 
 namespace vrk {
 namespace {
-
-bool IsShopUp()
-{
-    return shopPage != ShopPage::None;
-}
 
 VirtualKey KeyOf(PadButton button)
 {
@@ -23,7 +16,7 @@ VirtualKey KeyOf(PadButton button)
     case PadButton::A:
         return questLogOpen ? VirtualKey::Space : VirtualKey::Escape;
     case PadButton::B:
-        return IsShopUp() || !gameMenuEntries.empty() || questLogOpen ? VirtualKey::Return : VirtualKey::Space;
+        return IsShopOpen() || IsGameMenuOpen() || questLogOpen ? VirtualKey::Return : VirtualKey::Space;
     case PadButton::Y:
         return VirtualKey::Return;
     case PadButton::Start:
@@ -73,19 +66,13 @@ WindowMessage MessageInPlay(PadButton button, bool pressed)
 
 } // namespace
 
-bool IsPadActingAsKeyboard()
-{
-    return IsShopUp() || helpOpen || questLogOpen || chatOpen || speechActive || !gameMenuEntries.empty() || IsPaused()
-           || players[myPlayerIndex].invincible;
-}
-
 WindowMessage PadButtonMessage(PadButton button, bool pressed)
 {
     uiControllerActive = true;
     // Letting go of the button that started a cinematic must not end it.
     if (cinematicPlaying)
         return pressed ? KeyMessage(MessageId::Character, KeyOf(button)) : WindowMessage{};
-    if (!IsPadActingAsKeyboard())
+    if (!IsInterfaceModal())
         return MessageInPlay(button, pressed);
     const bool isTrigger = button == PadButton::LeftTrigger || button == PadButton::RightTrigger;
     return isTrigger ? WindowMessage{} : AsKey(button, pressed);
