@@ -1,32 +1,78 @@
-// The writer of save archives. One archive at a time is edited in memory, and reaches the disk whole when flushed.
+// The writer of save archives, which are MPQ files of format 0.
+//
+// An archive is edited as a value in memory and reaches the disk whole, when it is flushed. One that is dropped, or
+// caught by a fatal error, leaves its file as it was.
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "base/bytes.h"
 
 namespace vrk {
 
-// The file of a slot, for the current type of game.
-std::string SaveArchivePath(int slot);
+struct ArchiveHashEntry {
+    static constexpr uint32_t NeverUsed = 0xFFFFFFFF;
+    static constexpr uint32_t Deleted = 0xFFFFFFFE;
 
-// False when the file is there and cannot be read, or is damaged: it is then left as it is.
-bool OpenSaveArchive(int slot);
-bool OpenArchiveFile(const std::string &path);
+    uint32_t nameA = NeverUsed;
+    uint32_t nameB = NeverUsed;
+    uint16_t locale = 0xFFFF;
+    uint16_t platform = 0xFFFF;
+    uint32_t blockIndex = NeverUsed;
 
-// Writes the archive back if it was changed, and closes it. False when the old file still stands.
-bool FlushSaveArchive(bool freeTables);
-void CloseSaveArchive();
+    bool isLive() const { return blockIndex < Deleted; }
+};
 
-// The entry's hash slot, or -1.
-int FindArchiveEntry(std::string_view name);
+struct ArchiveBlockEntry {
+    uint32_t offset = 0;
+    uint32_t allocatedSize = 0;
+    uint32_t fileSize = 0;
+    uint32_t flags = 0;
 
-// Stores the entry, in place of any old one of that name.
-void StoreArchiveEntry(std::string_view name, std::span<const uint8_t> data);
-void RemoveArchiveEntry(std::string_view name);
+    bool operator==(const ArchiveBlockEntry &) const = default;
+    bool isFreeSpace() const { return offset != 0 && fileSize == 0 && flags == 0; }
+    uint32_t end() const { return offset + allocatedSize; }
+};
 
-// Gives the entry, if there is one, another name, in place of any entry that had it.
-void RenameArchiveEntry(std::string_view from, std::string_view to);
+class SaveArchive {
+public:
+    // Without entries.
+    SaveArchive();
+
+    // Nothing for bytes that are not a sound archive of this writer's.
+    static std::optional<SaveArchive> FromBytes(ByteSpan file);
+    Bytes toBytes() const;
+
+    bool contains(std::string_view name) const { return findEntry(name) >= 0; }
+
+    // These two replace any entry that has the name.
+    void store(std::string_view name, ByteSpan data);
+    void rename(std::string_view from, std::string_view to);
+
+    // Returns whether there was such an entry.
+    bool remove(std::string_view name);
+
+private:
+    bool isSound() const;
+    int findEntry(std::string_view name) const;
+    void addEntry(std::string_view name, uint32_t blockIndex);
+    ArchiveBlockEntry &emptyBlock();
+    uint32_t takeSpace(uint32_t size);
+    void releaseSpace(uint32_t offset, uint32_t size);
+
+    std::vector<ArchiveHashEntry> hashTable_;
+    std::vector<ArchiveBlockEntry> blockTable_;
+    Bytes file_; // its header and tables are out of date
+};
+
+// A missing file is an archive without entries. Nothing when the file cannot be read or is damaged.
+std::optional<SaveArchive> OpenArchiveFile(const std::string &path);
+
+// Replaces the file. On failure the player has been told, and the old file stands.
+[[nodiscard]] bool FlushSaveArchive(const SaveArchive &archive, const std::string &path);
 
 } // namespace vrk

@@ -4,9 +4,10 @@
 #include <string_view>
 
 #include "port/front_end.h"
-#include "saves/packed_hero.h"
 
 namespace vrk {
+
+class SaveArchive;
 
 constexpr int MaxHeroSlots = 10;
 constexpr int HeroSlotNameSize = 32;
@@ -25,8 +26,10 @@ HeroStats GetClassBaseStats(uint8_t heroClass);
 
 HeroSummary SummariseHero(int player, bool hasSavedGame);
 
-// Reads the hero of that name into the local player, for a multiplayer game. Failure is fatal.
+// Reads the chosen hero into the local player, and sets `savedGameExists`. Failure is fatal.
 void ReadLocalHero(std::string_view name);
+
+void WriteHeroEntry(SaveArchive &archive, int player);
 
 // Rewrites the local player's "hero" entry. False when the file stays as it was.
 bool WriteLocalHero();

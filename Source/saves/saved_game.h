@@ -5,8 +5,8 @@ namespace vrk {
 
 extern bool savedGameExists;
 
-// "Save Game". It replaces the previous save in one step; failure leaves that save as it was, and is fatal.
-void SaveCurrentGame();
+// "Save Game". It replaces the previous save in one step; when that fails the player is told, and the old save stands.
+bool SaveCurrentGame();
 
 // `firstLoad` is set when a game starts from the main menu.
 void LoadSavedGame(bool firstLoad);

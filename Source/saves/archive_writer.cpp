@@ -1,0 +1,300 @@
+#include "saves/archive_writer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "port/compression.h"
+#include "port/fatal.h"
+#include "port/memory_file.h"
+#include "saves/archive_cipher.h"
+
+namespace vrk {
+namespace {
+
+constexpr uint32_t TableEntries = 2048;
+constexpr uint32_t TableSize = TableEntries * 16;
+constexpr uint32_t HeaderSize = 32;
+constexpr uint32_t BlockTableOffset = 0x68;
+constexpr uint32_t HashTableOffset = BlockTableOffset + TableSize;
+constexpr uint32_t DataOffset = HashTableOffset + TableSize;
+constexpr std::string_view BlockTableName = "(block table)";
+constexpr std::string_view HashTableName = "(hash table)";
+
+constexpr uint32_t SectorShift = 3;
+constexpr uint32_t SectorSize = 512 << SectorShift;
+constexpr uint32_t ImplodedEntryFlags = 0x80000100;
+
+// What compression saves stays with the entry unless it is at least this much.
+constexpr uint32_t SmallestSurplusReleased = 1024;
+
+Bytes ArchiveHeader(size_t archiveSize)
+{
+    ByteWriter header(ByteOrder::Little);
+    header.bytes(AsBytes("MPQ\x1A"));
+    header.uint32(HeaderSize);
+    header.uint32(archiveSize);
+    header.uint16(0); // the format's version
+    header.uint16(SectorShift);
+    header.uint32(HashTableOffset);
+    header.uint32(BlockTableOffset);
+    header.uint32(TableEntries);
+    header.uint32(TableEntries);
+    return header.release();
+}
+
+template <class Stream> void Transfer(Stream &stream, ArchiveHashEntry &entry)
+{
+    stream.uint32(entry.nameA);
+    stream.uint32(entry.nameB);
+    stream.uint16(entry.locale);
+    stream.uint16(entry.platform);
+    stream.uint32(entry.blockIndex);
+}
+
+template <class Stream> void Transfer(Stream &stream, ArchiveBlockEntry &entry)
+{
+    stream.uint32(entry.offset);
+    stream.uint32(entry.allocatedSize);
+    stream.uint32(entry.fileSize);
+    stream.uint32(entry.flags);
+}
+
+template <class Entry> void ReadTable(std::vector<Entry> &table, ByteSpan stored, std::string_view name)
+{
+    Bytes bytes(stored.begin(), stored.end());
+    DecryptArchiveTable(bytes, name);
+    ByteReader reader(bytes, ByteOrder::Little);
+    for (Entry &entry : table)
+        Transfer(reader, entry);
+}
+
+template <class Entry> Bytes EncryptedTable(const std::vector<Entry> &table, std::string_view name)
+{
+    ByteWriter writer(ByteOrder::Little);
+    for (Entry entry : table)
+        Transfer(writer, entry);
+    Bytes bytes = writer.release();
+    EncryptArchiveTable(bytes, name);
+    return bytes;
+}
+
+void CopyTo(Bytes &file, uint32_t offset, ByteSpan bytes)
+{
+    std::copy(bytes.begin(), bytes.end(), file.begin() + offset);
+}
+
+uint32_t SectorTableSize(size_t dataSize)
+{
+    return static_cast<uint32_t>((dataSize + SectorSize - 1) / SectorSize + 1) * 4;
+}
+
+// The table of sector offsets, and the sectors: each imploded if that makes it smaller.
+Bytes PackSectors(ByteSpan data)
+{
+    const uint32_t tableSize = SectorTableSize(data.size());
+    ByteWriter packed(ByteOrder::Little);
+    Bytes sectors;
+    packed.uint32(tableSize);
+    for (size_t offset = 0; offset < data.size(); offset += SectorSize) {
+        const ByteSpan plain = data.subspan(offset, std::min<size_t>(SectorSize, data.size() - offset));
+        Bytes sector(plain.begin(), plain.end());
+        sector.resize(ImplodeBuffer(sector));
+        sectors.insert(sectors.end(), sector.begin(), sector.end());
+        packed.uint32(tableSize + sectors.size());
+    }
+    packed.bytes(sectors);
+    return packed.release();
+}
+
+uint32_t ProbedSlot(uint32_t home, uint32_t probe)
+{
+    return (home + probe) % TableEntries;
+}
+
+} // namespace
+
+SaveArchive::SaveArchive() : hashTable_(TableEntries), blockTable_(TableEntries), file_(DataOffset) {}
+
+std::optional<SaveArchive> SaveArchive::FromBytes(ByteSpan file)
+{
+    const Bytes header = ArchiveHeader(file.size());
+    if (file.size() < DataOffset || !std::equal(header.begin(), header.end(), file.begin()))
+        return std::nullopt;
+
+    SaveArchive archive;
+    archive.file_.assign(file.begin(), file.end());
+    ReadTable(archive.blockTable_, file.subspan(BlockTableOffset, TableSize), BlockTableName);
+    ReadTable(archive.hashTable_, file.subspan(HashTableOffset, TableSize), HashTableName);
+    if (!archive.isSound())
+        return std::nullopt;
+    return archive;
+}
+
+// Every block lies in the data area, apart from the others, and every name has a block of its own.
+bool SaveArchive::isSound() const
+{
+    std::vector<ArchiveBlockEntry> blocks = blockTable_;
+    std::erase(blocks, ArchiveBlockEntry{});
+    std::sort(blocks.begin(), blocks.end(), [](const auto &a, const auto &b) { return a.offset < b.offset; });
+    uint64_t end = DataOffset;
+    for (const ArchiveBlockEntry &block : blocks) {
+        if (block.offset < end || block.allocatedSize == 0)
+            return false;
+        end = uint64_t{block.offset} + block.allocatedSize;
+    }
+
+    std::vector<bool> named(TableEntries);
+    for (const ArchiveHashEntry &entry : hashTable_) {
+        if (!entry.isLive())
+            continue;
+        if (entry.blockIndex >= TableEntries || blockTable_[entry.blockIndex].flags == 0 || named[entry.blockIndex])
+            return false;
+        named[entry.blockIndex] = true;
+    }
+    return end <= file_.size();
+}
+
+Bytes SaveArchive::toBytes() const
+{
+    Bytes file = file_;
+    CopyTo(file, 0, ArchiveHeader(file.size()));
+    CopyTo(file, BlockTableOffset, EncryptedTable(blockTable_, BlockTableName));
+    CopyTo(file, HashTableOffset, EncryptedTable(hashTable_, HashTableName));
+    return file;
+}
+
+void SaveArchive::store(std::string_view name, ByteSpan data)
+{
+    remove(name);
+    ArchiveBlockEntry &block = emptyBlock();
+    addEntry(name, static_cast<uint32_t>(&block - blockTable_.data()));
+
+    const auto size = static_cast<uint32_t>(data.size());
+    const uint32_t reserved = size + SectorTableSize(size);
+    block = {takeSpace(reserved), reserved, size, ImplodedEntryFlags};
+    const Bytes packed = PackSectors(data);
+    CopyTo(file_, block.offset, packed);
+
+    const uint32_t surplus = reserved - static_cast<uint32_t>(packed.size());
+    if (surplus >= SmallestSurplusReleased) {
+        block.allocatedSize -= surplus;
+        releaseSpace(block.end(), surplus);
+    }
+}
+
+void SaveArchive::rename(std::string_view from, std::string_view to)
+{
+    const int slot = findEntry(from);
+    if (slot < 0)
+        return;
+    const uint32_t blockIndex = std::exchange(hashTable_[slot].blockIndex, ArchiveHashEntry::Deleted);
+    remove(to);
+    addEntry(to, blockIndex);
+}
+
+bool SaveArchive::remove(std::string_view name)
+{
+    const int slot = findEntry(name);
+    if (slot < 0)
+        return false;
+    const uint32_t blockIndex = std::exchange(hashTable_[slot].blockIndex, ArchiveHashEntry::Deleted);
+    const ArchiveBlockEntry block = std::exchange(blockTable_[blockIndex], {});
+    releaseSpace(block.offset, block.allocatedSize);
+    return true;
+}
+
+// The hash slot of the live entry, or -1.
+int SaveArchive::findEntry(std::string_view name) const
+{
+    const uint32_t home = HashArchiveName(name, ArchiveHash::HomeSlot);
+    const uint32_t nameA = HashArchiveName(name, ArchiveHash::NameA);
+    const uint32_t nameB = HashArchiveName(name, ArchiveHash::NameB);
+    for (uint32_t probe = 0; probe < TableEntries; probe++) {
+        const uint32_t slot = ProbedSlot(home, probe);
+        const ArchiveHashEntry &entry = hashTable_[slot];
+        if (entry.blockIndex == ArchiveHashEntry::NeverUsed)
+            break;
+        if (entry.isLive() && entry.nameA == nameA && entry.nameB == nameB && entry.locale == 0)
+            return static_cast<int>(slot);
+    }
+    return -1;
+}
+
+void SaveArchive::addEntry(std::string_view name, uint32_t blockIndex)
+{
+    if (contains(name))
+        FatalError("Hash collision between \"%s\" and existing file\n", std::string(name).c_str());
+    const uint32_t home = HashArchiveName(name, ArchiveHash::HomeSlot);
+    for (uint32_t probe = 0; probe < TableEntries; probe++) {
+        ArchiveHashEntry &entry = hashTable_[ProbedSlot(home, probe)];
+        if (!entry.isLive()) {
+            entry = {HashArchiveName(name, ArchiveHash::NameA), HashArchiveName(name, ArchiveHash::NameB), 0, 0,
+                     blockIndex};
+            return;
+        }
+    }
+    FatalError("Out of hash space");
+}
+
+ArchiveBlockEntry &SaveArchive::emptyBlock()
+{
+    const auto block = std::find(blockTable_.begin(), blockTable_.end(), ArchiveBlockEntry{});
+    if (block == blockTable_.end())
+        FatalError("Out of free block entries");
+    return *block;
+}
+
+// From the first hole that is large enough, or else from the end of the file.
+uint32_t SaveArchive::takeSpace(uint32_t size)
+{
+    for (ArchiveBlockEntry &hole : blockTable_) {
+        if (!hole.isFreeSpace() || hole.allocatedSize < size)
+            continue;
+        const uint32_t offset = hole.offset;
+        const uint32_t left = hole.allocatedSize - size;
+        hole = left == 0 ? ArchiveBlockEntry{} : ArchiveBlockEntry{offset + size, left};
+        return offset;
+    }
+    const auto offset = static_cast<uint32_t>(file_.size());
+    file_.resize(file_.size() + size);
+    return offset;
+}
+
+void SaveArchive::releaseSpace(uint32_t offset, uint32_t size)
+{
+    ArchiveBlockEntry hole{offset, size};
+    const auto touchesHole = [&hole](const ArchiveBlockEntry &block) {
+        return block.isFreeSpace() && (block.end() == hole.offset || block.offset == hole.end());
+    };
+    for (;;) {
+        const auto neighbour = std::find_if(blockTable_.begin(), blockTable_.end(), touchesHole);
+        if (neighbour == blockTable_.end())
+            break;
+        hole = {std::min(hole.offset, neighbour->offset), hole.allocatedSize + neighbour->allocatedSize};
+        *neighbour = {};
+    }
+
+    if (hole.end() > file_.size())
+        FatalError("MPQ free list error");
+    if (hole.end() == file_.size())
+        file_.resize(hole.offset);
+    else
+        emptyBlock() = hole;
+}
+
+std::optional<SaveArchive> OpenArchiveFile(const std::string &path)
+{
+    const std::unique_ptr<MemoryFile> file = CreateFileA(path, FileDisposition::OpenExisting);
+    if (!file)
+        return std::nullopt;
+    return file->data.empty() ? SaveArchive() : SaveArchive::FromBytes(file->data);
+}
+
+bool FlushSaveArchive(const SaveArchive &archive, const std::string &path)
+{
+    std::unique_ptr<MemoryFile> file = CreateFileA(path, FileDisposition::CreateAlways);
+    file->data = archive.toBytes();
+    return CloseFileOrEventHandle(std::move(file));
+}
+
+} // namespace vrk

@@ -1,0 +1,136 @@
+// A level that is left goes into a temporary entry, which "Save Game" makes permanent. So the permanent entries and
+// "game" always belong to one moment.
+#include "saves/saved_game.h"
+
+#include <array>
+
+#include "base/text.h"
+#include "engine/random.h"
+#include "game/session_state.h"
+#include "port/fatal.h"
+#include "saves/hero_slots.h"
+#include "saves/save_entries.h"
+#include "saves/streams.h"
+#include "world/players/player.h"
+
+namespace vrk {
+
+bool savedGameExists;
+
+namespace {
+
+// Stored levels are numbered: first the town and the dungeon, then the set levels.
+constexpr int StoredLevelCount = 2 * LevelCount;
+
+// The temporary entries of the running game. Any other in the file is left from a game that was given up, and must
+// not be read even if a full disk kept it from being removed.
+std::array<bool, StoredLevelCount> hasTempEntry;
+
+int CurrentStoredLevel()
+{
+    return setLevelActive ? LevelCount + ToInt(setLevelNumber) : currentLevel;
+}
+
+std::string TempLevelName(int level)
+{
+    return Format(level < LevelCount ? "templ%02d" : "temps%02d", level % LevelCount);
+}
+
+std::string PermLevelName(int level)
+{
+    return Format(level < LevelCount ? "perml%02d" : "perms%02d", level % LevelCount);
+}
+
+SaveArchive OpenSaveArchive(const char *complaint)
+{
+    std::optional<SaveArchive> archive = OpenArchiveFile(SaveArchivePath(LocalHeroSlot()));
+    if (!archive)
+        FatalError("%s", complaint);
+    return std::move(*archive);
+}
+
+SaveArchive OpenForSaving()
+{
+    return OpenSaveArchive("Unable to write so save file archive");
+}
+
+bool Flush(const SaveArchive &archive)
+{
+    return FlushSaveArchive(archive, SaveArchivePath(LocalHeroSlot()));
+}
+
+// Returns whether there were any.
+bool RemoveTempLevelEntries(SaveArchive &archive)
+{
+    bool removed = false;
+    for (int level = 0; level < StoredLevelCount; level++)
+        removed |= archive.remove(TempLevelName(level));
+    return removed;
+}
+
+void RenameTempLevelEntries(SaveArchive &archive)
+{
+    for (int level = 0; level < StoredLevelCount; level++) {
+        if (hasTempEntry[level])
+            archive.rename(TempLevelName(level), PermLevelName(level));
+    }
+    RemoveTempLevelEntries(archive);
+}
+
+} // namespace
+
+bool SaveCurrentGame()
+{
+    SaveArchive archive = OpenForSaving();
+    WriteSaveEntry(archive, GameEntryName, WriteGameStream());
+    RenameTempLevelEntries(archive);
+    WriteHeroEntry(archive, myPlayerIndex);
+    if (!Flush(archive))
+        return false;
+    hasTempEntry = {};
+    savedGameExists = true;
+    return true;
+}
+
+void LoadSavedGame(bool firstLoad)
+{
+    FreeLevelResources();
+    if (!ReadGameStream(ReadSaveEntry(LocalHeroSlot(), GameEntryName), firstLoad))
+        FatalError("Invalid save file");
+    DropTempLevels();
+}
+
+void SaveCurrentLevel()
+{
+    if (IsInTown())
+        levelSeeds[TownLevel] = static_cast<uint32_t>(NextSeed()); // The shops will have new wares.
+
+    SaveArchive archive = OpenForSaving();
+    WriteSaveEntry(archive, TempLevelName(CurrentStoredLevel()), WriteLevelStream());
+    if (!Flush(archive))
+        return;
+    hasTempEntry[CurrentStoredLevel()] = true;
+    if (setLevelActive)
+        MyPlayer().setLevelsVisited[ToInt(setLevelNumber)] = true;
+    else
+        MyPlayer().levelsVisited[currentLevel] = true;
+}
+
+void LoadSavedLevel()
+{
+    OpenSaveArchive("Unable to read to save file archive"); // Its tables are checked before the reader meets them.
+    const int level = CurrentStoredLevel();
+    const std::string name = hasTempEntry[level] ? TempLevelName(level) : PermLevelName(level);
+    if (!ReadLevelStream(ReadSaveEntry(LocalHeroSlot(), name)))
+        FatalError("Invalid save file");
+}
+
+void DropTempLevels()
+{
+    hasTempEntry = {};
+    SaveArchive archive = OpenSaveArchive("Unable to write to save file archive");
+    if (RemoveTempLevelEntries(archive))
+        Flush(archive);
+}
+
+} // namespace vrk

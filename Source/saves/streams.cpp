@@ -1,0 +1,385 @@
+#include "saves/streams.h"
+
+#include <algorithm>
+
+#include "engine/viewport.h"
+#include "game/session_state.h"
+#include "saves/fields.h"
+#include "saves/records.h"
+#include "ui/automap.h"
+#include "ui/cursor.h"
+#include "ui/full_screen_map.h"
+#include "ui/panel_state.h"
+#include "world/items/floor_animation.h"
+#include "world/items/floor_items.h"
+#include "world/items/generation.h"
+#include "world/items/town_stock.h"
+#include "world/levels/corpses.h"
+#include "world/levels/lighting.h"
+#include "world/levels/map.h"
+#include "world/levels/portals.h"
+#include "world/levels/quests.h"
+#include "world/missiles/missile.h"
+#include "world/monsters/monster.h"
+#include "world/objects/object.h"
+#include "world/players/level_change.h"
+#include "world/players/player.h"
+#include "world/players/player_graphics.h"
+
+namespace vrk {
+namespace {
+
+constexpr uint32_t GameMagic = 'R' << 24 | 'E' << 16 | 'T' << 8 | 'L';
+
+// Every tick makes these anew.
+constexpr Flags<CellFlag> PassingCellFlags = {CellFlag::Missile, CellFlag::Visible, CellFlag::DeadPlayer};
+
+// A stream has these at its head, but they only take effect with their pools. The town stores the counts of pools
+// that it does not store, and keeps those of its own set-up.
+struct PoolCounts {
+    int monsters = activeMonsterCount;
+    int items = floorItemCount;
+    int missiles = activeMissileCount;
+    int objects = objectCount;
+};
+
+// Whether the two lists share out all the slots of a pool between them.
+template <class Index> bool SharesOutPool(std::span<const Index> used, std::span<const Index> free = {})
+{
+    std::vector<Index> slots(used.begin(), used.end());
+    slots.insert(slots.end(), free.begin(), free.end());
+    std::sort(slots.begin(), slots.end());
+    return std::adjacent_find(slots.begin(), slots.end()) == slots.end();
+}
+
+// The list of slots in use, the list of free ones, and the records in use.
+template <class Stream, class Records, size_t Size>
+void TransferPool(Stream &stream, Records &records, std::array<int, Size> &used, std::array<int, Size> &free, int count)
+{
+    for (int &slot : used)
+        stream.int8(slot, 0, Size - 1);
+    for (int &slot : free)
+        stream.int8(slot, 0, Size - 1);
+    stream.require(SharesOutPool<int>(std::span(used).first(count), std::span(free).first(Size - count)));
+    for (const int slot : std::span(used).first(count))
+        Transfer(stream, records[slot]);
+}
+
+// The slots out of use still hold what the level's set-up put there. A golem or a missile may yet refer to one.
+void BuryUnlistedMonsters()
+{
+    for (const int slot : std::span(activeMonsterList).subspan(activeMonsterCount)) {
+        monsters[slot].hitPoints = 0;
+        SyncMonsterAnim(slot);
+    }
+}
+
+template <class Stream> void TransferMonsters(Stream &stream, int count)
+{
+    activeMonsterCount = count;
+    for (int &slot : activeMonsterList)
+        stream.int32(slot, 0, MaxMonsters - 1);
+    stream.require(SharesOutPool<int>(activeMonsterList) && count >= GolemSlots);
+    for (int slot = 0; slot < GolemSlots; slot++)
+        stream.require(activeMonsterList[slot] == slot);
+    for (const int slot : ActiveMonsters())
+        Transfer(stream, monsters[slot]);
+
+    if (Stream::IsReading && stream.ok()) {
+        for (const int slot : ActiveMonsters())
+            SyncMonsterAnim(slot);
+        BuryUnlistedMonsters();
+    }
+}
+
+template <class Stream> void TransferMissiles(Stream &stream, int count)
+{
+    activeMissileCount = count;
+    TransferPool(stream, missiles, activeMissiles, freeMissiles, count);
+}
+
+template <class Stream> void TransferObjects(Stream &stream, int count)
+{
+    objectCount = count;
+    TransferPool(stream, objects, objectList, freeObjectSlots, count);
+    if (Stream::IsReading && stream.ok())
+        RestoreAllObjectStates();
+}
+
+template <class Stream> void TransferFloorItems(Stream &stream, int count)
+{
+    floorItemCount = count;
+    TransferPool(stream, items, floorItemList, freeItemSlots, count);
+    for (const int slot : FloorItemIndices()) {
+        stream.require(IsOnMap(items[slot].cell()));
+        if (Stream::IsReading && stream.ok() && !items[slot].isEmpty())
+            RelinkFloorItemAnimation(slot);
+    }
+}
+
+template <class Stream> void TransferLights(Stream &stream)
+{
+    stream.int32(lightCount, 0, MaxLights);
+    for (uint8_t &id : activeLightIds)
+        stream.uint8(id, 0, MaxLights - 1);
+    stream.require(SharesOutPool<uint8_t>(activeLightIds));
+    for (const uint8_t id : std::span(activeLightIds).first(lightCount))
+        Transfer(stream, lightSources[id]);
+
+    TransferCounters(stream, nextVisionId);
+    stream.int32(visionCount, 0, MaxVisionSources);
+    for (LightSource &vision : std::span(visionSources).first(visionCount))
+        Transfer(stream, vision);
+}
+
+// All grids are stored row by row, although they lie in memory column by column.
+template <class Stream> void TransferGrid(Stream &stream, Grid<int8_t> &grid, int lowest, int highest)
+{
+    for (const Point cell : PointsIn(WholeMap))
+        stream.int8(grid[cell], lowest, highest);
+}
+
+template <class Stream> void TransferLightGrid(Stream &stream, Grid<int8_t> &grid)
+{
+    TransferGrid(stream, grid, 0, darkestLight);
+}
+
+template <class Stream> void TransferCellFlags(Stream &stream)
+{
+    for (const Point cell : PointsIn(WholeMap)) {
+        Flags<CellFlag> lasting = cellFlags[cell];
+        lasting.clear(PassingCellFlags);
+        stream.uint8(Stream::IsReading ? cellFlags[cell] : lasting);
+    }
+}
+
+template <class Stream> void TransferCorpseMap(Stream &stream)
+{
+    for (const Point cell : PointsIn(WholeMap))
+        stream.uint8(corpseMap[cell]);
+}
+
+template <class Stream> void TransferMonsterMap(Stream &stream)
+{
+    for (const Point cell : PointsIn(WholeMap))
+        stream.int32(monsterMap[cell], -MaxMonsters, MaxMonsters);
+}
+
+// What both streams end a dungeon's grids with.
+template <class Stream> void TransferRemainingGrids(Stream &stream)
+{
+    TransferGrid(stream, objectMap, -MaxObjects, MaxObjects);
+    TransferLightGrid(stream, lightMap);
+    TransferLightGrid(stream, staticLightMap);
+    for (const Point megaTile : PointsIn(automapSeen.bounds()))
+        TransferFlag(stream, automapSeen[megaTile]);
+    TransferGrid(stream, missileMap, -1, MaxMissiles);
+}
+
+template <class Stream> void TransferLevelIdentity(Stream &stream)
+{
+    TransferFlag(stream, setLevelActive);
+    stream.int32(setLevelNumber, 0, LastOf<SetLevel>);
+    stream.int32(currentLevel, TownLevel, FinalLevel);
+    stream.int32(levelType, 0, LastOf<LevelType>);
+    if (setLevelActive)
+        stream.require(setLevelNumber != SetLevel::None && currentLevel != TownLevel && !IsInTown());
+    else
+        stream.require(levelType == TypeOfLevel(currentLevel));
+}
+
+template <class Stream> void TransferQuests(Stream &stream)
+{
+    // The five values are stored after every quest, and the last copy stands.
+    for (Quest &quest : questStates) {
+        Transfer(stream, quest);
+        TransferCoordinates(stream, returnCellX, returnCellY);
+        stream.int32(returnLevel, TownLevel, FinalLevel);
+        stream.int32(returnLevelType, 0, LastOf<LevelType>);
+        stream.int32(questTimer, 0, INT32_MAX / 2);
+    }
+}
+
+// All that building the level depends on.
+template <class Stream> void TransferGameHead(Stream &stream, Point &view, PoolCounts &counts)
+{
+    uint32_t magic = GameMagic;
+    stream.uint32(magic, GameMagic, GameMagic);
+    TransferLevelIdentity(stream);
+    TransferCoordinates(stream, view.x, view.y);
+    TransferFlag(stream, inventoryOpen);
+    TransferFlag(stream, characterPanelOpen);
+    stream.int32(counts.monsters, 0, MaxMonsters);
+    stream.int32(counts.items, 0, MaxFloorItems);
+    stream.int32(counts.missiles, 0, MaxMissiles);
+    stream.int32(counts.objects, 0, MaxObjects);
+    for (int level = 0; level < LevelCount; level++) {
+        stream.uint32(levelSeeds[level]);
+        stream.int32(levelTypes[level]);
+        stream.require(levelTypes[level] == TypeOfLevel(level));
+    }
+    Transfer(stream, MyPlayer());
+    stream.require(MyPlayer().active && MyPlayer().dungeonLevel == currentLevel);
+    TransferQuests(stream);
+    for (TownPortal &portal : townPortals)
+        Transfer(stream, portal);
+}
+
+template <class Stream> void TransferGameBody(Stream &stream, const PoolCounts &counts)
+{
+    for (int &kills : monsterKillCounts)
+        TransferCounters(stream, kills);
+    if (!IsInTown()) {
+        TransferMonsters(stream, counts.monsters);
+        TransferMissiles(stream, counts.missiles);
+        TransferObjects(stream, counts.objects);
+        TransferLights(stream);
+    }
+    TransferFloorItems(stream, counts.items);
+    for (bool &dropped : uniqueItemDropped)
+        TransferFlag(stream, dropped);
+
+    TransferLightGrid(stream, lightMap); // A dungeon's is stored again below.
+    TransferCellFlags(stream);
+    TransferGrid(stream, playerMap, -MaxPlayers, MaxPlayers);
+    TransferGrid(stream, itemMap, 0, MaxFloorItems);
+    if (!IsInTown()) {
+        TransferMonsterMap(stream);
+        TransferCorpseMap(stream);
+        TransferRemainingGrids(stream);
+    }
+
+    stream.int32(premiumItemCount, 0, premiumStock.size());
+    stream.int32(premiumStockLevel, 0, MaxCharLevel);
+    for (ItemInstance &item : premiumStock)
+        Transfer(stream, item);
+    TransferFlag(stream, automapOn);
+    stream.int32(automapScale);
+}
+
+// The level's set-up has lit each unique monster where it first stood. The lights of the slain stay with their corpses.
+void MoveUniqueLightsToCorpses()
+{
+    for (const int slot : ActiveMonsters()) {
+        const Monster &monster = monsters[slot];
+        if (!monster.isUnique() || monster.uniqueCorpse == 0)
+            continue;
+        for (const Point cell : PointsIn(WholeMap)) {
+            if (CorpseIndexOf(corpseMap[cell]) == monster.uniqueCorpse)
+                MoveLightSource(monster.lightId, cell);
+        }
+    }
+}
+
+template <class Stream> void TransferLevel(Stream &stream)
+{
+    if (!IsInTown()) {
+        TransferCorpseMap(stream);
+        if (Stream::IsReading)
+            MoveUniqueLightsToCorpses();
+    }
+    PoolCounts counts;
+    stream.int32(counts.monsters, 0, MaxMonsters);
+    stream.int32(counts.items, 0, MaxFloorItems);
+    stream.int32(counts.objects, 0, MaxObjects);
+    if (!IsInTown()) {
+        TransferMonsters(stream, counts.monsters);
+        TransferObjects(stream, counts.objects);
+    }
+    TransferFloorItems(stream, counts.items);
+    TransferCellFlags(stream);
+    TransferGrid(stream, itemMap, 0, MaxFloorItems);
+    if (!IsInTown()) {
+        TransferMonsterMap(stream);
+        TransferRemainingGrids(stream);
+    }
+}
+
+bool RelinkMissiles()
+{
+    return std::all_of(LiveMissiles().begin(), LiveMissiles().end(),
+                       [](int slot) { return RelinkLoadedMissile(missiles[slot]); });
+}
+
+void ResumeGame()
+{
+    SetAutomapScale(automapScale);
+    automapOffsetX = automapOffsetY = 0;
+    ResyncQuestEffects();
+    if (!IsInTown()) {
+        lightsChanged = true;
+        ProcessLightSources();
+    }
+    MovePlayerVisions();
+    ProcessVisionSources();
+    SetCursorGraphic(CursorId::Hand);
+    processPlayersEnabled = true;
+}
+
+// A level entry holds no missiles, and so nothing that depends on one may stay.
+void ResumeLevel()
+{
+    missileMap.fill(0);
+    for (const int slot : ActiveMonsters()) {
+        EndOrphanedCharge(slot);
+        if (monsters[slot].isUnique())
+            MoveLightSource(monsters[slot].lightId, monsters[slot].cell());
+    }
+    automapOffsetX = automapOffsetY = 0;
+    ResyncQuestEffects();
+    RestorePortals();
+    MoveLightSource(MyPlayer().lightId, MyPlayer().cell());
+    lightsChanged = true;
+}
+
+} // namespace
+
+Bytes WriteGameStream()
+{
+    ByteWriter stream(ByteOrder::Big);
+    Point view = ViewCell();
+    PoolCounts counts;
+    TransferGameHead(stream, view, counts);
+    TransferGameBody(stream, counts);
+    return stream.release();
+}
+
+bool ReadGameStream(ByteSpan bytes, bool firstLoad)
+{
+    ByteReader stream(bytes, ByteOrder::Big);
+    Point view;
+    PoolCounts counts;
+    TransferGameHead(stream, view, counts);
+    if (!stream.ok())
+        return false;
+
+    LoadCurrentLevel(firstLoad, LevelEntry::LoadGame);
+    SyncInitPlr(myPlayerIndex);
+    SyncPlrAnim(myPlayerIndex);
+    SetViewCell(view);
+
+    TransferGameBody(stream, counts);
+    if (!stream.ok() || stream.remaining() != 0 || !RelinkMissiles())
+        return false;
+    ResumeGame();
+    return true;
+}
+
+Bytes WriteLevelStream()
+{
+    ByteWriter stream(ByteOrder::Big);
+    TransferLevel(stream);
+    return stream.release();
+}
+
+bool ReadLevelStream(ByteSpan bytes)
+{
+    ByteReader stream(bytes, ByteOrder::Big);
+    TransferLevel(stream);
+    if (!stream.ok() || stream.remaining() != 0)
+        return false;
+    ResumeLevel();
+    return true;
+}
+
+} // namespace vrk
