@@ -10,7 +10,6 @@
 #include "port/cinematics.h"
 #include "port/messages.h"
 #include "port/settings.h"
-#include "saves/archive_writer.h"
 #include "startup.h"
 #include "view/frame.h"
 #include "world/players/player.h"
@@ -21,7 +20,6 @@ namespace {
 
 void CloseGameData()
 {
-    CloseSaveArchive();
     CloseDataArchives();
     StopNetThreads();
 }

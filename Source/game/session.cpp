@@ -13,7 +13,6 @@
 #include "game/tick.h"
 #include "net/net_game.h"
 #include "port/clock.h"
-#include "saves/archive_writer.h"
 #include "saves/hero_slots.h"
 #include "saves/saved_game.h"
 #include "ui/control_panel.h"
@@ -158,7 +157,6 @@ bool AdvanceGame()
 void EndGame()
 {
     SaveMultiplayerHero();
-    CloseSaveArchive();
     BlankScreen();
     currentWindowProc = frontEndWindowProc;
 
