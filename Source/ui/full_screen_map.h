@@ -3,6 +3,9 @@
 
 namespace vrk {
 
+// How far the stars have moved, which decides how many of the pictures are shown. Saved with the game.
+extern int questTimer;
+
 void OpenFullScreenMap();
 void CloseFullScreenMap();
 void DrawMapPicture();

@@ -70,6 +70,7 @@ bool UiSelectHeroCallback()
         return false;
     }
     myPlayerIndex = 0;
+    ReadLocalHero(selectedHeroName); // The list has left its last hero in the record.
     DescribeFirstPlayer();
     return true;
 }
