@@ -67,6 +67,12 @@ void SendPaletteToScreen()
     UpdateSdlPalette(outputPalette);
 }
 
+void ApplyGamma()
+{
+    GammaCorrectPalette(outputPalette, gammaPalette);
+    SendPaletteToScreen();
+}
+
 void SetPaletteFade(int level)
 {
     const auto faded = [level](uint8_t value) { return static_cast<uint8_t>(value * level / FullBrightness); };

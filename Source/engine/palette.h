@@ -33,6 +33,8 @@ void LoadRandomLevelPalette(int levelType);
 
 void GammaCorrectPalette(Palette &destination, const Palette &source);
 void SendPaletteToScreen();
+// Shows the colours again after a change of gammaPercent.
+void ApplyGamma();
 
 constexpr int FullBrightness = 256;
 // Shows the back buffer at a brightness of 0 .. FullBrightness.

@@ -41,6 +41,8 @@ void HandOffToEnding();
 void SetRepeatWalk(bool start);
 // Uses the armed targeting cursor on what is pointed at. True if that took the click.
 bool ApplyCursorAction();
+// Closes everything that Escape closes, all at once. False when nothing was open.
+bool HandleEscapeKey();
 
 // Moves the pointer to the first attribute that can be raised, for a controller.
 void FocusCharacterPanel();

@@ -1,6 +1,8 @@
 // The line map of what the hero has seen of the level.
 #pragma once
 
+#include <array>
+
 #include "base/grid.h"
 #include "base/point.h"
 #include "ui/automap_flags.h"
@@ -11,6 +13,7 @@ constexpr int AutomapSize = 40; // megatiles
 constexpr int MinAutomapScale = 50;
 constexpr int MaxAutomapScale = 200;
 
+extern std::array<AutomapFlags, 512> automapTypes; // by megatile id
 extern Grid<bool, AutomapSize> automapSeen;
 extern int automapScale;   // percent; set it through SetAutomapScale
 extern int automapOffsetX; // scroll, in megatiles

@@ -25,4 +25,7 @@ void AddInfoBoxTempLine(); // the contents of infoText
 
 void ClearInfoBox(); // title, lines and colour
 
+// Draws the title and the lines, spread evenly over the box.
+void DrawInfoBox();
+
 } // namespace vrk

@@ -1,6 +1,8 @@
 // The pictures of the in-game interface, and the frames and markers that several panels share.
 #pragma once
 
+#include <cstdint>
+
 #include "base/point.h"
 #include "engine/sprite.h"
 
@@ -46,6 +48,9 @@ void DarkenArea(Rect area);
 
 // Rules off a text box by copying three rows of its top border, from the given column, down to the given row.
 void DrawTextBoxSeparator(Point position, int width);
+
+// Steps a looping animation of eight frames, if its time has come.
+void AdvanceMarker(int &frame, uint32_t &lastStep);
 
 // The small spinning marker beside a focused line.
 extern int shopSpinnerFrame;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/point.h"
+#include "port/video.h"
 
 namespace vrk {
 
@@ -83,6 +84,12 @@ constexpr Rect InventoryCellRect(int cell)
 constexpr Rect BeltSlotRect(int slot)
 {
     return {BeltRect.x + (SlotCellSize + 1) * slot, BeltRect.y, SlotCellSize, SlotCellSize};
+}
+
+// The back-buffer position from which a picture that fills a screen area is drawn.
+constexpr Point SpriteOrigin(Rect area)
+{
+    return ScreenToBuffer({area.x, area.y + area.height - 1});
 }
 
 // Where a controller puts the pointer on opening the inventory: in the first grid cell.

@@ -6,16 +6,13 @@
 #include "port/controller.h"
 #include "port/messages.h"
 #include "ui/cursor.h"
+#include "ui/inventory_panel.h"
 #include "ui/panel_state.h"
 #include "view/frame.h"
 #include "world/players/player.h"
 
 namespace vrk {
 namespace {
-
-constexpr uint8_t PlainItemOutline = 197;
-constexpr uint8_t MagicItemOutline = 181;
-constexpr uint8_t UnusableItemOutline = 229;
 
 // Room for the largest item with its outline.
 std::array<uint8_t, 8188> cursorBackup;
@@ -51,18 +48,10 @@ template <class Copy> void ForEachBackupRow(Copy copy)
 
 void DrawCursorSprite(Point at)
 {
-    const int frame = ToInt(cursorId);
-    const ItemInstance &item = MyPlayer().heldItem;
-    if (IsHoldingItem() && !item.requirementsMet) {
-        DrawCelOutline(UnusableItemOutline, at, cursorSprites, frame, cursorWidth);
-        DrawCelDiz(at, cursorSprites, frame, cursorWidth);
-        return;
-    }
-    if (IsHoldingItem()) {
-        const uint8_t colour = item.quality == ItemQuality::Normal ? PlainItemOutline : MagicItemOutline;
-        DrawCelOutline(colour, at, cursorSprites, frame, cursorWidth);
-    }
-    DrawCel(at, cursorSprites, frame, cursorWidth);
+    if (IsHoldingItem())
+        DrawCarriedItem(MyPlayer().heldItem, at, true);
+    else
+        DrawCel(at, cursorSprites, ToInt(cursorId), cursorWidth);
 }
 
 } // namespace

@@ -212,8 +212,7 @@ void ChangeGamma(int step)
     if (gamma == gammaPercent)
         return;
     gammaPercent = gamma;
-    GammaCorrectPalette(outputPalette, gammaPalette);
-    SendPaletteToScreen();
+    ApplyGamma();
 }
 
 void OnPlayCharacter(char character)

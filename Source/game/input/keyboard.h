@@ -10,8 +10,6 @@ void OnKeyUp(VirtualKey key);
 void OnSystemKeyDown(VirtualKey key);
 void OnCharacter(char character);
 
-// Closes everything that Escape closes, all at once. False when nothing was open.
-bool HandleEscapeKey();
 
 // Whether a shop, menu, text or pause has the keys, so that a controller must send keys and not steer the hero.
 bool IsInterfaceModal();

@@ -29,7 +29,13 @@ constexpr Point CellOfMegaTile(Point megaTile)
     return {2 * megaTile.x + PlanOrigin, 2 * megaTile.y + PlanOrigin};
 }
 
-/// The cells that a rectangle of the plan covers.
+/// The megatile that covers a cell; off the plan for a cell of the rim.
+constexpr Point MegaTileOfCell(Point cell)
+{
+    return {(cell.x - PlanOrigin) >> 1, (cell.y - PlanOrigin) >> 1};
+}
+
+// The cells that a rectangle of the plan covers.
 constexpr Rect CellsOfMegaTiles(Rect area)
 {
     return {2 * area.x + PlanOrigin, 2 * area.y + PlanOrigin, 2 * area.width, 2 * area.height};

@@ -39,6 +39,9 @@ struct SpellDef {
 
 extern const EnumArray<SpellId, SpellDef> spellDefs;
 
+// Raises a damage or a duration by an eighth for each spell level.
+int ScaleBySpellLevel(int value, int spellLevel);
+
 // In 1/64 units.
 int SpellManaCost(int player, SpellId spell);
 

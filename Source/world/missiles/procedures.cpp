@@ -1,0 +1,80 @@
+#include "world/missiles/procedures.h"
+
+namespace vrk {
+
+using enum Casters;
+
+// clang-format off
+const EnumArray<MissileId, MissileProcedures> missileProcedures = {{{
+    {AddArrow,             TickArrow,            Anyone},   // Arrow
+    {AddFirebolt,          TickBolt,             Anyone},   // Firebolt
+    {AddGuardian,          TickGuardian,         Players},  // Guardian
+    {AddPhasing,           TickTeleportMove,     Players},  // Phasing
+    {AddNovaBolt,          TickNovaBolt,         Anyone},   // NovaBolt
+    {AddFireWallSegment,   TickFireWallSegment,  Players},  // FireWallSegment
+    {AddFireball,          TickFireball,         Anyone},   // Fireball
+    {AddLightningHead,     TickLightningHead,    Anyone},   // LightningHead
+    {AddLightningSegment,  TickLightningSegment, Anyone},   // LightningSegment
+    {AddExplosion,         TickExplosion,        Anyone},   // BoltExplosion
+    {AddTownPortal,        TickTownPortal,       Players},  // TownPortal
+    {AddFlash,             TickFlash,            Anyone},   // Flash
+    {AddFlashBack,         TickFlashBack,        Anyone},   // FlashBack
+    {AddManaShield,        TickManaShield,       Players},  // ManaShield
+    {AddFlameWaveSegment,  TickFlameWaveSegment, Players},  // FlameWaveSegment
+    {AddChainLightning,    TickChainLightning,   Players},  // ChainLightning
+    {AddDeleteAtOnce,      TickNothing,          Nobody},   // Reserved16
+    {AddSplatter,          TickHitEffect,        Anyone},   // BloodHit
+    {AddSplatter,          TickHitEffect,        Anyone},   // BoneHit
+    {AddMetalHit,          TickHitEffect,        Anyone},   // MetalHit
+    {AddCharge,            TickCharge,           Monsters}, // Charge
+    {AddMagmaBall,         TickBolt,             Monsters}, // MagmaBall
+    {AddLightningHead,     TickLightningHead,    Anyone},   // ThinLightningHead
+    {AddLightningSegment,  TickLightningSegment, Anyone},   // ThinLightningSegment
+    {AddBloodStar,         TickBolt,             Anyone},   // BloodStar
+    {AddExplosion,         TickExplosion,        Anyone},   // BloodStarExplosion
+    {AddTeleport,          TickTeleportMove,     Players},  // Teleport
+    {AddElementalArrow,    TickElementalArrow,   Anyone},   // FireArrow
+    {AddDeleteAtOnce,      TickNothing,          Nobody},   // DoomSerpents
+    {AddFixedFireSegment,  TickFireWallSegment,  Anyone},   // FixedFireSegment
+    {AddStoneCurse,        TickStoneCurse,       Players},  // StoneCurse
+    {AddDeleteAtOnce,      TickNothing,          Anyone},   // Inert
+    {AddDeleteAtOnce,      TickNothing,          Nobody},   // Invisibility
+    {AddGolem,             SpawnGolum,           Players},  // Golem
+    {AddEtherealize,       TickEtherealize,      Players},  // Etherealize
+    {AddBloodBurst,        TickHitEffect,        Anyone},   // BloodBurst
+    {AddBoom,              TickBoom,             Anyone},   // ApocalypseBoom
+    {AddHealing,           TickNothing,          Players},  // Healing
+    {AddFireWall,          TickFireWall,         Players},  // FireWall
+    {AddInfravision,       TickInfravision,      Players},  // Infravision
+    {AddItemSpellCursor,   TickNothing,          Players},  // Identify
+    {AddFlameWave,         TickFlameWave,        Players},  // FlameWave
+    {AddNova,              TickNova,             Anyone},   // Nova
+    {AddDeleteAtOnce,      TickNothing,          Anyone},   // BloodBoil
+    {AddApocalypse,        TickApocalypse,       Players},  // Apocalypse
+    {AddItemSpellCursor,   TickNothing,          Players},  // ItemRepair
+    {AddItemSpellCursor,   TickNothing,          Players},  // StaffRecharge
+    {AddTrapDisarm,        TickNothing,          Players},  // TrapDisarm
+    {AddInfernoFlame,      TickInfernoFlame,     Anyone},   // InfernoFlame
+    {AddInferno,           TickInferno,          Anyone},   // Inferno
+    {AddMonsterDash,       TickMonsterDash,      Monsters}, // MonsterDash
+    {AddMonsterBolt,       TickMonsterBolt,      Monsters}, // MonsterBolt
+    {AddChargedBolt,       TickChargedBolt,      Anyone},   // ChargedBolt
+    {AddHolyBolt,          TickHolyBolt,         Players},  // HolyBolt
+    {AddPlayerSpellCursor, TickNothing,          Players},  // Resurrect
+    {AddTelekinesis,       TickNothing,          Players},  // Telekinesis
+    {AddElementalArrow,    TickElementalArrow,   Anyone},   // LightningArrow
+    {AddAcidBolt,          TickBolt,             Monsters}, // AcidBolt
+    {AddExplosion,         TickAcidSplash,       Monsters}, // AcidSplash
+    {AddAcidPuddle,        TickAcidPuddle,       Monsters}, // AcidPuddle
+    {AddPlayerSpellCursor, TickNothing,          Players},  // HealOther
+    {AddElemental,         TickElemental,        Players},  // Elemental
+    {AddResurrectBeam,     TickResurrectBeam,    Anyone},   // ResurrectBeam
+    {AddBoneSpirit,        TickBoneSpirit,       Players},  // BoneSpirit
+    {AddWeaponElementHit,  TickWeaponElementHit, Players},  // WeaponElementHit
+    {AddDizPortal,         TickDizPortal,        Anyone},   // RedPortal
+    {AddBoom,              TickBoom,             Anyone},   // FirePillar
+    {AddFirePillars,       TickNothing,          Monsters}, // FirePillars
+}}};
+// clang-format on
+
+} // namespace vrk

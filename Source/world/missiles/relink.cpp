@@ -1,0 +1,113 @@
+// Checking a missile that comes from a saved game, and giving it its frames back.
+#include "world/missiles/missile_sprites.h"
+#include "world/missiles/procedures.h"
+
+namespace vrk {
+namespace {
+
+// Generous bounds, within which no tick's arithmetic overflows.
+constexpr int MaxVelocity = 64 << 16;
+constexpr int MaxTravel = 1 << 30;
+constexpr int MaxCount = 1 << 24;
+constexpr int MaxSmall = 1 << 12;
+constexpr int MaxSpellLevel = 255;
+
+bool Within(int value, int min, int max)
+{
+    return value >= min && value <= max;
+}
+
+bool AllWithin(int limit, std::initializer_list<int> values)
+{
+    for (const int value : values) {
+        if (!Within(value, -limit, limit))
+            return false;
+    }
+    return true;
+}
+
+bool IsRidden(const Missile &missile)
+{
+    return missile.kind == MissileId::Charge || missile.kind == MissileId::MonsterDash;
+}
+
+bool HasSoundNumbers(const Missile &m)
+{
+    return AllWithin(MaxVelocity, {m.xVelocity, m.yVelocity}) && AllWithin(MaxTravel, {m.xTravel, m.yTravel}) &&
+           AllWithin(MaxSmall, {m.x, m.y, m.startX, m.startY, m.xOffset, m.yOffset, m.distance, m.animDelay, m.animFrames,
+                                m.animWidth, m.animXOffset, m.animCounter, m.animStep, m.animFrame}) &&
+           AllWithin(MaxCount, {m.range, m.damage, m.var1, m.var2, m.var3, m.var4, m.var5, m.var6, m.var7, m.var8}) &&
+           Within(m.spellLevel, 0, MaxSpellLevel) && Within(m.lightId, NoLight, MaxLights - 1) &&
+           Within(m.drawTranslation, 0, MaxUniqueTranslations);
+}
+
+bool HasSoundCaster(const Missile &missile)
+{
+    const bool isMonster = Within(missile.casterIndex, 0, MaxMonsters - 1);
+    const bool isPlayer = IsPlayerIndex(missile.casterIndex);
+    // A charge's caster kind is whatever its monster passed.
+    if (IsRidden(missile))
+        return isMonster && CasterMonster(missile).type != nullptr;
+
+    const bool byMonster = missile.casterKind == CasterKind::Monster;
+    switch (missileProcedures[missile.kind].casters) {
+    case Casters::Nobody:
+        return false;
+    case Casters::Players:
+        return isPlayer && !byMonster;
+    case Casters::Monsters:
+        return isMonster && byMonster;
+    default:
+        return IsFromTrap(missile) || (byMonster ? isMonster : isPlayer);
+    }
+}
+
+bool HasSoundSprite(const Missile &missile)
+{
+    if (missile.spriteId == MissileSpriteId::None)
+        return Within(missile.direction, 0, DirectionCount - 1);
+    return !IsRidden(missile) && missileSprites.contains(missile.spriteId) &&
+           Within(missile.direction, 0, missileSprites[missile.spriteId].fileCount - 1);
+}
+
+// The variables and cells that a kind uses as indices or as the limits of a loop.
+bool HasSoundVariables(Missile &missile)
+{
+    switch (missile.kind) {
+    case MissileId::StoneCurse:
+        return Within(missile.cursedMonster(), 0, MaxMonsters - 1) && Within(missile.modeBeforeCurse(), 0, ToInt(MonsterMode::Count) - 1);
+    case MissileId::Apocalypse:
+        return AllWithin(MapSize, {missile.var2, missile.var3, missile.var4, missile.var5, missile.var6});
+    case MissileId::Phasing:
+    case MissileId::Teleport:
+        return IsOnMap(missile.cell());
+    case MissileId::Golem:
+    case MissileId::ChainLightning:
+    case MissileId::FlameWave:
+        return AllWithin(MaxSmall, {missile.var1, missile.var2});
+    case MissileId::Nova:
+        return IsFromTrap(missile) || IsPlayerIndex(missile.casterIndex);
+    case MissileId::Inferno:
+        return !IsFromTrap(missile) && Within(missile.var3, 0, MaxSmall);
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+bool RelinkLoadedMissile(Missile &missile)
+{
+    if (!missileKinds.contains(missile.kind) || !HasSoundNumbers(missile) || !HasSoundCaster(missile) ||
+        !HasSoundSprite(missile) || !HasSoundVariables(missile))
+        return false;
+    if (IsRidden(missile))
+        missile.animData = RiderFrames(missile);
+    else if (missile.spriteId == MissileSpriteId::None)
+        missile.animData = {};
+    else
+        missile.animData = MissileFrames(missile.spriteId, missile.direction);
+    return true;
+}
+
+} // namespace vrk
