@@ -10,6 +10,7 @@
 #include "ui/spell_icons.h"
 #include "world/items/floor_items.h"
 #include "world/items/item_text.h"
+#include "world/levels/triggers.h"
 #include "world/monsters/monster.h"
 #include "world/objects/object.h"
 #include "world/players/player.h"
@@ -110,7 +111,8 @@ int ShownHitPoints(int templateHitPoints)
 void ListElements(const char *heading, bool magic, bool fire, bool lightning)
 {
     if (magic || fire || lightning)
-        AddInfoBoxLine(Format("%s : %s%s%s", heading, magic ? "Magic " : "", fire ? "Fire " : "", lightning ? "Lightning " : ""));
+        AddInfoBoxLine(
+            Format("%s : %s%s%s", heading, magic ? "Magic " : "", fire ? "Fire " : "", lightning ? "Lightning " : ""));
 }
 
 void ListResistances(Resistances flags)
@@ -129,7 +131,8 @@ void DescribeCommonMonster(const Monster &monster)
     StartDescription(monster.name);
     AddInfoBoxLine(Format("Total kills : %i", kills));
     if (kills >= KillsToKnowHitPoints)
-        AddInfoBoxLine(Format("Hit Points : %i-%i", ShownHitPoints(kind.minHitPoints), ShownHitPoints(kind.maxHitPoints)));
+        AddInfoBoxLine(
+            Format("Hit Points : %i-%i", ShownHitPoints(kind.minHitPoints), ShownHitPoints(kind.maxHitPoints)));
     if (kills >= KillsToKnowResistances)
         ListResistances(gameDifficulty == Difficulty::Hell ? kind.hellResistance : kind.resistance);
 }

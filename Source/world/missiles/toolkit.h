@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 
+#include "base/grid.h"
 #include "world/levels/lighting.h"
 #include "world/missiles/crawl.h"
 #include "world/missiles/missile.h"
@@ -38,8 +39,8 @@ inline int IndexOf(const Missile &missile)
 }
 
 // CreateMissile without the launch sound.
-int CreateSilentMissile(Point start, Point target, int direction, MissileId kind, CasterKind casterKind, int casterIndex,
-                        int damage, int spellLevel);
+int CreateSilentMissile(Point start, Point target, int direction, MissileId kind, CasterKind casterKind,
+                        int casterIndex, int damage, int spellLevel);
 
 int CountMissiles(MissileId kind, int casterIndex);
 
