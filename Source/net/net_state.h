@@ -1,6 +1,7 @@
 // The plain facts about the network game that the rest of the program looks at.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace vrk {
@@ -14,7 +15,7 @@ extern uint8_t playersInGame;
 /// A player has left after killing the final boss.
 extern bool bossKillerLeft;
 /// The transport says that the game is gone.
-extern bool gameEnded;
+extern std::atomic<bool> gameEnded;
 /// The game waits for other players' turns.
 extern bool netStalled;
 

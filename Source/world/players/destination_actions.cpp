@@ -72,7 +72,7 @@ bool HasValidTarget(const Player &player)
     case Talk:
         return below(townNpcCount);
     default:
-        return true;
+        return IsOnMap({player.destParam1, player.destParam2});
     }
 }
 
@@ -291,7 +291,7 @@ void TakeNextStep(int pnum)
 void CheckNewPath(int pnum)
 {
     Player &player = CheckedPlayer(pnum, "CheckNewPath");
-    if (!HasValidTarget(player))
+    if (player.destAction != None && !HasValidTarget(player))
         player.destAction = None;
     if (IsChase(player.destAction))
         MakePlrPath(pnum, AimedCell(player), PathEnd::BesideTarget);

@@ -63,7 +63,7 @@ void SendCast(const Player &player, SpellId spell)
     if (spell == SpellId::FireWall) {
         const Direction direction = DirectionTo(player.cell(), HoverCell());
         SendCellCommand(CommandId::CmdCastAtCellEx, HoverCell(), {ToInt(spell), ToInt(direction), level});
-    } else if (hoverMonster != NoHover) {
+    } else if (hoverMonster != NoHover && !IsInTown()) {
         SendCommand(CommandId::CmdCastAtMonster, {hoverMonster, ToInt(spell), level});
     } else if (hoverPlayer != NoHover) {
         SendCommand(CommandId::CmdCastAtPlayer, {hoverPlayer, ToInt(spell), level});
