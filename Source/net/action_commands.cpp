@@ -14,7 +14,7 @@ namespace {
 
 using enum CommandId;
 
-/// Above anything that books and items add up to, and low enough for damage that grows by a share with each level.
+// Above anything that books and items add up to, and low enough for damage that grows by a share with each level.
 constexpr int SpellLevelLimit = 40;
 
 void SetAction(const Command &command, DestinationAction action, int target)
@@ -49,7 +49,7 @@ void SetCast(const Command &command, SpellId spell, SpellSourceType type, CastSo
     command.player().castSpellSource = source;
 }
 
-/// Makes the spell the one that the sender casts next. False if the record is bad or the cast illegal.
+// Makes the spell the one that the sender casts next. False if the record is bad or the cast illegal.
 bool BeginCast(const Command &command, SpellId spell)
 {
     const Player &player = command.player();

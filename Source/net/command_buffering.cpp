@@ -12,7 +12,7 @@ namespace {
 constexpr size_t BlockSize = 32000;
 constexpr int Nobody = -1;
 
-/// Records as they came, each sender's behind a CmdSwitchSender. None spans two blocks.
+// Records as they came, each sender's behind a CmdSwitchSender. None spans two blocks.
 std::vector<Bytes> bufferedPackets;
 int bufferedSender = Nobody;
 
@@ -23,7 +23,7 @@ void Append(ByteSpan record)
     bufferedPackets.back().insert(bufferedPackets.back().end(), record.begin(), record.end());
 }
 
-/// Returns the record's length, or 0 if the rest of its block cannot be read.
+// Returns the record's length, or 0 if the rest of its block cannot be read.
 size_t ReplayRecord(ByteSpan records, int &sender)
 {
     ByteReader reader(records, NetOrder);

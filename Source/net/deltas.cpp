@@ -32,7 +32,7 @@ ItemDelta *FindItemDelta(int level, const ItemIdentity &identity, ItemDeltaState
     return nullptr;
 }
 
-/// A full table forgets the item.
+// A full table forgets the item.
 void AddItemDelta(int level, ItemDeltaState state, const PutItemRecord &place)
 {
     for (ItemDelta &delta : levelDeltas[level].items) {
@@ -225,8 +225,8 @@ bool LeadsToALevel(const TownPortal &portal)
 {
     if (!portal.onSetLevel)
         return portal.level < LevelCount && portal.levelType == TypeOfLevel(portal.level);
-    return IsSinglePlayer() && portal.level > ToInt(SetLevel::None) && portal.level < ToInt(SetLevel::Count) &&
-           portal.levelType > LevelType::Town && portal.levelType < LevelType::Count;
+    return IsSinglePlayer() && portal.level > ToInt(SetLevel::None) && portal.level < ToInt(SetLevel::Count)
+           && portal.levelType > LevelType::Town && portal.levelType < LevelType::Count;
 }
 
 void ReplayObjectCommand(int pnum, CommandId id, int object)
@@ -256,7 +256,8 @@ void StoreLevelMonsterDelta()
         if (monster.hitPoints == 0)
             continue;
         const auto direction = static_cast<uint8_t>(monster.direction);
-        RecordMonsterDelta(index, {monster.cell(), direction, EncodeEnemy(monster), monster.activity, monster.hitPoints},
+        RecordMonsterDelta(index,
+                           {monster.cell(), direction, EncodeEnemy(monster), monster.activity, monster.hitPoints},
                            currentLevel);
     }
     levelAutomaps[currentLevel] = automapSeen;

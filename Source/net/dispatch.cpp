@@ -17,10 +17,10 @@ constexpr int TextSize = -1;
 constexpr int ChunkSize = -2;
 constexpr int SyncSize = -3;
 
-/// What becomes of a record while the level data is awaited.
+// What becomes of a record while the level data is awaited.
 enum WhileWaiting { Skip, Keep, Run };
 
-/// Whose record has any effect.
+// Whose record has any effect.
 enum Senders { Anyone, Others, ThisLevel };
 
 struct CommandRule {
@@ -115,7 +115,7 @@ constexpr CommandRule CommandRules[] = {
 };
 // clang-format on
 
-/// Null for an id that no packet may hold.
+// Null for an id that no packet may hold.
 const CommandRule *FindRule(CommandId id)
 {
     if (id > CmdLevelData && id <= CmdLevelDataEnd)
@@ -127,7 +127,7 @@ const CommandRule *FindRule(CommandId id)
     return nullptr;
 }
 
-/// 0 when the record is cut short.
+// 0 when the record is cut short.
 size_t MeasureRecord(const CommandRule &rule, ByteSpan records)
 {
     const auto wordAt = [&](size_t offset) {

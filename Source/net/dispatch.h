@@ -5,11 +5,11 @@
 
 namespace vrk {
 
-/// A delayed record runs again as the local player's, whoever it names.
+// A delayed record runs again as the local player's, whoever it names.
 enum class CommandOrigin : bool { Packet, Delayed };
 
-/// Runs the record at the start of `records` and returns its length; one with a field out of range is skipped.
-/// 0 means that nothing more can be read from there.
+// Runs the record at the start of `records` and returns its length; one with a field out of range is skipped.
+// 0 means that nothing more can be read from there.
 size_t DispatchCommand(int sender, ByteSpan records, CommandOrigin origin = CommandOrigin::Packet);
 
 } // namespace vrk

@@ -18,12 +18,12 @@ struct Download {
     Bytes data;
 };
 
-std::deque<Download> downloadQueue; ///< Under downloadQueueLock.
+std::deque<Download> downloadQueue; // Under downloadQueueLock.
 EventObject *downloadEvent;
 PortThread *downloadThreadHandle;
 ThreadId downloadThreadId;
 std::atomic<bool> downloadThreadRunning;
-uint32_t downloadRateLimit; ///< Bytes a second.
+uint32_t downloadRateLimit; // Bytes a second.
 
 std::optional<Download> TakeDownload()
 {

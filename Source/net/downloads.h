@@ -7,10 +7,10 @@
 namespace vrk {
 
 void StartDownloadThread(uint32_t bytesPerSecond);
-/// Drops whatever has not been sent. Does nothing without the thread.
+// Drops whatever has not been sent. Does nothing without the thread.
 void StopDownloadThread();
 
-/// Copies the data. Does nothing without the thread, as in single player.
+// Copies the data. Does nothing without the thread, as in single player.
 void QueueDownload(int destination, CommandId id, ByteSpan data);
 void CancelDownloadsTo(int pnum);
 

@@ -6,7 +6,7 @@
 
 namespace vrk {
 
-/// A whole record on arrival. A handler reads all its fields, and acts only if ok() holds after that.
+// A whole record on arrival. A handler reads all its fields, and acts only if ok() holds after that.
 struct Command {
     CommandId id;
     int sender;
@@ -36,7 +36,7 @@ struct Command {
         return {id, offset, fields.take(fields.read<uint16_t>())};
     }
 
-    /// For a record that names the player who acts: nobody may speak for another.
+    // For a record that names the player who acts: nobody may speak for another.
     void requireSender(int pnum) { fields.require(pnum == sender || origin == CommandOrigin::Delayed); }
 
 private:
@@ -87,7 +87,7 @@ void OnRemoveItem(Command &command);
 void OnPutItem(Command &command);
 void OnPutItemSync(Command &command);
 void OnDropItem(Command &command);
-/// Tries again the item requests and answers that came before their item did.
+// Tries again the item requests and answers that came before their item did.
 void RunDueDelayedCommands();
 void ClearDelayedCommands();
 

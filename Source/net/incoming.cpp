@@ -10,7 +10,7 @@
 namespace vrk {
 namespace {
 
-/// A player who is further than this from where it says it is doesn't walk there, but is put there.
+// A player who is further than this from where it says it is doesn't walk there, but is put there.
 constexpr int LargestDrift = 3;
 
 void JumpTo(int pnum, Point cell)

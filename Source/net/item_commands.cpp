@@ -27,7 +27,7 @@ struct DelayedCommand {
 
 std::deque<DelayedCommand> delayedCommands;
 
-/// False when the record has waited long enough.
+// False when the record has waited long enough.
 bool DelayItemRequest(CommandId id, ItemRequestRecord request)
 {
     const uint32_t now = GetTicks();
@@ -88,8 +88,8 @@ void TakeBack(const ItemInstance &item)
     SetCursorGraphic(CursorOfItem(item.graphic));
 }
 
-/// The hand let go a tick ago and may have taken something else since. As long as its record is still that of
-/// the item, it is used, since it knows more than the command does.
+// The hand let go a tick ago and may have taken something else since. As long as its record is still that of
+// the item, it is used, since it knows more than the command does.
 std::optional<Point> PutDownOwnItem(const PutItemRecord &record)
 {
     ItemInstance &held = MyPlayer().heldItem;
@@ -111,7 +111,7 @@ std::optional<Point> PutDownOwnItem(const PutItemRecord &record)
     return cell;
 }
 
-/// Where the item has come to lie, if anywhere.
+// Where the item has come to lie, if anywhere.
 std::optional<Point> PutDown(const Command &command, const PutItemRecord &record)
 {
     if (!command.isFromThisLevel())

@@ -19,7 +19,7 @@ constexpr uint32_t PatienceForOwnTurns = 2000;
 
 uint32_t waitStart;
 
-/// The others take note of a player only once its turns are under way.
+// The others take note of a player only once its turns are under way.
 bool AwaitOwnTurns()
 {
     SendPendingTurns();

@@ -3,8 +3,8 @@
 
 namespace vrk {
 
-/// Shows the progress dialog until the level data has arrived, keeping the commands that arrive meanwhile.
-/// False, after saying why, when it does not come, and when the user cancels.
+// Shows the progress dialog until the level data has arrived, keeping the commands that arrive meanwhile.
+// False, after saying why, when it does not come, and when the user cancels.
 bool WaitForLevelData();
 
 } // namespace vrk

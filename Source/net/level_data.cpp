@@ -19,12 +19,12 @@ using enum CommandId;
 
 constexpr size_t LargestPayload = 4721;
 
-/// The block that is arriving; CmdLevelDataEnd between transfers.
+// The block that is arriving; CmdLevelDataEnd between transfers.
 CommandId blockId = CmdLevelDataEnd;
 Bytes block;
 bool transferDamaged;
 
-/// Passes the byte that stands for an unused entry, or else nothing, and says whether the entry follows.
+// Passes the byte that stands for an unused entry, or else nothing, and says whether the entry follows.
 template <class Stream> bool EntryFollows(Stream &stream, bool used)
 {
     if constexpr (Stream::IsReading)
@@ -102,7 +102,7 @@ template <class Content> void ExportBlock(int pnum, CommandId id, Content &conte
     QueueDownload(pnum, id, bytes);
 }
 
-/// Nothing if the block is damaged.
+// Nothing if the block is damaged.
 template <class Content> std::optional<Content> ParseBlock()
 {
     if (block.empty())
@@ -166,7 +166,7 @@ void AppendChunk(const Chunk &chunk)
         block.insert(block.end(), chunk.bytes.begin(), chunk.bytes.end());
 }
 
-/// After a damaged transfer, having no source makes the waiting player ask again.
+// After a damaged transfer, having no source makes the waiting player ask again.
 void FinishTransfer()
 {
     if (transferDamaged)

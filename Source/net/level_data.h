@@ -4,17 +4,17 @@
 namespace vrk {
 
 constexpr int NoLevelDataSource = -1;
-/// What levelDataProgress jumps to when the end mark arrives.
+// What levelDataProgress jumps to when the end mark arrives.
 constexpr int LevelDataComplete = 20;
 
-/// The player from whom the level data is expected; none after that player has left or sent something damaged.
+// The player from whom the level data is expected; none after that player has left or sent something damaged.
 extern int levelDataSource;
-/// Grows by one with each block.
+// Grows by one with each block.
 extern int levelDataProgress;
 
 void ExportLevelData(int pnum);
 
-/// Forgets any transfer that was under way.
+// Forgets any transfer that was under way.
 void ExpectLevelData();
 
 } // namespace vrk

@@ -17,11 +17,11 @@ constexpr size_t SyncEntrySize = 5;
 constexpr uint8_t NoItem = 0xFF;
 constexpr int FarthestReported = 255;
 
-/// The entries that go to the monsters that have waited longest; the rest go to the nearest.
+// The entries that go to the monsters that have waited longest; the rest go to the nearest.
 constexpr int EntriesByAge = 2;
 constexpr int DormantPenalty = 0x1000;
 
-/// A monster's countdown falls with every packet while it is alert. It is due again once below JustSent.
+// A monster's countdown falls with every packet while it is alert. It is due again once below JustSent.
 constexpr uint16_t JustSent = 0xFFFE;
 constexpr uint16_t JustSentDormant = 0xFFFF;
 
@@ -29,7 +29,7 @@ struct SyncEntry {
     int monster = 0;
     Point cell;
     uint8_t enemy = 0;
-    int distance = 0; ///< From the sender's player.
+    int distance = 0; // From the sender's player.
 };
 
 std::array<uint16_t, MaxMonsters> sendCountdowns;
@@ -78,7 +78,7 @@ void WriteNextBodySlot(ByteWriter &record)
     nextBodySlot = (nextBodySlot + 1) % ToInt(BodySlot::Count);
 }
 
-/// The due monster with the lowest rank, the first of equals counting from a list position; -1 when none is due.
+// The due monster with the lowest rank, the first of equals counting from a list position; -1 when none is due.
 template <class Rank> int PickDueMonster(int firstPosition, Rank rank)
 {
     int best = -1;
@@ -124,7 +124,7 @@ Bytes WriteEntries(size_t room)
     return entries.release();
 }
 
-/// The machine whose player is nearer to the monster knows better; of two as near, the one with the lower index.
+// The machine whose player is nearer to the monster knows better; of two as near, the one with the lower index.
 bool SenderKnowsBetter(int sender, const SyncEntry &entry)
 {
     const int distance = std::min(DistanceFromLocalPlayer(monsters[entry.monster]), FarthestReported);
@@ -210,8 +210,8 @@ void ApplySyncRecord(Command &command)
         Transfer(reader, entry);
         if (!reader.ok())
             continue;
-        if (level == currentLevel && IsMonsterInUse(entry.monster) && monsters[entry.monster].hitPoints > 0 &&
-            SenderKnowsBetter(command.sender, entry))
+        if (level == currentLevel && IsMonsterInUse(entry.monster) && monsters[entry.monster].hitPoints > 0
+            && SenderKnowsBetter(command.sender, entry))
             FollowReport(entry);
         NoteReport(entry, level);
     }
@@ -219,8 +219,8 @@ void ApplySyncRecord(Command &command)
 
 bool IsMonsterInUse(int index)
 {
-    return currentLevel != TownLevel && std::ranges::count(ActiveMonsters(), index) != 0 &&
-           monsters[index].type != nullptr;
+    return currentLevel != TownLevel && std::ranges::count(ActiveMonsters(), index) != 0
+           && monsters[index].type != nullptr;
 }
 
 uint8_t EncodeEnemy(const Monster &monster)

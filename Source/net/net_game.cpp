@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/text.h"
 #include "engine/random.h"
 #include "game/session_state.h"
 #include "net/command_buffering.h"
@@ -46,7 +45,7 @@ constexpr uint32_t TicksPerSecond = 1000 / TickMilliseconds;
 constexpr size_t LargestMessage = 512;
 constexpr size_t SmallestUsefulPacket = 128;
 
-/// Lets the last packets leave before the program may end.
+// Lets the last packets leave before the program may end.
 constexpr uint32_t FarewellDelay = 2000;
 
 bool netThreadsStarted;
@@ -77,7 +76,7 @@ void RegisterEventHandlers()
     }
 }
 
-/// A game that follows another keeps its connection and its hero, unless the user backs out of the game selection.
+// A game that follows another keeps its connection and its hero, unless the user backs out of the game selection.
 bool ChooseMultiplayerGame(bool askForConnection)
 {
     maxPlayers = MaxPlayers;
@@ -100,8 +99,7 @@ bool ChooseMultiplayerGame(bool askForConnection)
 void LoadChosenHero()
 {
     ClearPlayers(); // The hero list has used the first as its scratch record.
-    CopyText(MyPlayer().name, selectedHeroName);
-    ReadLocalHero();
+    ReadLocalHero(selectedHeroName);
 }
 
 void ResetNetState()
@@ -117,14 +115,15 @@ void ResetNetState()
     ExpectLevelData();
 }
 
-/// Shares three quarters of the bandwidth among the players, with fewer turns if the packets would get too small.
+// Shares three quarters of the bandwidth among the players, with fewer turns if the packets would get too small.
 void FitTimingToTransport(const ProviderCaps &caps)
 {
     turnsInTransit = std::max<uint32_t>(caps.turnsInTransit, 1);
     const bool sensibleRate = caps.turnsPerSecond >= 1 && caps.turnsPerSecond <= TicksPerSecond;
     const uint32_t ticks = sensibleRate ? TicksPerSecond / caps.turnsPerSecond : 1;
     const uint64_t bytesPerTurn = uint64_t{caps.bytesPerSecond} * ticks / TicksPerSecond;
-    uint64_t packetSize = std::max<uint64_t>(bytesPerTurn * 3 / 4 / std::clamp<uint32_t>(caps.maxPlayers, 1, MaxPlayers), 1);
+    uint64_t packetSize =
+        std::max<uint64_t>(bytesPerTurn * 3 / 4 / std::clamp<uint32_t>(caps.maxPlayers, 1, MaxPlayers), 1);
 
     ticksPerTurn = static_cast<int>(ticks);
     for (; packetSize < SmallestUsefulPacket; packetSize *= 2)
@@ -180,7 +179,7 @@ void ApplyGameSettings()
     }
 }
 
-/// The transport may serve the next game too, which must not hear the last commands of this one.
+// The transport may serve the next game too, which must not hear the last commands of this one.
 void LeaveGame()
 {
     for (const NetEventId id : NetEvents)

@@ -6,20 +6,20 @@
 
 namespace vrk {
 
-/// Who joins a running game keeps the commands that arrive until it has the level data, and then replays them.
+// Who joins a running game keeps the commands that arrive until it has the level data, and then replays them.
 enum class CommandBufferMode : uint8_t { Normal, Buffering, Replaying };
 
 extern CommandBufferMode commandBufferMode;
 
 extern uint8_t playersInGame;
-/// A player has left after killing the final boss.
+// A player has left after killing the final boss.
 extern bool bossKillerLeft;
-/// The transport says that the game is gone.
+// The transport says that the game is gone.
 extern std::atomic<bool> gameEnded;
-/// The game waits for other players' turns.
+// The game waits for other players' turns.
 extern bool netStalled;
 
-/// For the automap's caption. The password is kept only as a row of asterisks.
+// For the automap's caption. The password is kept only as a row of asterisks.
 extern char netGameName[128];
 extern char netGamePasswordMask[128];
 

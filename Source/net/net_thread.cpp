@@ -17,7 +17,7 @@ ThreadId mainThreadId;
 std::atomic<bool> netThreadRunning;
 bool netLockReleased;
 
-/// Returns how many milliseconds there are until the next is due.
+// Returns how many milliseconds there are until the next is due.
 int32_t RunIdleTick()
 {
     const ScopedLock lock(netCriticalSection);

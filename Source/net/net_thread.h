@@ -3,9 +3,9 @@
 
 namespace vrk {
 
-/// Leaves the main thread holding netCriticalSection, so that the new thread waits for ReleaseNetLock.
+// Leaves the main thread holding netCriticalSection, so that the new thread waits for ReleaseNetLock.
 void StartNetThread();
-/// Does nothing without the thread.
+// Does nothing without the thread.
 void StopNetThread();
 
 } // namespace vrk

@@ -15,7 +15,7 @@ size_t maxMessageSize;
 
 namespace {
 
-/// Records in the order in which they were queued, each behind a byte with its length.
+// Records in the order in which they were queued, each behind a byte with its length.
 class CommandBuffer {
 public:
     bool empty() const { return entries_.empty(); }
@@ -29,7 +29,7 @@ public:
         entries_.insert(entries_.end(), record.begin(), record.end());
     }
 
-    /// Stops at the first record that would take the writer past `limit`, so that none overtakes another.
+    // Stops at the first record that would take the writer past `limit`, so that none overtakes another.
     void moveInto(ByteWriter &records, size_t limit)
     {
         size_t taken = 0;

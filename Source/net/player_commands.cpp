@@ -19,13 +19,13 @@ using enum CommandId;
 constexpr int MostPointsAtOnce = 256;
 constexpr uint32_t HardestBlow = 3000 * OnePoint;
 
-/// The four commands of a kind stand in the order of the attributes.
+// The four commands of a kind stand in the order of the attributes.
 Attribute AttributeOf(CommandId id, CommandId forStrength)
 {
     return static_cast<Attribute>(ToInt(id) - ToInt(forStrength));
 }
 
-/// Ends the sender's targeting, and returns the player it picked: null for a click on nobody.
+// Ends the sender's targeting, and returns the player it picked: null for a click on nobody.
 Player *TakeSpellTarget(Command &command)
 {
     const int target = command.word();
@@ -39,7 +39,7 @@ int IndexOf(const Player &player)
     return static_cast<int>(&player - players.data());
 }
 
-/// Other machines don't know the healer's spell levels, and take it for 1.
+// Other machines don't know the healer's spell levels, and take it for 1.
 int RollHealOther(const Command &command)
 {
     const Player &healer = command.player();

@@ -38,7 +38,7 @@ int StoreMessage(uint8_t colour, std::string_view text)
     return static_cast<int>(std::string_view(message.text).size());
 }
 
-/// Up to the last blank that fits; a word longer than the line is broken.
+// Up to the last blank that fits; a word longer than the line is broken.
 std::string_view FirstLine(std::string_view text, int width)
 {
     size_t fitting = 0;
@@ -50,7 +50,8 @@ std::string_view FirstLine(std::string_view text, int width)
 
 void DrawMessage(const PlayerMessage &message, Point position, int width)
 {
-    const PanelTextColour colour = message.colour == SystemMessageColour ? PanelTextColour::Gold : PanelTextColour::White;
+    const PanelTextColour colour =
+        message.colour == SystemMessageColour ? PanelTextColour::Gold : PanelTextColour::White;
     std::string_view rest = message.text;
     for (int i = 0; i < LinesPerMessage && !rest.empty(); i++) {
         const std::string_view line = FirstLine(rest, width);

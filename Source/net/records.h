@@ -15,10 +15,10 @@ constexpr ByteOrder NetOrder = ByteOrder::Big;
 constexpr size_t PacketHeaderSize = 19;
 constexpr uint16_t PacketCheckValue = 0x6970;
 
-/// Far beyond any creature's life, and far enough from overflow for every sum made with it.
+// Far beyond any creature's life, and far enough from overflow for every sum made with it.
 constexpr int32_t WildestHitPoints = 1 << 24;
 
-/// The sender's state. Bulk data leaves it all zero.
+// The sender's state. Bulk data leaves it all zero.
 struct PacketHeader {
     Point cell;
     Point target;
@@ -28,7 +28,7 @@ struct PacketHeader {
     uint8_t baseMagic = 0;
     uint8_t baseDexterity = 0;
     uint16_t check = PacketCheckValue;
-    uint16_t length = 0; ///< With the header.
+    uint16_t length = 0; // With the header.
 };
 
 struct PutItemRecord {
@@ -39,14 +39,14 @@ struct PutItemRecord {
 struct ItemRequestRecord {
     int answeringPlayer = 0;
     int requestingPlayer = 0;
-    int targetSlot = 0; ///< The item's index on the requester's floor; items are found by identity.
+    int targetSlot = 0; // The item's index on the requester's floor; items are found by identity.
     int level = 0;
     Point cell;
     ItemDescription item;
-    uint32_t requestTick = 0; ///< Of the first attempt; 0 until it has been delayed.
+    uint32_t requestTick = 0; // Of the first attempt; 0 until it has been delayed.
 };
 
-/// A piece of something too large for one packet.
+// A piece of something too large for one packet.
 struct Chunk {
     static constexpr size_t HeaderSize = 5;
 
@@ -111,7 +111,7 @@ template <class Stream> void Transfer(Stream &stream, ItemRequestRecord &record)
     stream.uint32(record.requestTick);
 }
 
-/// A writer that holds the id, ready for the command's fields.
+// A writer that holds the id, ready for the command's fields.
 inline ByteWriter StartCommand(CommandId id)
 {
     ByteWriter writer(NetOrder);

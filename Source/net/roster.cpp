@@ -28,9 +28,9 @@ namespace {
 
 struct Peer {
     bool joinedLate = false;
-    std::optional<LeaveReason> departure; ///< Reported, and not yet acted on.
+    std::optional<LeaveReason> departure; // Reported, and not yet acted on.
     PackedHero hero{};
-    size_t heroBytes = 0; ///< Of a transfer that is under way.
+    size_t heroBytes = 0; // Of a transfer that is under way.
 };
 
 std::array<Peer, MaxPlayers> peers;
@@ -67,7 +67,7 @@ void ShowOnThisLevel(int pnum)
         StartStand(pnum, Direction::South);
 }
 
-/// A newcomer's hero stays inactive until its CmdPlayerArrived; the heroes that answer are in the game already.
+// A newcomer's hero stays inactive until its CmdPlayerArrived; the heroes that answer are in the game already.
 void TakeOverHero(int pnum, bool isReply)
 {
     Player &player = players[pnum];

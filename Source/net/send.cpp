@@ -8,7 +8,7 @@
 namespace vrk {
 namespace {
 
-/// With its id and terminator, a chat record's length still fits a byte.
+// With its id and terminator, a chat record's length still fits a byte.
 constexpr size_t LongestChatText = 253;
 
 void Queue(SendPriority priority, ByteSpan record)
@@ -52,10 +52,15 @@ void SendCommandParam(CommandId id, int parameter, SendPriority priority)
 
 void SendEquipChange(SendPriority priority, BodySlot slot)
 {
-    ItemDescription item = DescribeItem(MyPlayer().heldItem);
+    SendEquipChange(priority, slot, MyPlayer().heldItem);
+}
+
+void SendEquipChange(SendPriority priority, BodySlot slot, const ItemInstance &item)
+{
+    ItemDescription description = DescribeItem(item);
     ByteWriter record = StartCommand(CommandId::CmdEquipItem);
     record.uint8(slot);
-    TransferIdentity(record, item);
+    TransferIdentity(record, description);
     Queue(priority, record.data());
 }
 
@@ -101,6 +106,21 @@ void SendPlayerDamaged(int targetPlayer, int damage)
     record.uint8(targetPlayer);
     record.uint32(damage);
     QueueUrgentCommand(record.data());
+}
+
+void SendMonsterDamaged(int monsterIndex, int damage)
+{
+    QueueWithWords(SendPriority::Normal, StartCommand(CommandId::CmdMonsterDamaged), {monsterIndex, damage});
+}
+
+void SendMonsterKilled(int monsterIndex, Point cell)
+{
+    QueueWithWords(SendPriority::Normal, StartCellCommand(CommandId::CmdMonsterKilled, cell), {monsterIndex});
+}
+
+void SendGolemKilled(Point cell, int level)
+{
+    QueueWithWords(SendPriority::Normal, StartCellCommand(CommandId::CmdGolemKilled, cell), {level});
 }
 
 void SendSpawnGolem(Point cell, Direction facing, int enemy, int hitPoints, int level)

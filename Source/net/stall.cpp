@@ -34,8 +34,8 @@ void DropStalledPlayers()
     }
 }
 
-/// The larger side of a split game goes on, or on a tie the side with the first player.
-/// Its own first player drops the others.
+// The larger side of a split game goes on, or on a tie the side with the first player.
+// Its own first player drops the others.
 void DecideWhoGoesOn()
 {
     int lead = 0;

@@ -18,20 +18,20 @@ constexpr uint32_t LevelDataRequest = 0x80000000;
 constexpr uint32_t TurnNumberMask = ~LevelDataRequest;
 constexpr int PeriodsPerCollection = 4;
 
-int turnTickCounter;   ///< Ticks to the next boundary.
-int turnPeriodCounter; ///< Boundaries to the next collection.
+int turnTickCounter;   // Ticks to the next boundary.
+int turnPeriodCounter; // Boundaries to the next collection.
 bool turnsStarted;
 uint32_t turnFlag;
 CollectedTurns collected;
 std::array<bool, MaxPlayers> exportWanted;
 
-/// The highest number is never sent: counting goes on from its low half.
+// The highest number is never sent: counting goes on from its low half.
 uint32_t WrapTurnNumber(uint32_t number)
 {
     return number >= TurnNumberMask ? number & 0xFFFF : number;
 }
 
-/// False after a failure.
+// False after a failure.
 bool SendTurns(bool numbered)
 {
     uint32_t inTransit = 0;

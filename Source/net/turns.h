@@ -10,27 +10,27 @@ namespace vrk {
 
 extern uint32_t turnsInTransit;
 extern int ticksPerTurn;
-/// The number of the next turn to send.
+// The number of the next turn to send.
 extern uint32_t turnCounter;
 
 void ResetTurns();
 
-/// Has the next turn ask the other players for the level data.
+// Has the next turn ask the other players for the level data.
 void RequestLevelData();
-/// Sends the level data to each player who has asked this machine for it.
+// Sends the level data to each player who has asked this machine for it.
 void ExportRequestedLevelData();
 void CancelLevelDataExport(int pnum);
 
-/// Keeps turnsInTransit turns in flight. Only the game's own ticks number them.
+// Keeps turnsInTransit turns in flight. Only the game's own ticks number them.
 void SendNumberedTurns();
 void SendPendingTurns();
 
 enum class TurnClock : uint8_t { WithinTurn, TurnBoundary, Stalled };
 
-/// Accounts for one tick, collecting everybody's turns when they are due. A stall leaves the time as it is.
+// Accounts for one tick, collecting everybody's turns when they are due. A stall leaves the time as it is.
 TurnClock AdvanceTurnClock();
 
-/// Whether the player had that status at the last collection, failed or not.
+// Whether the player had that status at the last collection, failed or not.
 bool HasTurnStatus(int pnum, TurnStatus status);
 
 } // namespace vrk

@@ -11,11 +11,11 @@ namespace vrk {
 
 constexpr int MaxNetPlayers = 4;
 
-/// Destinations besides a player index.
+// Destinations besides a player index.
 constexpr int AllPlayers = -1;
 constexpr int AllOtherPlayers = -2;
 
-/// What a failed call leaves in lastErrorCode.
+// What a failed call leaves in lastErrorCode.
 enum class NetError : uint32_t {
     None = 0,
     Cancelled = 1223, // the player backed out of the hero selection
@@ -26,7 +26,7 @@ enum class NetError : uint32_t {
     UpgradeRequired = 0x85100077,
 };
 
-/// Each thread has its own.
+// Each thread has its own.
 extern thread_local NetError lastErrorCode;
 
 enum class LeaveReason : uint32_t {
@@ -38,13 +38,13 @@ enum class LeaveReason : uint32_t {
 
 enum class TurnStatus : uint32_t {
     InGame = 0x10000,
-    TurnArrived = 0x20000, ///< This collection holds a turn of the player.
+    TurnArrived = 0x20000, // This collection holds a turn of the player.
     Responsive = 0x40000,
 };
 
 enum class NetEventId : int32_t {
-    GameSettings = 1, ///< The local player has joined a running game; the data is a stored GameSettings.
-    PlayerLeft = 3,   ///< The data is the 32-bit LeaveReason.
+    GameSettings = 1, // The local player has joined a running game; the data is a stored GameSettings.
+    PlayerLeft = 3,   // The data is the 32-bit LeaveReason.
     Text = 4,
 };
 
@@ -56,7 +56,7 @@ struct NetEvent {
 
 using NetEventHandler = void (*)(const NetEvent &event);
 
-/// What all machines of a game must agree on. Stored, it is the seed, the difficulty and three spare bytes.
+// What all machines of a game must agree on. Stored, it is the seed, the difficulty and three spare bytes.
 struct GameSettings {
     uint32_t seed;
     uint8_t difficulty;
@@ -72,28 +72,28 @@ struct ProviderCaps {
 
 struct NetMessage {
     int sender;
-    std::span<const uint8_t> data; ///< Valid until the next poll.
+    std::span<const uint8_t> data; // Valid until the next poll.
 };
 
 struct CollectedTurns {
     std::array<std::span<const uint8_t>, MaxNetPlayers> turnData;
-    std::array<uint32_t, MaxNetPlayers> turnStatus; ///< TurnStatus bits.
+    std::array<uint32_t, MaxNetPlayers> turnStatus; // TurnStatus bits.
 };
 
 namespace net {
 
-/// Messages are sent by the main and the download thread; turns pass on the main and the network thread.
+// Messages are sent by the main and the download thread; turns pass on the main and the network thread.
 class abstract_net {
 public:
     virtual ~abstract_net() = default;
 
-    /// Both return the local player's index, or -1.
+    // Both return the local player's index, or -1.
     virtual int create_game(std::string_view bindAddress, std::string_view name, std::string_view password) = 0;
     virtual int join(std::string_view address, std::string_view password) = 0;
 
     virtual bool VNetPollMessage(NetMessage &message) = 0;
     virtual bool VNetSendMessage(int destination, std::span<const uint8_t> data) = 0;
-    /// False until a turn of every player is there; the status words tell who is late.
+    // False until a turn of every player is there; the status words tell who is late.
     virtual bool VNetPollTurns(CollectedTurns &turns) = 0;
     virtual bool VNetSendTurn(std::span<const uint8_t> data) = 0;
     virtual bool VNetGetProviderCaps(ProviderCaps &caps) = 0;
@@ -108,13 +108,13 @@ public:
 
 } // namespace net
 
-/// Null until the first game is set up.
+// Null until the first game is set up.
 extern std::unique_ptr<net::abstract_net> netTransport;
 
-/// Makes the transport for a connection of the connection screen: a loopback, whichever was chosen.
+// Makes the transport for a connection of the connection screen: a loopback, whichever was chosen.
 extern std::unique_ptr<net::abstract_net> (*netTransportFactory)(int connection);
 
-/// Replaces the transport, then has the user choose a hero. False when the user backed out.
+// Replaces the transport, then has the user choose a hero. False when the user backed out.
 bool CreateNetTransport(int connection);
 void DestroyNetTransport();
 
@@ -122,7 +122,7 @@ bool VNetCreateGame(std::string_view name, std::string_view password, const Game
 bool JoinGameAt(std::string_view address, std::string_view password, int &player);
 bool VNetRegisterEventHandler(NetEventId id, NetEventHandler handler);
 bool VNetRemoveEventHandler(NetEventId id, NetEventHandler handler);
-/// Safe without a transport.
+// Safe without a transport.
 bool VNetQuitGame(LeaveReason reason);
 [[noreturn]] void VNetPerformUpgrade();
 

@@ -53,7 +53,7 @@ bool IsChase(DestinationAction action)
     return action == AttackMonster || action == AttackPlayer;
 }
 
-/// A saved game can hold any action with any parameters.
+// A saved game can hold any action with any parameters.
 bool HasValidTarget(const Player &player)
 {
     const auto below = [&](int count) { return player.destParam1 >= 0 && player.destParam1 < count; };
@@ -76,7 +76,7 @@ bool HasValidTarget(const Player &player)
     }
 }
 
-/// The cell that an attack or spell is aimed at; for a moving target, the one that it is stepping into.
+// The cell that an attack or spell is aimed at; for a moving target, the one that it is stepping into.
 Point AimedCell(const Player &player)
 {
     if (AimsAtMonster(player.destAction))
@@ -86,7 +86,7 @@ Point AimedCell(const Player &player)
     return {player.destParam1, player.destParam2};
 }
 
-/// True if the target is a monster that has something to say first, and is now saying it.
+// True if the target is a monster that has something to say first, and is now saying it.
 bool TalkInstead(const Player &player)
 {
     if (!AimsAtMonster(player.destAction))
@@ -130,19 +130,19 @@ void CastWallAtCell(int pnum)
     player.castLevel() = player.destParam4;
 }
 
-/// A sarcophagus can be reached from its far end too.
+// A sarcophagus can be reached from its far end too.
 bool IsBesideObject(const Player &player, int objectIndex)
 {
     const Point cell = objects[objectIndex].cell();
     const Point farEnd = cell + Direction::NorthEast;
-    return CellDistance(player.cell(), cell) <= 1 ||
-           (objectMap.valueOr(farEnd, 0) == -(objectIndex + 1) && CellDistance(player.cell(), farEnd) <= 1);
+    return CellDistance(player.cell(), cell) <= 1
+           || (objectMap.valueOr(farEnd, 0) == -(objectIndex + 1) && CellDistance(player.cell(), farEnd) <= 1);
 }
 
 bool IsTrappedChest(ObjectKind kind)
 {
-    return kind == ObjectKind::TrappedSmallChest || kind == ObjectKind::TrappedMediumChest ||
-           kind == ObjectKind::TrappedLargeChest;
+    return kind == ObjectKind::TrappedSmallChest || kind == ObjectKind::TrappedMediumChest
+           || kind == ObjectKind::TrappedLargeChest;
 }
 
 void TryDisarm(int pnum, DungeonObject &object)
@@ -162,7 +162,7 @@ void TryDisarm(int pnum, DungeonObject &object)
         object.trapped = false;
 }
 
-/// Swings at a breakable object and operates any other. True if it was operated.
+// Swings at a breakable object and operates any other. True if it was operated.
 bool HandleObject(int pnum)
 {
     const Player &player = players[pnum];
@@ -238,8 +238,8 @@ void RunAction(int pnum)
     }
 }
 
-/// Once a blow, arrow or spell is out, another of its kind cuts the rest of the animation short.
-/// True when that has used the action up.
+// Once a blow, arrow or spell is out, another of its kind cuts the rest of the animation short.
+// True when that has used the action up.
 bool FollowUp(int pnum)
 {
     const Player &player = players[pnum];
@@ -267,8 +267,8 @@ bool FollowUp(int pnum)
 void TakeNextStep(int pnum)
 {
     Player &player = players[pnum];
-    if (pnum == myPlayerIndex && IsChase(player.destAction) &&
-        CellDistance(player.futureCell(), AimedCell(player)) <= 1) {
+    if (pnum == myPlayerIndex && IsChase(player.destAction)
+        && CellDistance(player.futureCell(), AimedCell(player)) <= 1) {
         ClrPlrPath(pnum);
         if (!TalkInstead(player))
             Swing(pnum);

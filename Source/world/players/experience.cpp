@@ -23,7 +23,7 @@ int PointsMissingToMaxima(const Player &player)
     return missing;
 }
 
-/// A single-player hero gains a 64th more.
+// A single-player hero gains a 64th more.
 int GainPerLevel(const Player &player, HeroClass weakAtThis)
 {
     return (player.heroClass == weakAtThis ? OnePoint : 2 * OnePoint) + (IsSinglePlayer() ? 1 : 0);
@@ -62,7 +62,7 @@ void GainLevel(Player &player)
         FocusCharacterPanel();
 }
 
-/// A tenth more or less for each level between monster and hero. With company, nobody is carried up too fast.
+// A tenth more or less for each level between monster and hero. With company, nobody is carried up too fast.
 int64_t ScaleExperience(int share, int monsterLevel, int charLevel)
 {
     const auto scaled = std::max<int64_t>(static_cast<int64_t>(share * (1.0 + (monsterLevel - charLevel) / 10.0)), 0);

@@ -3,7 +3,7 @@
 
 namespace vrk {
 
-/// Credits the local player with its share of a kill. Bit n of the mask: player n hit the monster.
+// Credits the local player with its share of a kill. Bit n of the mask: player n hit the monster.
 void AddPlrExperience(int monsterLevel, int experience, unsigned hitByMask);
 
 } // namespace vrk

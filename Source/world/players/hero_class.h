@@ -15,13 +15,13 @@ enum class Attribute : uint8_t { Strength, Magic, Dexterity, Vitality, Count };
 using AttributeValues = EnumArray<Attribute, int>;
 
 constexpr int MaxCharLevel = 50;
-/// With all that items add.
+// With all that items add.
 constexpr int HighestAttribute = 750;
 
-/// Life and mana are counted in 64ths of a point; whoever has less than one point of life is dead.
+// Life and mana are counted in 64ths of a point; whoever has less than one point of life is dead.
 constexpr int OnePoint = 64;
 
-/// What a new hero starts with, besides the attributes. Life and mana are in 64ths.
+// What a new hero starts with, besides the attributes. Life and mana are in 64ths.
 struct ClassStartValues {
     int baseBlockChance;
     int hitPoints;
@@ -32,7 +32,7 @@ extern const EnumArray<HeroClass, AttributeValues> classMaxStats;
 extern const EnumArray<HeroClass, AttributeValues> classStartStats;
 extern const EnumArray<HeroClass, ClassStartValues> classStartValues;
 
-/// By character level: the experience needed to leave that level.
+// By character level: the experience needed to leave that level.
 extern const std::array<int32_t, MaxCharLevel + 1> experienceTable;
 
 constexpr bool IsHeroClass(int stored)

@@ -22,7 +22,7 @@ namespace {
 
 constexpr uint8_t ArrivalTicks = 10;
 
-/// A monster that was cursed twice has stone as the later curse's "earlier mode".
+// A monster that was cursed twice has stone as the later curse's "earlier mode".
 void LiftStoneCurse(Missile &curse)
 {
     const auto earlier = static_cast<MonsterMode>(curse.modeBeforeCurse());
@@ -42,8 +42,8 @@ void OpenTownShortcut()
         shortcuts.set(TownShortcut::Hell);
 }
 
-/// The other machines have already moved the player on by now and would book a dropped item to the wrong level,
-/// so in company an item that doesn't fit travels in the hand.
+// The other machines have already moved the player on by now and would book a dropped item to the wrong level,
+// so in company an item that doesn't fit travels in the hand.
 void EmptyHandAtPortal()
 {
     if (!IsHoldingItem() || PutAwayHeldItem() || !IsSinglePlayer())
@@ -154,28 +154,21 @@ void RemovePlayerMissiles(int pnum, MissileId kind)
 {
     for (int position = 0; position < activeMissileCount;) {
         const int index = activeMissiles[position];
-        const Missile &missile = missiles[index];
-        if (missile.kind != kind || missile.casterIndex != pnum) {
+        if (missiles[index].kind == kind && missiles[index].casterIndex == pnum)
+            RemoveMissile(index, position); // The last one takes its place, and is looked at next.
+        else
             position++;
-            continue;
-        }
-        if (IsOnMap(missile.cell())) {
-            missileMap[missile.cell()] = 0;
-            cellFlags[missile.cell()].clear(CellFlag::Missile);
-        }
-        RemoveMissile(index, position); // The last one takes its place, and is looked at next.
     }
 }
 
 bool PutAwayHeldItem()
 {
-    const ItemInstance held = MyPlayer().heldItem;
-    items[ScratchItem] = held;
-    const bool stowed = AutoPickUpItem(myPlayerIndex, ScratchItem);
-    if (!stowed)
-        MyPlayer().heldItem = held;
-    SetCursorGraphic(stowed ? CursorId::Hand : CursorOfItem(held.graphic));
-    return stowed;
+    items[ScratchItem] = MyPlayer().heldItem;
+    if (!AutoPickUpItem(myPlayerIndex, ScratchItem))
+        return false;
+    MyPlayer().heldItem.clear();
+    SetCursorGraphic(CursorId::Hand);
+    return true;
 }
 
 void SyncInitPlr(int pnum)

@@ -12,13 +12,13 @@ namespace {
 constexpr int StraightCost = 2;
 constexpr int DiagonalCost = 3;
 
-/// The start, and the cells that one search may reach.
+// The start, and the cells that one search may reach.
 constexpr int MaxPathNodes = 298;
 
 constexpr Point pathNeighbours[] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}, {-1, 0}, {0, -1}, {1, 0}, {0, 1}};
 
 // clang-format off
-/// By (dy + 1, dx + 1).
+// By (dy + 1, dx + 1).
 constexpr PathStep pathStepCodes[3][3] = {
     {PathStep::North,     PathStep::NorthEast, PathStep::East},
     {PathStep::NorthWest, PathStep::None,      PathStep::SouthEast},
@@ -35,16 +35,16 @@ struct PathNode {
     PathNode *parent;
     std::array<PathNode *, DirectionCount> children;
     int childCount;
-    PathNode *next; ///< In the open list.
+    PathNode *next; // In the open list.
 };
 
 std::array<PathNode, MaxPathNodes> pathNodes;
 
-/// The node of each cell. An entry counts only if it is below the search's node count and points back at the cell,
-/// so the grid never needs clearing.
+// The node of each cell. An entry counts only if it is below the search's node count and points back at the cell,
+// so the grid never needs clearing.
 Grid<uint16_t> nodeOfCell;
 
-/// Taken depth first, the pending nodes are the siblings along one chain of improvements.
+// Taken depth first, the pending nodes are the siblings along one chain of improvements.
 std::array<PathNode *, MaxPathNodes * DirectionCount> improvedNodes;
 
 int CostVia(const PathNode &from, Point to)
@@ -87,7 +87,7 @@ public:
     {
     }
 
-    /// The destination's node, or null.
+    // The destination's node, or null.
     const PathNode *run(Point start)
     {
         PathNode *current = &addNode(start);
@@ -135,7 +135,7 @@ private:
         return canStand_(walker_, to) ? PathDiagonalOK(from, to) : to == destination_;
     }
 
-    /// False when the nodes have run out.
+    // False when the nodes have run out.
     bool expand(PathNode &current)
     {
         for (const Point step : pathNeighbours) {
@@ -164,7 +164,7 @@ private:
     int nodeCount_ = 0;
 };
 
-/// 0 for a chain that is too long. Wrapped costs can tie it into a loop, so it is not followed to its end.
+// 0 for a chain that is too long. Wrapped costs can tie it into a loop, so it is not followed to its end.
 int CountLinks(const PathNode &last)
 {
     int links = 0;

@@ -26,7 +26,7 @@ constexpr int MaxPathLength = 24;
 
 using WalkPath = std::array<PathStep, MaxPathLength + 1>;
 
-/// Whether the walker (a player or monster index) may stand on the cell, which may lie off the map.
+// Whether the walker (a player or monster index) may stand on the cell, which may lie off the map.
 using CellTest = bool (*)(int walker, Point cell);
 
 constexpr bool IsPathStep(PathStep step)
@@ -34,14 +34,14 @@ constexpr bool IsPathStep(PathStep step)
     return step >= PathStep::NorthEast && step <= PathStep::West;
 }
 
-/// Only for a step that passes IsPathStep.
+// Only for a step that passes IsPathStep.
 Direction PathStepDirection(PathStep step);
 
-/// Writes the steps, without an end mark, and returns how many. The destination itself need not pass the test.
-/// Returns 0 and writes nothing when there is no way of at most MaxPathLength steps.
+// Writes the steps, without an end mark, and returns how many. The destination itself need not pass the test.
+// Returns 0 and writes nothing when there is no way of at most MaxPathLength steps.
 int SearchPath(CellTest canStand, int walker, Point start, Point destination, WalkPath &steps);
 
-/// False for a diagonal step that would cut the corner of a solid piece.
+// False for a diagonal step that would cut the corner of a solid piece.
 bool PathDiagonalOK(Point from, Point to);
 
 } // namespace vrk

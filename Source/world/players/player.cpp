@@ -32,7 +32,7 @@ void ResetSpells(Player &player)
     player.hotKeySpellTypes.fill(SpellSourceType::None);
 }
 
-/// Loads nothing: heroes are also set up for the hero list, where no sprite is needed.
+// Loads nothing: heroes are also set up for the hero list, where no sprite is needed.
 void TakeFirstPose(int pnum)
 {
     Player &player = players[pnum];

@@ -24,9 +24,9 @@ constexpr int HotKeyCount = 4;
 
 enum class PlayerMode : int32_t {
     Stand,
-    Walk,  ///< Up the screen: the player keeps its cell until the step ends.
-    Walk2, ///< Down the screen: it takes the new cell at once.
-    Walk3, ///< Sideways: it keeps its cell, but is drawn from the side cell.
+    Walk,  // Up the screen: the player keeps its cell until the step ends.
+    Walk2, // Down the screen: it takes the new cell at once.
+    Walk3, // Sideways: it keeps its cell, but is drawn from the side cell.
     Attack,
     RangedAttack,
     Block,
@@ -37,40 +37,40 @@ enum class PlayerMode : int32_t {
     Quit,
 };
 
-/// What a player does once its path is used up. The comments give destParam1..4.
+// What a player does once its path is used up. The comments give destParam1..4.
 enum class DestinationAction : int32_t {
     None = -1,
-    AttackCell = 9,     ///< x, y
-    ShootCell = 10,     ///< x, y
-    CastAtCell = 12,    ///< x, y, spell level
-    Operate = 13,       ///< object
-    Disarm = 14,        ///< object
-    TakeItem = 15,      ///< floor item
-    AutoTakeItem = 16,  ///< floor item
-    Talk = 17,          ///< town NPC
-    Telekinesis = 18,   ///< object
-    AttackMonster = 20, ///< monster
-    AttackPlayer = 21,  ///< player
-    ShootMonster = 22,  ///< monster
-    ShootPlayer = 23,   ///< player
-    CastAtMonster = 24, ///< monster, spell level
-    CastAtPlayer = 25,  ///< player, spell level
-    CastWall = 26,      ///< x, y, direction, spell level
+    AttackCell = 9,     // x, y
+    ShootCell = 10,     // x, y
+    CastAtCell = 12,    // x, y, spell level
+    Operate = 13,       // object
+    Disarm = 14,        // object
+    TakeItem = 15,      // floor item
+    AutoTakeItem = 16,  // floor item
+    Talk = 17,          // town NPC
+    Telekinesis = 18,   // object
+    AttackMonster = 20, // monster
+    AttackPlayer = 21,  // player
+    ShootMonster = 22,  // monster
+    ShootPlayer = 23,   // player
+    CastAtMonster = 24, // monster, spell level
+    CastAtPlayer = 25,  // player, spell level
+    CastWall = 26,      // x, y, direction, spell level
 };
 
-/// How a cast was asked for.
+// How a cast was asked for.
 enum class CastSource : int8_t { ReadySpell, NoTarget, TargetCursor, Item };
 
 enum class SpellEffect : uint8_t { Ethereal = 0x1 };
 
 enum class TownShortcut : uint8_t { Catacombs = 0x1, Caves = 0x2, Hell = 0x4 };
 
-/// The first entry of each part of the dungeon gets a remark, once.
+// The first entry of each part of the dungeon gets a remark, once.
 enum class DungeonMessage : uint8_t { Cathedral = 0x1, Catacombs = 0x2, Caves = 0x4, Hell = 0x8, LastLevel = 0x10 };
 
 using DirectionalSprites = EnumArray<Direction, Sprite, 8>;
 
-/// Saved games store the fields in this order; the sprites are linked again on loading.
+// Saved games store the fields in this order; the sprites are linked again on loading.
 struct Player {
     PlayerMode mode;
     WalkPath walkPath;
@@ -79,38 +79,38 @@ struct Player {
     int32_t destParam1, destParam2, destParam3, destParam4;
     int32_t dungeonLevel;
     int32_t x, y;
-    int32_t futureX, futureY;     ///< The cell it occupies or is stepping into; paths start here.
-    int32_t targetX, targetY;     ///< The goal of the last path request.
-    int32_t reportedX, reportedY; ///< Where its last packet said it was.
-    int32_t oldX, oldY;           ///< Where the current action began.
-    int32_t offsetX, offsetY;     ///< Of the sprite from the cell, in pixels.
-    int32_t velocityX, velocityY; ///< In 256ths of a pixel a tick.
+    int32_t futureX, futureY;     // The cell it occupies or is stepping into; paths start here.
+    int32_t targetX, targetY;     // The goal of the last path request.
+    int32_t reportedX, reportedY; // Where its last packet said it was.
+    int32_t oldX, oldY;           // Where the current action began.
+    int32_t offsetX, offsetY;     // Of the sprite from the cell, in pixels.
+    int32_t velocityX, velocityY; // In 256ths of a pixel a tick.
     Direction direction;
     int32_t spare1;
 
-    int32_t graphicCode; ///< See GraphicCode.
-    Sprite animData;     ///< Null while the animation has no file, as combat has none in town.
-    int32_t animDelay;   ///< Ticks that each frame is shown, less one.
+    int32_t graphicCode; // See GraphicCode.
+    Sprite animData;     // Null while the animation has no file, as combat has none in town.
+    int32_t animDelay;   // Ticks that each frame is shown, less one.
     int32_t animCounter;
     int32_t animFrameCount;
-    int32_t animFrame; ///< Counted from 1.
+    int32_t animFrame; // Counted from 1.
     int32_t animWidth;
     int32_t animXOffset;
-    int32_t overlapFlag; ///< How many cells in front (0..2) must be drawn again over the player.
+    int32_t overlapFlag; // How many cells in front (0..2) must be drawn again over the player.
     int32_t lightId;
     int32_t visionId;
 
     SpellId castSpell;
     SpellSourceType castSpellType;
     CastSource castSpellSource;
-    SpellId targetSpell; ///< Of a scroll that waits for its target.
+    SpellId targetSpell; // Of a scroll that waits for its target.
     SpellSourceType targetSpellType;
     SpellId readySpell;
     SpellSourceType readySpellType;
     SpellId bookSpell;
     SpellSourceType bookSpellType;
     EnumArray<SpellId, int8_t, 64> spellLevels;
-    uint64_t memorisedSpells; ///< Like every spell mask: bit (id - 1).
+    uint64_t memorisedSpells; // Like every spell mask: bit (id - 1).
     uint64_t skillSpells;
     uint64_t scrollSpells;
     Flags<SpellEffect> spellFlags;
@@ -119,7 +119,7 @@ struct Player {
 
     bool usesBow;
     bool canBlock;
-    bool invincible; ///< Also blocks the local player's input.
+    bool invincible; // Also blocks the local player's input.
     int8_t lightRadius;
     bool levelChanging;
 
@@ -132,14 +132,14 @@ struct Player {
     int32_t statPoints;
     int32_t damageModifier;
     int32_t baseBlockChance;
-    int32_t baseHitPoints, baseMaxHitPoints; ///< Without what items add.
+    int32_t baseHitPoints, baseMaxHitPoints; // Without what items add.
     int32_t hitPoints, maxHitPoints;
     int32_t lifeFlaskFill;
     int32_t baseMana, baseMaxMana;
     int32_t mana, maxMana;
     int32_t manaFlaskFill;
     int8_t charLevel;
-    uint8_t reserved2; ///< The highest level reached.
+    uint8_t reserved2; // The highest level reached.
     int32_t experience;
     int32_t reserved3;
     int32_t nextLevelExperience;
@@ -147,7 +147,7 @@ struct Player {
     int8_t magicResist, fireResist, lightningResist;
     int32_t gold;
     bool infravision;
-    std::array<int32_t, 8> modeVars; ///< See the accessors below.
+    std::array<int32_t, 8> modeVars; // See the accessors below.
     std::array<bool, LevelCount> levelsVisited;
     std::array<bool, LevelCount> setLevelsVisited;
 
@@ -192,12 +192,12 @@ struct Player {
 
     Flags<TownShortcut> townShortcuts;
     Flags<DungeonMessage> dungeonMessageFlags;
-    uint8_t levelLoadCountdown; ///< Ticks for which the local player is still arriving.
+    uint8_t levelLoadCountdown; // Ticks for which the local player is still arriving.
     uint8_t reserved6;
     bool manaShieldActive;
     std::array<uint8_t, 3> reservedBytes;
     std::array<int16_t, 8> reservedShorts;
-    int32_t finalBossKillLevel; ///< The highest difficulty won, plus one.
+    int32_t finalBossKillLevel; // The highest difficulty won, plus one.
     std::array<int32_t, 7> reservedWords;
 
     // clang-format off
@@ -220,17 +220,17 @@ struct Player {
     WeaponLook weaponLook() const { return static_cast<WeaponLook>(graphicCode & 0xF); }
     ArmourLook armourLook() const { return static_cast<ArmourLook>(graphicCode >> 4 & 0xF); }
 
-    /// A shot's or spell's target. Walk: the cell step; Walk2: the cell left behind; Walk3: the cell ahead.
+    // A shot's or spell's target. Walk: the cell step; Walk2: the cell left behind; Walk3: the cell ahead.
     Point modeCell() const { return {modeVars[0], modeVars[1]}; }
     void setModeCell(Point p) { modeVars[0] = p.x; modeVars[1] = p.y; }
-    /// The facing at the end of a step, or the direction of a fire wall.
+    // The facing at the end of a step, or the direction of a fire wall.
     Direction modeDirection() const { return static_cast<Direction>(modeVars[2] & 7); }
     void setModeDirection(Direction d) { modeVars[2] = ToInt(d); }
     Point sideCell() const { return {modeVars[3], modeVars[4]}; }
     void setSideCell(Point p) { modeVars[3] = p.x; modeVars[4] = p.y; }
     int32_t &castLevel() { return modeVars[3]; }
     int32_t castLevel() const { return modeVars[3]; }
-    /// The sprite offset of a step, in 256ths of a pixel.
+    // The sprite offset of a step, in 256ths of a pixel.
     Point fineOffset() const { return {modeVars[5], modeVars[6]}; }
     void setFineOffset(Point p) { modeVars[5] = p.x; modeVars[6] = p.y; }
     int32_t &modeTicks() { return modeVars[7]; }
@@ -242,16 +242,16 @@ struct Player {
     int32_t attribute(Attribute which) const;
     int32_t baseAttribute(Attribute which) const;
 
-    /// The level at which it casts the spell, items included; at least 0.
+    // The level at which it casts the spell, items included; at least 0.
     int spellLevel(SpellId spell) const;
 };
 
 extern std::array<Player, MaxPlayers> players;
 extern int myPlayerIndex;
 
-/// The local player's death has played out, and the death screen is up.
+// The local player's death has played out, and the death screen is up.
 extern bool myPlayerDead;
-/// Ticks from the end of the local player's fall until the death screen.
+// Ticks from the end of the local player's fall until the death screen.
 extern int deathDelay;
 
 inline Player &MyPlayer()
@@ -270,7 +270,7 @@ constexpr bool IsPlayerIndex(int index)
     return index >= 0 && index < MaxPlayers;
 }
 
-/// The player in that slot; any other index is fatal, in the name of the operation.
+// The player in that slot; any other index is fatal, in the name of the operation.
 Player &CheckedPlayer(int pnum, const char *operation);
 
 inline bool IsOnThisLevel(const Player &player)
@@ -278,30 +278,30 @@ inline bool IsOnThisLevel(const Player &player)
     return player.dungeonLevel == currentLevel;
 }
 
-/// Sets a player up on the current level.
+// Sets a player up on the current level.
 void InitPlayer(int pnum, bool firstTime);
 void ClearPlrPVars(int pnum);
 
-/// Keeps the base hit points in step.
+// Keeps the base hit points in step.
 void SetPlayerHitPoints(int pnum, int hitPoints);
-/// Adds to the current and the base value, each up to its maximum, and has the flask redrawn.
+// Adds to the current and the base value, each up to its maximum, and has the flask redrawn.
 void RestorePlayerLife(int pnum, int amount);
 void RestorePlayerMana(int pnum, int amount);
 
-/// These add to a base attribute, up to the class's maximum, and to all that follows from it.
+// These add to a base attribute, up to the class's maximum, and to all that follows from it.
 void ModifyPlrStr(int pnum, int amount);
 void ModifyPlrMag(int pnum, int amount);
 void ModifyPlrDex(int pnum, int amount);
 void ModifyPlrVit(int pnum, int amount);
 void ModifyPlrAttribute(int pnum, Attribute which, int amount);
 
-/// Takes over the base attribute that another machine reports for its player.
+// Takes over the base attribute that another machine reports for its player.
 void SetPlrAttribute(int pnum, Attribute which, int value);
 
-/// Brings the base attributes back within 0 and the class's maxima.
+// Brings the base attributes back within 0 and the class's maxima.
 void CheckStats(int pnum);
 
-/// What strength, dexterity and level add to each blow.
+// What strength, dexterity and level add to each blow.
 int DamageModifierOf(const Player &player);
 
 } // namespace vrk

@@ -29,7 +29,7 @@ constexpr ClassFrames plrAnimFrames[] = {
     {      8,    16,   8,    6,   20,  12,  8,          20,   8,             12,    8}, // Sorcerer
 };
 
-/// The weapons that a class handles faster or slower than the rest.
+// The weapons that a class handles faster or slower than the rest.
 constexpr WeaponAttack weaponAttacks[] = {
     {HeroClass::Warrior,  WeaponLook::Bow,     {16, NarrowSprite, 11}},
     {HeroClass::Warrior,  WeaponLook::Axe,     {20, WideSprite,   10}},

@@ -9,7 +9,7 @@
 
 namespace vrk {
 
-/// A weapon that can be carried with a shield is followed by its look with one.
+// A weapon that can be carried with a shield is followed by its look with one.
 enum class WeaponLook : uint8_t { Unarmed, Shield, Sword, SwordShield, Bow, Axe, Mace, MaceShield, Staff, Count };
 
 enum class ArmourLook : uint8_t { Light, Mail, Plate, Count };
@@ -37,11 +37,11 @@ struct HeroLook {
     WeaponLook weapon;
 };
 
-/// One animation; its file holds this many frames for each of the eight directions.
+// One animation; its file holds this many frames for each of the eight directions.
 struct PlayerAnimShape {
     int frameCount;
     int width;
-    int actionFrame; ///< Where the blow lands or the spell takes effect; 0 for the other animations.
+    int actionFrame; // Where the blow lands or the spell takes effect; 0 for the other animations.
 };
 
 constexpr int32_t GraphicCode(ArmourLook armour, WeaponLook weapon)
@@ -49,7 +49,7 @@ constexpr int32_t GraphicCode(ArmourLook armour, WeaponLook weapon)
     return ToInt(armour) << 4 | ToInt(weapon);
 }
 
-/// Whether there is such a file: the town has no combat, only the unarmed die and only shields block.
+// Whether there is such a file: the town has no combat, only the unarmed die and only shields block.
 bool HasPlayerAnim(WeaponLook weapon, PlayerAnim anim, bool inTown);
 
 PlayerAnimShape PlayerAnimShapeOf(HeroClass heroClass, WeaponLook weapon, PlayerAnim anim, bool inTown);

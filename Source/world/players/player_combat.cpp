@@ -25,7 +25,7 @@ using enum ItemSpecialFlag;
 
 constexpr BodySlot Hands[] = {BodySlot::LeftHand, BodySlot::RightHand};
 
-/// In percent.
+// In percent.
 int ChanceToHit(const Player &player, int armour)
 {
     const int classBonus = player.heroClass == HeroClass::Warrior ? 20 : 0;
@@ -33,7 +33,7 @@ int ChanceToHit(const Player &player, int armour)
                       95);
 }
 
-/// In whole points. A warrior strikes double with a chance of his level in a hundred.
+// In whole points. A warrior strikes double with a chance of his level in a hundred.
 int RollDamage(const Player &player)
 {
     int damage = player.itemMinDamage + RandomBelow(player.itemMaxDamage - player.itemMinDamage + 1);
@@ -49,7 +49,7 @@ bool Wields(const Player &player, ItemKind kind)
     return player.bodyItems[BodySlot::LeftHand].kind == kind || player.bodyItems[BodySlot::RightHand].kind == kind;
 }
 
-/// Maces crush bones and swords cut flesh; each is poor against the other's prey.
+// Maces crush bones and swords cut flesh; each is poor against the other's prey.
 int AdjustForPrey(const Player &player, MonsterClass prey, int damage)
 {
     if (prey == MonsterClass::Demon)
@@ -89,7 +89,7 @@ bool IsVanishingMage(const Monster &monster)
            && monster.goal != MonsterGoal::Normal;
 }
 
-/// The first blow at a gargoyle that poses as a statue only wakes it.
+// The first blow at a gargoyle that poses as a statue only wakes it.
 bool WakeGargoyle(Monster &monster)
 {
     if (monster.aiSlot != MonsterAi::Garg || !monster.flags.has(MonsterFlag::AnimHeld))
@@ -142,7 +142,7 @@ Wear WearItem(int pnum, BodySlot slot)
     return Wear::Broken;
 }
 
-/// A shield takes the wear of a blow only when there is nothing else to strike with.
+// A shield takes the wear of a blow only when there is nothing else to strike with.
 bool StrikesWith(const Player &player, BodySlot hand)
 {
     const ItemInstance &item = player.bodyItems[hand];

@@ -30,13 +30,13 @@ constexpr int LifeWhenResurrected = 10 * OnePoint;
 constexpr EnumArray<HeroClass, ItemGraphic> EarGraphics = {ItemGraphic::WarriorEar, ItemGraphic::RogueEar,
                                                            ItemGraphic::SorcererEar};
 
-/// Nobody could fetch anything from under the final boss in a game that cannot be saved.
+// Nobody could fetch anything from under the final boss in a game that cannot be saved.
 bool KeepsBelongings(const Player &player)
 {
     return !IsSinglePlayer() && player.dungeonLevel == FinalLevel;
 }
 
-/// Drops up to `wanted` from the first pile among those carried-item numbers, and returns how much that was.
+// Drops up to `wanted` from the first pile among those carried-item numbers, and returns how much that was.
 int DropFromFirstPile(int pnum, int firstNumber, int endNumber, bool fullPilesToo, int wanted)
 {
     for (int number = firstNumber; number < endNumber; number++) {
@@ -100,7 +100,7 @@ void DropEar(int pnum)
         PlrDeadItem(pnum, ear, {});
 }
 
-/// With room neither on the floor nor in the pack, the item stays in the hand.
+// With room neither on the floor nor in the pack, the item stays in the hand.
 void DropHeldItem(int pnum)
 {
     if (!IsHoldingItem())
@@ -123,7 +123,7 @@ void DropBelongings(int pnum, DeathLoot loot)
         DropEar(pnum);
 }
 
-/// The dead player's own machine puts them on the floor.
+// The dead player's own machine puts them on the floor.
 void ForgetWornItems(int pnum)
 {
     for (ItemInstance &item : players[pnum].bodyItems)

@@ -9,22 +9,22 @@ namespace vrk {
 
 struct ItemInstance;
 
-/// What a dying player leaves besides the held item and half the gold. Every other value counts as Ear.
+// What a dying player leaves besides the held item and half the gold. Every other value counts as Ear.
 enum class DeathLoot : int32_t { Nothing = -1, WornItems = 0, Ear = 1 };
 
-/// Nobody dies in town or under a mana shield; the shield remembers the loot for when it gives way.
+// Nobody dies in town or under a mana shield; the shield remembers the loot for when it gives way.
 void KillPlrUnlessShielded(int pnum, DeathLoot loot);
 void StartPlayerKill(int pnum, DeathLoot loot);
 
-/// Moves the item to the floor near the player, at that offset if it can. Without room the item stays.
+// Moves the item to the floor near the player, at that offset if it can. Without room the item stays.
 bool PlrDeadItem(int pnum, ItemInstance &item, Point offset);
 
-/// Shows a player who arrives dead lying on the floor.
+// Shows a player who arrives dead lying on the floor.
 void LayPlayerDead(int pnum);
 
-/// Brings a dead player back where it lies.
+// Brings a dead player back where it lies.
 void RevivePlayer(int pnum);
-/// Brings a dead player back in town.
+// Brings a dead player back in town.
 void RestartTownLvl(int pnum);
 
 } // namespace vrk

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int CellPixels = 64;
 
-/// Where the record keeps an animation, and how fast it plays.
+// Where the record keeps an animation, and how fast it plays.
 struct AnimFields {
     DirectionalSprites Player::*sprites;
     int32_t Player::*frameCount;
@@ -34,7 +34,7 @@ constexpr AnimFields animFields[AllPlayerAnims.size()] = {
 };
 // clang-format on
 
-/// Kept apart from the records, which stay plain enough to copy and clear.
+// Kept apart from the records, which stay plain enough to copy and clear.
 SpriteFile animFiles[MaxPlayers][AllPlayerAnims.size()];
 
 int SlotOf(PlayerAnim anim)
@@ -49,7 +49,7 @@ bool CanLoad(const Player &player, PlayerAnim anim)
     return HasPlayerAnim(player.weaponLook(), anim, IsInTown()) && (anim != PlayerAnim::Block || player.canBlock);
 }
 
-/// The old file may be the one on show, so the current animation follows it to the new one.
+// The old file may be the one on show, so the current animation follows it to the new one.
 void ReplaceAnimFile(int pnum, PlayerAnim anim, SpriteFile file)
 {
     Player &player = players[pnum];
@@ -136,8 +136,8 @@ PlayerAnim AnimOfMode(const Player &player)
 
 bool EndsWithItsAnimation(PlayerMode mode)
 {
-    return mode == PlayerMode::Attack || mode == PlayerMode::RangedAttack || mode == PlayerMode::Block ||
-           mode == PlayerMode::GotHit || mode == PlayerMode::Spell;
+    return mode == PlayerMode::Attack || mode == PlayerMode::RangedAttack || mode == PlayerMode::Block
+           || mode == PlayerMode::GotHit || mode == PlayerMode::Spell;
 }
 
 void SetLook(int pnum, int32_t graphicCode)

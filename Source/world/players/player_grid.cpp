@@ -37,8 +37,8 @@ bool IsBlockedByObject(Point cell)
 bool IsClearOfPortals(int pnum, Point cell)
 {
     for (const TownPortal &portal : townPortals) {
-        if (portal.open && portal.level == currentLevel &&
-            (portal.cell() == cell || portal.cell() == cell + Direction::North))
+        if (portal.open && portal.level == currentLevel
+            && (portal.cell() == cell || portal.cell() == cell + Direction::North))
             return false;
     }
     return PlrPosOK(pnum, cell);
@@ -50,7 +50,7 @@ void ClearSideMark(Point cell)
         cellFlags[cell].clear(CellFlag::PlayerDrawnHere);
 }
 
-/// A sideways step is drawn from one of the two cells below the one it left.
+// A sideways step is drawn from one of the two cells below the one it left.
 void ClearSideMarksBelow(Point cell)
 {
     ClearSideMark(cell + Direction::SouthEast);
@@ -76,8 +76,8 @@ void MarkPlayerCell(int pnum)
 
 bool PlrPosOK(int pnum, Point cell)
 {
-    return !IsCellSolid(cell) && pieceMap[cell] != 0 && !IsBlockedByPlayer(pnum, cell) && !IsBlockedByMonster(cell) &&
-           !IsBlockedByObject(cell);
+    return !IsCellSolid(cell) && pieceMap[cell] != 0 && !IsBlockedByPlayer(pnum, cell) && !IsBlockedByMonster(cell)
+           && !IsBlockedByObject(cell);
 }
 
 bool PlrDirOK(int pnum, Direction direction)

@@ -10,7 +10,7 @@
 namespace vrk {
 namespace {
 
-/// For a player who is standing on its cell already.
+// For a player who is standing on its cell already.
 void EnterMode(int pnum, PlayerMode mode, Direction facing)
 {
     players[pnum].mode = mode;
@@ -18,7 +18,7 @@ void EnterMode(int pnum, PlayerMode mode, Direction facing)
     SetPlayerOld(pnum);
 }
 
-/// For one who may be in the middle of a step, whose claims must be given up.
+// For one who may be in the middle of a step, whose claims must be given up.
 void InterruptWithMode(int pnum, PlayerMode mode, Direction facing)
 {
     FixPlrWalkTags(pnum);

@@ -31,7 +31,7 @@ constexpr int BowWearOdds = 40;
 constexpr int ShieldWearOdds = 10;
 constexpr int ArmourSparedOdds = 4;
 
-/// An item that speeds an animation up makes it jump ahead from certain frames.
+// An item that speeds an animation up makes it jump ahead from certain frames.
 struct FrameSkip {
     ItemSpecialFlag flag;
     std::array<int, 3> fromFrames;
@@ -71,7 +71,7 @@ void EndAction(int pnum)
     ClearPlrPVars(pnum);
 }
 
-/// Only the local player's gear wears, and only its machine draws for it.
+// Only the local player's gear wears, and only its machine draws for it.
 bool WeaponBreaks(int pnum, int odds)
 {
     return pnum == myPlayerIndex && RandomBelow(odds) == 0 && WeaponDur(pnum);

@@ -5,7 +5,7 @@ namespace vrk {
 
 void ProcessPlayers();
 
-/// Starts the player's next step or, at the end of its path, its destination action.
+// Starts the player's next step or, at the end of its path, its destination action.
 void CheckNewPath(int pnum);
 
 } // namespace vrk

@@ -16,8 +16,8 @@ constexpr int FinePerPixel = 256;
 
 struct WalkStep {
     PlayerMode mode;
-    Point velocity;    ///< In 256ths of a pixel a tick; the same for all classes.
-    Point startOffset; ///< In pixels, from the cell that the step is drawn from.
+    Point velocity;    // In 256ths of a pixel a tick; the same for all classes.
+    Point startOffset; // In pixels, from the cell that the step is drawn from.
     ScrollDirection scroll;
 };
 
@@ -64,8 +64,8 @@ void StartWalk2(int pnum, Direction direction)
 
     player.overlapFlag = IsOverlapped(player.cell());
     // Coming from the upper left, the sprite still reaches behind the wall one cell further on.
-    if (direction == Direction::SouthEast && player.overlapFlag != 0 && !HasUpperTiles(player.cell() + Point{0, 2}) &&
-        HasUpperTiles(player.cell() + Point{-2, 1}))
+    if (direction == Direction::SouthEast && player.overlapFlag != 0 && !HasUpperTiles(player.cell() + Point{0, 2})
+        && HasUpperTiles(player.cell() + Point{-2, 1}))
         player.overlapFlag = 2;
 }
 
@@ -82,7 +82,7 @@ void StartWalk3(int pnum, Direction direction)
     player.overlapFlag = IsOverlapped(player.cell());
 }
 
-/// The view scrolls with the player only if it is on the player to begin with.
+// The view scrolls with the player only if it is on the player to begin with.
 void StartViewScroll(Point from, ScrollDirection direction)
 {
     viewScroll.cellDelta = from - ViewCell();

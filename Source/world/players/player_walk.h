@@ -8,16 +8,16 @@ namespace vrk {
 
 enum class PathEnd : bool { BesideTarget, OnTarget };
 
-/// Finds the way from the player's future cell. When there is none, the old path stays.
+// Finds the way from the player's future cell. When there is none, the old path stays.
 void MakePlrPath(int pnum, Point target, PathEnd end);
 void ClrPlrPath(int pnum);
 
-/// Starts a step, unless the way is blocked.
+// Starts a step, unless the way is blocked.
 void StartPlayerStep(int pnum, Direction direction);
-/// One tick of a step; true when the player has arrived and stands again.
+// One tick of a step; true when the player has arrived and stands again.
 bool ContinuePlayerStep(int pnum);
 
-/// Has the player's light follow its sprite between two cells.
+// Has the player's light follow its sprite between two cells.
 void PM_ChangeLightOff(int pnum);
 
 } // namespace vrk

@@ -3,7 +3,7 @@
 
 namespace vrk {
 
-/// Sends the command that casts the ready spell at what is under the pointer, if it can be cast.
+// Sends the command that casts the ready spell at what is under the pointer, if it can be cast.
 void CheckPlrSpell();
 
 } // namespace vrk

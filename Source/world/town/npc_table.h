@@ -14,7 +14,7 @@ namespace vrk {
 constexpr int NpcWidth = 96;
 constexpr int8_t PlainLoop = -1;
 
-/// A person's file is one CEL frame table, NpcWidth wide.
+// A person's file is one CEL frame table, NpcWidth wide.
 struct TownNpcDef {
     NpcKind kind;
     const char *name;
@@ -22,7 +22,7 @@ struct TownNpcDef {
     const char *file;
     int frameCount;
     int animDelay;
-    int8_t animOrder; ///< A row of townNpcAnimOrders, or PlainLoop.
+    int8_t animOrder; // A row of townNpcAnimOrders, or PlainLoop.
 };
 
 struct CowPlace {
@@ -30,16 +30,16 @@ struct CowPlace {
     Direction facing;
 };
 
-/// The cows share one CEL file with a frame group for each of the eight directions.
+// The cows share one CEL file with a frame group for each of the eight directions.
 constexpr const char *CowFile = "Towners\\Animals\\Cow.CEL";
 constexpr int CowWidth = 128;
 constexpr int CowFrameCount = 12;
 
-/// In the order in which they take their slots.
+// In the order in which they take their slots.
 extern const std::array<TownNpcDef, 9> townNpcDefs;
 extern const std::array<CowPlace, 3> cowPlaces;
 
-/// Frame numbers, shown in turn for ever.
+// Frame numbers, shown in turn for ever.
 extern const std::array<std::span<const int8_t>, 6> townNpcAnimOrders;
 
 } // namespace vrk

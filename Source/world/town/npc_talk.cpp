@@ -16,7 +16,7 @@
 namespace vrk {
 namespace {
 
-/// The progress that the town's errands keep in either quest variable.
+// The progress that the town's errands keep in either quest variable.
 enum ErrandStage : uint8_t { Untold, Told, Rewarded };
 
 constexpr uint8_t KavrothRevealed = ArchbishopStage::Slain + 1;
@@ -56,7 +56,7 @@ bool Carries(ItemBase base)
     return FindInventoryItem(myPlayerIndex, base) != -1;
 }
 
-/// False if the hero has none.
+// False if the hero has none.
 bool HandOver(ItemBase base)
 {
     const int index = FindInventoryItem(myPlayerIndex, base);
@@ -87,10 +87,10 @@ void CloseErrand(Quest &quest)
     quest.var2 = Rewarded;
 }
 
-/// One talk of the local hero with one person. Most steps let it have a single quest speech.
+// One talk of the local hero with one person. Most steps let it have a single quest speech.
 struct Talk {
     TownNpc &npc;
-    bool itemInTheAir; ///< The held item was let go, and will need its place on the floor in the next tick.
+    bool itemInTheAir; // The held item was let go, and will need its place on the floor in the next tick.
 
     bool isSilent() const { return !npc.messageSaid; }
     Point rewardCell() const { return npc.cell() + Direction::SouthWest; }
@@ -109,7 +109,7 @@ struct Talk {
         StartSpeechText(speech);
     }
 
-    /// Takes the errand's item and pays for it, if the hero has it and there is room for the reward.
+    // Takes the errand's item and pays for it, if the hero has it and there is room for the reward.
     bool trade(const Quest &quest, ItemBase wanted, UniqueItemId reward, SpeechId thanks) const
     {
         if (quest.var2 != Told || !isSilent() || !canReward() || !HandOver(wanted))
@@ -266,8 +266,8 @@ void TalkAboutWater(const Talk &talk)
 void TradeBrainForElixir(const Talk &talk)
 {
     Quest &quest = questStates[QuestId::BlackMushroom];
-    if (quest.state != QuestState::Active || quest.speech != SpeechId::MushroomReceived || !talk.canReward() ||
-        !HandOver(ItemBase::Brain))
+    if (quest.state != QuestState::Active || quest.speech != SpeechId::MushroomReceived || !talk.canReward()
+        || !HandOver(ItemBase::Brain))
         return;
     PlaceQuestItemRandomly(ItemBase::SpectralElixir, talk.rewardCell(), 0, false);
     StartSpeechText(SpeechId::BrainReceived);
@@ -297,7 +297,7 @@ void TalkToElder(const Talk &talk)
     }
 }
 
-/// From the eighth click on, every fourth makes the hero remark on it.
+// From the eighth click on, every fourth makes the hero remark on it.
 void PesterCow()
 {
     constexpr int BellowClick = 4;

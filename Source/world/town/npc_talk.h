@@ -8,12 +8,12 @@
 
 namespace vrk {
 
-/// What each person has to say about each quest; SpeechId::None for nothing.
+// What each person has to say about each quest; SpeechId::None for nothing.
 extern EnumArray<NpcKind, EnumArray<QuestId, SpeechId>> townNpcGossip;
 
 void TalkToTownNpc(int pnum, int npcIndex);
 
-/// Derives the mushroom quest's gossip from the quest's record, so that it is right after any start or load.
+// Derives the mushroom quest's gossip from the quest's record, so that it is right after any start or load.
 void SyncMushroomQuest();
 
 } // namespace vrk

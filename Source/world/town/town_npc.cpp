@@ -20,7 +20,7 @@ constexpr int CellPixels = 64;
 constexpr int CowAnimDelay = 3;
 constexpr int MotionlessDelay = 1000;
 
-/// One file for each kind, which is how the cows share theirs.
+// One file for each kind, which is how the cows share theirs.
 EnumArray<NpcKind, SpriteFile> npcFiles;
 
 TownNpc &AddNpc(NpcKind kind, const char *name, Point cell, int width)
@@ -50,7 +50,7 @@ void AddPerson(const TownNpcDef &def)
     npc.animOrder = def.animOrder;
 }
 
-/// A cow seen from the side is two cells long; any other view of it blocks four.
+// A cow seen from the side is two cells long; any other view of it blocks four.
 Point FarCornerOfCow(Direction facing)
 {
     if (facing == Direction::SouthWest || facing == Direction::NorthEast)
@@ -80,7 +80,7 @@ bool IsInTownToday(NpcKind kind)
     return kind != NpcKind::DeadGuy || butcher == QuestState::Waiting || butcher == QuestState::Active;
 }
 
-/// He holds still while anyone speaks, and dies once his tale has been told.
+// He holds still while anyone speaks, and dies once his tale has been told.
 void UpdateWoundedTownsman(TownNpc &npc)
 {
     const Quest &quest = questStates[QuestId::Butcher];
