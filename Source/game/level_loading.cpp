@@ -50,11 +50,6 @@ void Reseed()
     SetSeed(levelSeeds[currentLevel]);
 }
 
-bool IsOnThisLevel(const Player &player)
-{
-    return player.active && player.dungeonLevel == currentLevel;
-}
-
 // Whether the hero left this level earlier, so that a stored copy takes the place of what the seed gives.
 bool IsStored(Arrival arrival)
 {
@@ -71,7 +66,6 @@ void LoadGameResources()
     LoadItemGraphics();
     for (int player = 0; player < maxPlayers; player++)
         InitPlrGFXMem(player);
-    LoadShopArt();
     ResetShops();
 }
 
@@ -295,7 +289,6 @@ void FreeLevelResources()
 void FreeGameResources()
 {
     FreeInterfaceArt();
-    FreeShopArt();
     FreePlayerGraphics();
     FreeItemGraphics();
 }
