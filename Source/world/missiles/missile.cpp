@@ -58,7 +58,8 @@ int FirstSpriteFile(MissileSpriteId sprite, int direction)
     return files >= DirectionCount && direction >= 0 && direction < files ? direction : 0;
 }
 
-int Create(const Launch &launch, MissileId kind, CasterKind casterKind, int casterIndex, int damage, int spellLevel, Sfx sound)
+int Create(const Launch &launch, MissileId kind, CasterKind casterKind, int casterIndex, int damage, int spellLevel,
+           Sfx sound)
 {
     if (activeMissileCount == MaxMissiles || (kind == MissileId::ManaShield && HasManaShield(casterIndex)))
         return -1;
@@ -119,11 +120,12 @@ void Animate(Missile &missile)
 int CreateMissile(Point start, Point target, int direction, MissileId kind, CasterKind casterKind, int casterIndex,
                   int damage, int spellLevel)
 {
-    return Create({start, target, direction}, kind, casterKind, casterIndex, damage, spellLevel, missileKinds[kind].launchSound);
+    return Create({start, target, direction}, kind, casterKind, casterIndex, damage, spellLevel,
+                  missileKinds[kind].launchSound);
 }
 
-int CreateSilentMissile(Point start, Point target, int direction, MissileId kind, CasterKind casterKind, int casterIndex,
-                        int damage, int spellLevel)
+int CreateSilentMissile(Point start, Point target, int direction, MissileId kind, CasterKind casterKind,
+                        int casterIndex, int damage, int spellLevel)
 {
     return Create({start, target, direction}, kind, casterKind, casterIndex, damage, spellLevel, Sfx::None);
 }
@@ -177,6 +179,17 @@ void RemoveMissile(int missile, int position)
 {
     UnmarkCell(missiles[missile].cell());
     FreeSlot(position);
+}
+
+void RemovePlayerMissiles(int player, MissileId kind)
+{
+    for (int position = 0; position < activeMissileCount;) {
+        const int index = activeMissiles[position];
+        if (missiles[index].kind == kind && missiles[index].casterIndex == player)
+            RemoveMissile(index, position); // The last one takes its place, and is looked at next.
+        else
+            position++;
+    }
 }
 
 void MarkMissileCell(Missile &missile)

@@ -108,6 +108,7 @@ void UpdateMissiles();
 
 // Frees a live missile at once; position is its place in activeMissiles, which the last entry then takes.
 void RemoveMissile(int missile, int position);
+void RemovePlayerMissiles(int player, MissileId kind);
 
 // Puts the missile on the map grids for this tick, or ends it if it has left the map.
 void MarkMissileCell(int missile);

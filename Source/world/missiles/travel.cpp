@@ -42,13 +42,10 @@ void KeepOpening(Missile &portal)
 bool IsFitForPortal(Point cell)
 {
     const std::span<const Trigger> stairs = ActiveTriggers();
-    return playerMap[cell] == 0 && missileMap[cell] == 0 && objectMap[cell] == 0 && !IsCellSolid(cell) && !CellBlocksMissile(cell) &&
-           std::none_of(stairs.begin(), stairs.end(), [cell](const Trigger &trigger) { return CellDistance(trigger.cell(), cell) <= 1; });
-}
-
-bool IsPortalOf(const Missile &missile, int player)
-{
-    return missile.kind == MissileId::TownPortal && missile.casterIndex == player;
+    return playerMap[cell] == 0 && missileMap[cell] == 0 && objectMap[cell] == 0 && !IsCellSolid(cell)
+           && !CellBlocksMissile(cell) && std::none_of(stairs.begin(), stairs.end(), [cell](const Trigger &trigger) {
+                  return CellDistance(trigger.cell(), cell) <= 1;
+              });
 }
 
 void AnnouncePortal(Point cell)
@@ -135,8 +132,8 @@ void AddTownPortal(Missile &portal, const Launch &launch)
         return EndMissile(portal);
 
     for (const int index : LiveMissiles()) {
-        if (IsPortalOf(missiles[index], portal.casterIndex))
-            missiles[index].range = 0;
+        if (Missile &older = missiles[index]; older.kind == portal.kind && older.casterIndex == portal.casterIndex)
+            older.range = 0;
     }
     PlaceMissile(portal, *cell);
     StartOpening(portal);
@@ -156,7 +153,8 @@ void OpenPortalAt(int player, Point cell)
     if (activeMissileCount == MaxMissiles || !IsOnMap(cell))
         return;
     missileMap[cell] = 0;
-    Missile &portal = missiles[CreateSilentMissile({0, 0}, cell, 0, MissileId::TownPortal, CasterKind::Player, player, 0, 0)];
+    Missile &portal =
+        missiles[CreateSilentMissile({0, 0}, cell, 0, MissileId::TownPortal, CasterKind::Player, player, 0, 0)];
     SetMissileDirection(portal, PortalOpenFile);
     if (currentLevel != TownLevel && !portal.deleteFlag)
         portal.lightId = AddLightSource(portal.cell(), MaxLightRadius);
@@ -164,12 +162,7 @@ void OpenPortalAt(int player, Point cell)
 
 void ClearPlayerPortal(int player)
 {
-    for (int position = 0; position < activeMissileCount;) {
-        if (const int index = activeMissiles[position]; IsPortalOf(missiles[index], player))
-            RemoveMissile(index, position);
-        else
-            position++;
-    }
+    RemovePlayerMissiles(player, MissileId::TownPortal);
 }
 
 void AddDizPortal(Missile &portal, const Launch &)
@@ -198,7 +191,8 @@ void AddPhasing(Missile &jump, const Launch &launch)
 
 void AddTeleport(Missile &jump, const Launch &launch)
 {
-    const std::optional<Point> cell = FindCellNear(launch.target, [](Point near) { return IsFreeToLandOn(near) && playerMap[near] == 0; });
+    const std::optional<Point> cell =
+        FindCellNear(launch.target, [](Point near) { return IsFreeToLandOn(near) && playerMap[near] == 0; });
     if (!cell)
         return EndMissile(jump);
     PlaceMissile(jump, *cell);

@@ -150,17 +150,6 @@ void DismissGolem(int pnum)
     DeleteMarkedMonsters();
 }
 
-void RemovePlayerMissiles(int pnum, MissileId kind)
-{
-    for (int position = 0; position < activeMissileCount;) {
-        const int index = activeMissiles[position];
-        if (missiles[index].kind == kind && missiles[index].casterIndex == pnum)
-            RemoveMissile(index, position); // The last one takes its place, and is looked at next.
-        else
-            position++;
-    }
-}
-
 bool PutAwayHeldItem()
 {
     items[ScratchItem] = MyPlayer().heldItem;

@@ -21,8 +21,6 @@ void PrepareLevelChange(int pnum);
 void DropPlrGolemAndMissiles(int pnum);
 // Kills the player's golem, if it has one, and frees its slot at once.
 void DismissGolem(int pnum);
-// Ends every missile of that kind that the player has cast, at once.
-void RemovePlayerMissiles(int pnum, MissileId kind);
 
 // Moves the local player's held item into the pack. False, with the item still in the hand, if it doesn't fit.
 bool PutAwayHeldItem();
