@@ -6,5 +6,11 @@
 namespace vrk::datagen {
 
 void AddWorld(Catalog &catalog); // palettes, tile sets, the town, set pieces
+void AddHeroes(Catalog &catalog);
+void AddMonsters(Catalog &catalog);
+void AddTownsfolk(Catalog &catalog);
+void AddItems(Catalog &catalog); // on the floor
+void AddObjects(Catalog &catalog);
+void AddMissiles(Catalog &catalog);
 
 } // namespace vrk::datagen

@@ -18,7 +18,8 @@ struct Group {
 
 // Those with the longest jobs come first, so that no thread is left working alone at the end.
 constexpr Group Groups[] = {
-    {"world", AddWorld},
+    {"world", AddWorld},   {"monsters", AddMonsters}, {"townsfolk", AddTownsfolk}, {"objects", AddObjects},
+    {"heroes", AddHeroes}, {"missiles", AddMissiles}, {"items", AddItems},
 };
 
 struct Options {

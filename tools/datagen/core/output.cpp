@@ -43,13 +43,12 @@ HANDLE CreateArchive(const fs::path &path, size_t fileCount)
     return archive;
 }
 
-// Stored as they are: sprites are run-length coded already, and levels load faster this way.
 bool AddToArchive(HANDLE archive, const File &file)
 {
     const auto size = static_cast<DWORD>(file.bytes.size());
     HANDLE entry = nullptr;
-    return SFileCreateFile(archive, file.name.c_str(), 0, size, 0, 0, &entry)
-           && SFileWriteFile(entry, file.bytes.data(), size, 0) && SFileFinishFile(entry);
+    return SFileCreateFile(archive, file.name.c_str(), 0, size, 0, MPQ_FILE_COMPRESS, &entry)
+           && SFileWriteFile(entry, file.bytes.data(), size, MPQ_COMPRESSION_ZLIB) && SFileFinishFile(entry);
 }
 
 } // namespace

@@ -46,7 +46,7 @@ constexpr Ramp Gold{192, 16};
 constexpr Ramp Orange{208, 16};
 constexpr Ramp Red{224, 16};
 constexpr Ramp Grey{240, 15};
-constexpr std::array Common{Green, Violet, Yellow, Flame, Beige, Blue, Gold, Orange, Red, Grey};
+inline constexpr std::array Common{Green, Violet, Yellow, Flame, Beige, Blue, Gold, Orange, Red, Grey};
 } // namespace ramp
 
 // An ordered-dither threshold between 0 and 1.
