@@ -18,8 +18,12 @@ struct Group {
 
 // Those with the longest jobs come first, so that no thread is left working alone at the end.
 constexpr Group Groups[] = {
-    {"world", AddWorld},   {"monsters", AddMonsters}, {"townsfolk", AddTownsfolk}, {"objects", AddObjects},
-    {"heroes", AddHeroes}, {"missiles", AddMissiles}, {"items", AddItems},
+    {"cinematics", AddCinematics}, {"world", AddWorld},           {"loading", AddLoadingPictures},
+    {"frontend", AddFrontEnd},     {"music", AddMusic},           {"monsters", AddMonsters},
+    {"townsfolk", AddTownsfolk},   {"objects", AddObjects},       {"heroes", AddHeroes},
+    {"missiles", AddMissiles},     {"items", AddItems},           {"fonts", AddFonts},
+    {"icons", AddIcons},           {"controls", AddControlPanel}, {"panels", AddSidePanels},
+    {"overlays", AddOverlays},     {"effects", AddEffects},       {"voices", AddVoices},
 };
 
 struct Options {

@@ -1,0 +1,64 @@
+#include "paint/font.h"
+
+#include "core/catalog.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+
+namespace vrk::datagen {
+namespace {
+
+constexpr int Subpixels = 64; // FreeType's unit of length
+
+} // namespace
+
+Font::Font(Typeface typeface, int size) : size_(size)
+{
+    const std::string path = std::string(LIBERATION_FONT_FOLDER)
+                             + (typeface == Typeface::Sans ? "/LiberationSans-Bold.ttf" : "/LiberationSerif-Bold.ttf");
+    if (FT_Init_FreeType(&library_) != 0 || FT_New_Face(library_, path.c_str(), 0, &face_) != 0)
+        Fail("cannot open the font " + path);
+}
+
+Font::~Font()
+{
+    FT_Done_FreeType(library_);
+}
+
+Glyph Font::glyph(unsigned char character, double stretch) const
+{
+    FT_Set_Char_Size(face_, static_cast<FT_F26Dot6>(size_ * stretch * Subpixels), size_ * Subpixels, 0, 0);
+    if (FT_Load_Char(face_, character, FT_LOAD_RENDER | FT_LOAD_FORCE_AUTOHINT) != 0)
+        Fail("cannot draw the character " + std::to_string(character));
+    const FT_GlyphSlotRec &slot = *face_->glyph;
+    Glyph glyph{Mask(static_cast<int>(slot.bitmap.width), static_cast<int>(slot.bitmap.rows)), slot.bitmap_left,
+                slot.bitmap_top, static_cast<int>(slot.advance.x / Subpixels)};
+    for (const Point pixel : PointsIn(glyph.mask.area()))
+        glyph.mask[pixel] = slot.bitmap.buffer[pixel.y * slot.bitmap.pitch + pixel.x] / 255.0;
+    return glyph;
+}
+
+Mask Font::line(std::string_view text, int spacing) const
+{
+    std::vector<Glyph> glyphs;
+    int width = 1 - spacing;
+    for (const char character : text) {
+        glyphs.push_back(glyph(static_cast<unsigned char>(character)));
+        width += glyphs.back().advance + spacing;
+    }
+
+    Mask line(width, size_ + size_ / 4);
+    Point pen{0, (line.height + glyph('H').ascent) / 2};
+    for (const Glyph &letter : glyphs) {
+        for (const Point pixel : PointsIn(letter.mask.area())) {
+            if (const Point at = pen + Point{letter.left, -letter.ascent} + pixel; line.area().contains(at))
+                line[at] = std::max(line[at], letter.mask.get(pixel));
+        }
+        pen.x += letter.advance + spacing;
+    }
+    return line;
+}
+
+} // namespace vrk::datagen

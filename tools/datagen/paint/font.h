@@ -1,0 +1,40 @@
+// Letters from the Liberation fonts.
+#pragma once
+
+#include "paint/mask.h"
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+
+namespace vrk::datagen {
+
+enum class Typeface { Sans, Serif };
+
+struct Glyph {
+    Mask mask;
+    int left = 0;   // of the mask, from the pen
+    int ascent = 0; // rows of the mask above the baseline
+    int advance = 0;
+};
+
+// Each font has a FreeType of its own, so that jobs need not share one.
+class Font {
+public:
+    Font(Typeface typeface, int size);
+    Font(const Font &) = delete;
+    Font &operator=(const Font &) = delete;
+    ~Font();
+
+    // Of a Latin-1 character, made narrower or wider by `stretch`.
+    Glyph glyph(unsigned char character, double stretch = 1) const;
+
+    // One line, as high as the font's size and a quarter more, with the capitals in the middle.
+    Mask line(std::string_view text, int spacing = 0) const;
+
+private:
+    FT_LibraryRec_ *library_ = nullptr;
+    FT_FaceRec_ *face_ = nullptr;
+    int size_;
+};
+
+} // namespace vrk::datagen
