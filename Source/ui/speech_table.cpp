@@ -598,7 +598,7 @@ constexpr Speech Speeches[] = {
 };
 // clang-format on
 
-static_assert(std::size(Speeches) == ToInt(Count));
+static_assert(std::ssize(Speeches) == ToInt(Count));
 
 constexpr EnumArray<SpeechId, SpeechEntry> IndexSpeeches()
 {

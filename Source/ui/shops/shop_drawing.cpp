@@ -23,8 +23,7 @@ struct PanelColumns {
 constexpr PanelColumns WidePanel = {96, 577, 90, 586};
 constexpr PanelColumns NarrowPanel = {416, 257, 410, 266};
 constexpr int NarrowPanelLeft = 408;
-constexpr int FirstTextRow = 204;
-constexpr int FirstRuleRow = 198;
+constexpr int RuleRise = 6;
 constexpr int PriceRight = 656;
 constexpr int SpinnerLead = 20;
 constexpr int SpinnerGap = 4;
@@ -41,7 +40,7 @@ enum ScrollPiece { DownArrow = 9, UpArrow, DownArrowPressed, UpArrowPressed, Thu
 void DrawShopLine(int number, const PanelColumns &panel)
 {
     const ShopLine &line = shopLines[number];
-    const int y = FirstTextRow + ShopLineHeight * number + line.yOffset;
+    const int y = TextLineRow(number) + line.yOffset;
     const int width = panelFont.textWidth(line.text, LetterSpacing);
     const int offset = line.centred ? std::max(panel.textWidth - width, 0) / 2 : 0;
     const int left = panel.text + line.x + offset;
@@ -92,7 +91,7 @@ void DrawShopPanel()
     const PanelColumns &panel = shopWidePanel ? WidePanel : NarrowPanel;
     for (int line = 0; line < ShopLineCount; line++) {
         if (shopLines[line].separator)
-            DrawTextBoxSeparator({panel.rule, FirstRuleRow + ShopLineHeight * line}, panel.ruleWidth);
+            DrawTextBoxSeparator({panel.rule, TextLineRow(line) - RuleRise}, panel.ruleWidth);
         if (shopLines[line].text[0] != '\0')
             DrawShopLine(line, panel);
     }

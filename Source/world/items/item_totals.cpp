@@ -308,10 +308,8 @@ void UpdateItemSpells(int pnum)
 void CheckBookRequirements(int player)
 {
     if (currentLevel == TownLevel) {
-        for (ItemInstance &item : witchStock) {
-            if (!item.isEmpty())
-                UpdateBookAndRequirements(item, myPlayerIndex);
-        }
+        for (ItemInstance &item : witchStock)
+            UpdateBookAndRequirements(item, myPlayerIndex);
     }
     for (ItemInstance &item : PackItems(player)) {
         if (item.useId == ItemUseId::Book)
@@ -327,7 +325,7 @@ void UpdateItemRequirements(ItemInstance &item, int pnum)
 
 void UpdateBookAndRequirements(ItemInstance &item, int player)
 {
-    if (item.useId == ItemUseId::Book)
+    if (!item.isEmpty() && item.useId == ItemUseId::Book)
         item.minMagic = BookRequirement(item.spell, players[player].spellLevels[item.spell]);
     UpdateItemRequirements(item, player);
 }
