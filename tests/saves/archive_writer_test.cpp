@@ -1,0 +1,129 @@
+#include "saves/archive_writer.h"
+
+#include <map>
+#include <random>
+
+#include "port/files.h"
+#include "saves/archive_cipher.h"
+#include "saves/save_files.h"
+#include "support/game_test.h"
+
+namespace vrk {
+namespace {
+
+constexpr size_t EmptyArchiveSize = 65640;
+
+class ArchiveWriterTest : public GameTest {
+protected:
+    // With one symbol it compresses to almost nothing, and with 256 not at all.
+    Bytes Noise(size_t size, unsigned symbols = 256)
+    {
+        Bytes bytes(size);
+        for (uint8_t &byte : bytes)
+            byte = static_cast<uint8_t>(random() % symbols);
+        return bytes;
+    }
+
+    std::optional<Bytes> ReadWithStormLib(const std::string &name) const
+    {
+        const auto archive = VFileOpenArchive(path);
+        const auto file = archive ? archive->open(name) : nullptr;
+        Bytes bytes(file ? file->size() : 0);
+        return file && file->read(bytes) ? std::optional(bytes) : std::nullopt;
+    }
+
+    std::mt19937 random{1};
+    const std::string path = ScratchFolder() + "test.sv";
+};
+
+TEST_F(ArchiveWriterTest, StormLibReadsWhateverYearsOfEditsLeave)
+{
+    constexpr size_t Sizes[] = {8, 72, 1288, 4096, 4097, 8192, 20000};
+    constexpr unsigned Symbols[] = {1, 4, 256};
+    const auto anyName = [this] { return "entry" + std::to_string(random() % 8); };
+
+    std::map<std::string, Bytes> expected;
+    for (int edit = 0; edit < 150; edit++) {
+        std::optional<SaveArchive> archive = OpenArchiveFile(path);
+        ASSERT_TRUE(archive) << "edit " << edit;
+        const std::string name = anyName();
+        const std::string other = anyName();
+        if (edit % 5 == 3) {
+            EXPECT_EQ(archive->remove(name), expected.erase(name) == 1);
+        } else if (edit % 5 == 4 && name != other && expected.contains(name)) {
+            archive->rename(name, other);
+            expected[other] = expected.extract(name).mapped();
+        } else {
+            const size_t size = Sizes[random() % std::size(Sizes)];
+            archive->store(name, expected[name] = Noise(size, Symbols[random() % std::size(Symbols)]));
+        }
+        ASSERT_TRUE(FlushSaveArchive(*archive, path));
+        for (const auto &[each, bytes] : expected)
+            ASSERT_EQ(ReadWithStormLib(each), bytes) << each << " after edit " << edit;
+        ASSERT_EQ(ReadWithStormLib(name).has_value(), expected.contains(name));
+    }
+
+    SaveArchive archive = *OpenArchiveFile(path);
+    for (const auto &[name, bytes] : expected)
+        archive.remove(name);
+    EXPECT_EQ(archive.toBytes().size(), EmptyArchiveSize) << "space has leaked";
+}
+
+TEST_F(ArchiveWriterTest, HolesAreFilledBeforeTheFileGrows)
+{
+    SaveArchive archive;
+    archive.store("first", Noise(4096));
+    archive.store("last", Noise(100));
+    const size_t size = archive.toBytes().size();
+    EXPECT_EQ(size, EmptyArchiveSize + (4096 + 8) + (100 + 8));
+
+    archive.remove("first");
+    archive.store("half", Noise(2044));
+    archive.store("other half", Noise(2044));
+    EXPECT_EQ(archive.toBytes().size(), size);
+}
+
+TEST_F(ArchiveWriterTest, ADamagedFileDoesNotOpen)
+{
+    SaveArchive archive;
+    archive.store("first", Noise(100));
+    archive.store("second", Noise(100));
+    const Bytes good = archive.toBytes();
+    ASSERT_TRUE(SaveArchive::FromBytes(good));
+
+    const auto withTableWord = [&good](size_t tableOffset, const char *table, size_t offset, uint32_t value) {
+        Bytes file = good;
+        const auto bytes = std::span(file).subspan(tableOffset, 0x8000);
+        DecryptArchiveTable(bytes, table);
+        for (size_t i = 0; i < 4; i++)
+            bytes[offset + i] = static_cast<uint8_t>(value >> (8 * i));
+        EncryptArchiveTable(bytes, table);
+        return file;
+    };
+    const auto withBlockWord = [&](size_t offset, uint32_t value) {
+        return withTableWord(0x68, "(block table)", offset, value);
+    };
+    const auto withBlockIndex = [&](uint32_t index) {
+        const size_t slot = HashArchiveName("first", ArchiveHash::HomeSlot) % 2048;
+        return withTableWord(0x8068, "(hash table)", slot * 16 + 12, index);
+    };
+
+    const std::pair<const char *, Bytes> Damage[] = {
+        {"cut short", {good.begin(), good.end() - 1}},
+        {"foreign", Noise(good.size())},
+        {"block inside the tables", withBlockWord(0, 100)},
+        {"block over its neighbour", withBlockWord(4, 109)},
+        {"block that wraps round", withBlockWord(16 + 4, 0xFFFFFFF0)},
+        {"name beyond the block table", withBlockIndex(2048)},
+        {"name of an empty block", withBlockIndex(2)},
+        {"two names for a block", withBlockIndex(1)},
+    };
+    for (const auto &[what, file] : Damage) {
+        PutFileBytes(path, file);
+        EXPECT_FALSE(OpenArchiveFile(path)) << what;
+        EXPECT_TRUE(FileBytesAt(path) == file) << what;
+    }
+}
+
+} // namespace
+} // namespace vrk

@@ -1,0 +1,201 @@
+// The packed hero, and the slots that hold one each.
+#include <filesystem>
+
+#include "base/text.h"
+#include "port/settings.h"
+#include "saves/codec.h"
+#include "saves/hero_slots.h"
+#include "saves/new_hero.h"
+#include "saves/packed_hero.h"
+#include "saves/save_entries.h"
+#include "saves/save_files.h"
+#include "support/game_test.h"
+#include "world/items/generation.h"
+#include "world/items/gold.h"
+#include "world/items/inventory.h"
+#include "world/items/item_description.h"
+
+namespace vrk {
+namespace {
+
+class HeroTest : public GameTest {
+protected:
+    HeroTest()
+    {
+        maxPlayers = 1;
+        myPlayerIndex = 0;
+        Listed();
+    }
+
+    static PackedHero Packed()
+    {
+        PackedHero packed;
+        PackHero(packed, 0, true);
+        return packed;
+    }
+
+    static bool Create(std::string_view name, HeroClass heroClass = HeroClass::Warrior)
+    {
+        HeroSummary summary{.heroClass = static_cast<uint8_t>(heroClass), .stats = {}};
+        CopyText(summary.name, name);
+        return CreateHero(summary);
+    }
+
+    static std::vector<HeroSummary> Listed()
+    {
+        static std::vector<HeroSummary> heroes;
+        heroes.clear();
+        ListSavedHeroes([](const HeroSummary &summary) { heroes.push_back(summary); });
+        return heroes;
+    }
+};
+
+TEST_F(HeroTest, ANewHeroIsPackedAtTheOffsetsOfExistingFiles)
+{
+    SetUpNewHero(0, HeroClass::Sorcerer, "Ada");
+    hero().finalBossKillLevel = 2;
+    const PackedHero packed = Packed();
+
+    EXPECT_EQ(AsText(ByteSpan(packed).subspan(16, 4)), std::string_view("Ada", 4));
+    EXPECT_EQ(Bytes(&packed[48], &packed[55]), (Bytes{2, 15, 35, 15, 20, 1, 0}));
+    EXPECT_EQ(BigIntAt(packed, 59), 100);
+    EXPECT_EQ(BigIntAt(packed, 67), 1920);
+    EXPECT_EQ(BigIntAt(packed, 75), 4480);
+    EXPECT_EQ(packed[79 + 1], 2) << "Firebolt's level";
+    EXPECT_EQ(BigIntAt(packed, 120), 1) << "the spells learnt";
+    EXPECT_EQ(BigIntAt(packed, 124 + 4), 0xFFFF) << "a bare head";
+    EXPECT_EQ(BigIntAt(packed, 257 + 11) & 0xFFFF, 100) << "the pile of gold";
+    EXPECT_EQ(packed[1017 + 30], 1);
+    EXPECT_EQ(packed[1057], 1);
+    EXPECT_EQ(packed[1058 + 7], ToInt(ItemBase::ManaPotion));
+    EXPECT_EQ(BigIntAt(packed, 1234), 2);
+}
+
+TEST_F(HeroTest, EveryItemComesBackAsItWas)
+{
+    int uniques = 0;
+    for (uint32_t seed = 1; seed <= 600; seed++) {
+        ItemInstance item;
+        const auto base = static_cast<ItemBase>(ToInt(ItemBase::Dagger) + seed % 43);
+        GenerateItemFromSeed(item, base, seed * 7919, {.level = 30, .source = ItemSource::UniqueMonster, .onlyGood = true});
+        if (seed == 1)
+            MakeEar(item, "SixteenLettersXY", ItemGraphic::RogueEar, 47);
+        item.identified = seed % 2 == 0;
+        uniques += item.quality == ItemQuality::Unique ? 1 : 0;
+
+        PackedItem packed;
+        ItemInstance back;
+        PackHeroItem(packed, item);
+        ASSERT_TRUE(UnpackHeroItem(packed, back)) << seed;
+        EXPECT_STREQ(back.name, item.name) << seed;
+        EXPECT_EQ(back.quality, item.quality) << seed;
+        EXPECT_EQ(back.graphic, item.graphic) << seed;
+        EXPECT_EQ(back.value, item.value) << seed;
+        if (seed != 1) {
+            EXPECT_STREQ(back.identifiedName, item.identifiedName) << seed;
+            EXPECT_EQ(back.identified, item.identified) << seed;
+        }
+    }
+    EXPECT_GT(uniques, 10);
+}
+
+TEST_F(HeroTest, UnpackingRestoresWhatTheRecordLeavesOut)
+{
+    SetUpNewHero(0, HeroClass::Rogue, "Ada");
+    ASSERT_TRUE(TryPlaceItem(0, MakeGoldPile(5000, hero().inventoryItems[0].seed), 0));
+    hero().baseHitPoints = 0;
+    const PackedHero packed = Packed();
+
+    ASSERT_TRUE(UnpackHero(packed, 1, false));
+    EXPECT_EQ(players[1].baseBlockChance, 20);
+    EXPECT_EQ(players[1].hitPoints, OnePoint);
+    EXPECT_EQ(players[1].inventoryItems[1].value, 5000);
+    EXPECT_NE(players[1].inventoryItems[0].seed, players[1].inventoryItems[1].seed);
+    ASSERT_TRUE(UnpackHero(packed, 1, true));
+    EXPECT_EQ(players[1].hitPoints, 0);
+}
+
+TEST_F(HeroTest, AnImpossibleRecordIsRefusedAndChangesNobody)
+{
+    SetUpNewHero(0, HeroClass::Warrior, std::string(31, 'a'));
+    const PackedHero good = Packed();
+    SetUpNewHero(0, HeroClass::Rogue, "Bystander");
+    const PackedHero bystander = Packed();
+
+    constexpr size_t Sword = 124 + 4 * PackedItemSize;
+    constexpr std::tuple<const char *, size_t, uint8_t> Forgeries[] = {
+        {"dungeon level", 11, 17}, {"cell", 12, 112},       {"terminator", 47, 'a'},  {"class", 48, 3},
+        {"level 0", 53, 0},        {"level 51", 53, 51},    {"base", Sword + 7, 200}, {"quality", Sword + 8, 6},
+        {"grid", 1017 + 5, 3},     {"item count", 1057, 41},
+    };
+    for (const auto &[what, offset, value] : Forgeries) {
+        PackedHero forged = good;
+        forged[offset] = value;
+        EXPECT_FALSE(UnpackHero(forged, 0, false)) << what;
+        EXPECT_EQ(Packed(), bystander) << what;
+    }
+    EXPECT_TRUE(UnpackHero(good, 0, false));
+}
+
+TEST_F(HeroTest, TenHeroesFitAndANamesakeTakesTheSameSlot)
+{
+    for (int i = 0; i < MaxHeroSlots; i++)
+        ASSERT_TRUE(Create(Format("Hero%d", i)));
+    EXPECT_FALSE(Create("Eleventh"));
+    ASSERT_TRUE(Create("HERO3", HeroClass::Sorcerer));
+
+    const std::vector<HeroSummary> heroes = Listed();
+    ASSERT_EQ(heroes.size(), 10u);
+    EXPECT_STREQ(heroes[3].name, "HERO3");
+    EXPECT_EQ(heroes[3].stats.magic, 35);
+    EXPECT_EQ(heroes[3].gold, 100);
+    EXPECT_FALSE(heroes[3].hasSavedGame);
+
+    DeleteHero(heroes[3]);
+    EXPECT_EQ(Listed().size(), 9u);
+    EXPECT_TRUE(Create("Eleventh"));
+}
+
+TEST_F(HeroTest, AHeroUnderAnotherPasswordIsNotListedAndNeverLost)
+{
+    WriteIniValue(GameSection, "Save Password", "secret");
+    ASSERT_TRUE(Create("Locked"));
+    const std::string path = SaveArchivePath(0);
+    const Bytes locked = FileBytesAt(path);
+    EXPECT_EQ(Listed().size(), 1u);
+
+    WriteIniValue(GameSection, "Save Password", "");
+    EXPECT_TRUE(Listed().empty());
+    for (int i = 1; i < MaxHeroSlots; i++)
+        ASSERT_TRUE(Create(Format("Hero%d", i)));
+    EXPECT_TRUE(FileBytesAt(path) == locked);
+
+    ASSERT_TRUE(Create("Last"));
+    EXPECT_TRUE(FileBytesAt(path + ".damaged") == locked);
+}
+
+TEST_F(HeroTest, AMultiplayerHeroKeyedToTheMachineIsListed)
+{
+    maxPlayers = MaxPlayers;
+    SetUpNewHero(0, HeroClass::Rogue, "Ada");
+    const PackedHero packed = Packed();
+    Bytes entry(packed.begin(), packed.end());
+    EncodeSaveData(entry, GetComputerNameA());
+    SaveArchive archive;
+    archive.store(HeroEntryName, entry);
+    ASSERT_TRUE(FlushSaveArchive(archive, ScratchFolder() + "multi_4.sv"));
+
+    EXPECT_EQ(Listed().size(), 1u);
+    EXPECT_EQ(LocalHeroSlot(), 4);
+}
+
+TEST_F(HeroTest, AHeroThatCannotBeWrittenIsNotCreated)
+{
+    std::filesystem::create_directory(SaveArchivePath(0) + ".tmp");
+    EXPECT_FALSE(Create("Ada"));
+    EXPECT_STREQ(heroSlotNames[0], "");
+    EXPECT_EQ(port.dialogs.size(), 1u);
+}
+
+} // namespace
+} // namespace vrk

@@ -1,0 +1,217 @@
+#include "saves/saved_game.h"
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+
+#include "saves/hero_slots.h"
+#include "saves/save_entries.h"
+#include "saves/save_files.h"
+#include "saves/streams.h"
+#include "support/game_test.h"
+#include "world/items/drops.h"
+#include "world/items/floor_items.h"
+#include "world/levels/map.h"
+#include "world/missiles/missile.h"
+#include "world/monsters/monster.h"
+#include "world/monsters/movement.h"
+
+namespace vrk {
+namespace {
+
+// Where two streams first differ, or -1.
+int FirstDifference(const Bytes &a, const Bytes &b)
+{
+    const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return inA == a.end() && inB == b.end() ? -1 : static_cast<int>(inA - a.begin());
+}
+
+class SavedGameTest : public GameTest {
+protected:
+    static std::string SavePath() { return SaveArchivePath(LocalHeroSlot()); }
+
+    static ItemIdentity DropSomething()
+    {
+        return items[CreateItemOfKindAt(hero().cell(), ItemKind::Sword, ItemUseId::None, {})].identity();
+    }
+
+    static bool IsOnFloor(const ItemIdentity &item) { return FindFloorItem(item) >= 0; }
+
+    // Writes stop at this many bytes of a file, as they do on a disk that fills up.
+    static void LimitFileSize(rlim_t bytes)
+    {
+        const rlimit limit{bytes, RLIM_INFINITY};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+
+    static void CrowdTheLevel()
+    {
+        for (const Point cell : PointsAround(hero().cell(), 40)) {
+            if (CellDistance(cell, hero().cell()) > 3 && (cell.x + cell.y) % 3 == 0 && MonstPosOK(-1, cell))
+                AddMonster(Direction::South, monsterTypeCount - 1, cell);
+        }
+        while (DropRandomItemOrGold(hero().cell(), {}) >= 0 || !IsFloorFull()) {
+        }
+        RunTicks(40);
+        using enum MissileId;
+        for (const MissileId kind : {Firebolt, FireWall, Guardian, ChainLightning, Nova, ManaShield, Golem, StoneCurse})
+            CreateMissile(hero().cell(), hero().cell() + Point{3, 2}, 0, kind, CasterKind::Player, 0, 1, 3);
+        RunTicks(3);
+    }
+};
+
+TEST_F(SavedGameTest, ACrowdedLevelWithSpellsInFlightSavesLoadsAndSavesTheSame)
+{
+    for (const int level : {2, 7, 11, 14}) {
+        StartGame({.heroClass = HeroClass::Sorcerer, .seed = 5, .level = level});
+        hero().invincible = true;
+        CrowdTheLevel();
+        ASSERT_GT(activeMissileCount, 5);
+        const Bytes saved = WriteGameStream();
+        EXPECT_GT(saved.size(), 262216u);
+        ASSERT_TRUE(SaveCurrentGame());
+
+        RunTicks(20);
+        LoadSavedGame(false);
+        EXPECT_EQ(FirstDifference(WriteGameStream(), saved), -1) << "level " << level;
+        RunFrames(20);
+    }
+}
+
+TEST_F(SavedGameTest, EveryLevelCanBeSavedLoadedLeftAndEnteredAgain)
+{
+    StartGame({.seed = 3});
+    for (int level = TownLevel; level <= FinalLevel; level++) {
+        hero().invincible = true;
+        RunTicks(30);
+        const Bytes stored = WriteLevelStream();
+        ASSERT_TRUE(SaveCurrentGame());
+        LoadSavedGame(false);
+        EXPECT_EQ(FirstDifference(WriteLevelStream(), stored), -1) << "level " << level;
+
+        const int monsterCount = activeMonsterCount;
+        const int itemCount = floorItemCount;
+        const Grid<int32_t> pieces = pieceMap;
+        GoToLevel(level == FinalLevel ? TownLevel : level + 1);
+        GoToLevel(level);
+        EXPECT_EQ(activeMonsterCount, monsterCount) << "level " << level;
+        EXPECT_EQ(floorItemCount, itemCount) << "level " << level;
+        EXPECT_TRUE(pieceMap == pieces) << "level " << level;
+        if (level < FinalLevel)
+            GoToLevel(level + 1);
+    }
+}
+
+TEST_F(SavedGameTest, AnItemIsThereAfterDescendingSavingRestartingAndLoading)
+{
+    StartGame({.level = 1});
+    const ItemIdentity sword = DropSomething();
+    GoToLevel(2);
+    ASSERT_TRUE(SaveCurrentGame());
+
+    StartGame({.seed = 2, .level = 3, .name = "Other"});
+    ContinueSavedGame();
+    EXPECT_EQ(currentLevel, 2);
+    GoToLevel(1);
+    EXPECT_TRUE(IsOnFloor(sword));
+}
+
+TEST_F(SavedGameTest, LoadingTakesTheLevelsBackToTheSave)
+{
+    StartGame({.level = 1});
+    const ItemIdentity before = DropSomething();
+    GoToLevel(2);
+    ASSERT_TRUE(SaveCurrentGame());
+    GoToLevel(1);
+    const ItemIdentity after = DropSomething();
+    GoToLevel(2);
+
+    // Even on a disk so full that the newer entry of level 1 cannot be removed.
+    std::filesystem::create_directory(SavePath() + ".tmp");
+    LoadSavedGame(false);
+    std::filesystem::remove(SavePath() + ".tmp");
+    ASSERT_TRUE(SaveCurrentGame());
+    GoToLevel(1);
+    EXPECT_TRUE(IsOnFloor(before));
+    EXPECT_FALSE(IsOnFloor(after));
+}
+
+TEST_F(SavedGameTest, ASaveThatFailsSaysSoAndLeavesThePreviousOne)
+{
+    StartGame({.level = 1});
+    std::signal(SIGXFSZ, SIG_IGN);
+    LimitFileSize(1000);
+    EXPECT_FALSE(SaveCurrentGame());
+    EXPECT_FALSE(savedGameExists);
+    SaveCurrentLevel();
+    EXPECT_FALSE(hero().levelsVisited[1]);
+    LimitFileSize(RLIM_INFINITY);
+
+    ASSERT_TRUE(SaveCurrentGame());
+    const Bytes previous = FileBytesAt(SavePath());
+    const ItemIdentity sword = DropSomething();
+    for (const size_t room : {size_t{0}, size_t{70000}, previous.size() - 1}) {
+        port.dialogs.clear();
+        LimitFileSize(room);
+        const bool saved = SaveCurrentGame();
+        LimitFileSize(RLIM_INFINITY);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(port.dialogs.size(), 1u);
+        EXPECT_TRUE(FileBytesAt(SavePath()) == previous);
+    }
+
+    const auto dieWhileWriting = [] {
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        LimitFileSize(70000);
+        SaveCurrentGame();
+    };
+    EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGKILL), "");
+    ContinueSavedGame();
+    EXPECT_EQ(currentLevel, 1);
+    EXPECT_FALSE(IsOnFloor(sword));
+}
+
+TEST_F(SavedGameTest, ADamagedGameIsRefusedAndItsFileLeftAsItWas)
+{
+    StartGame({.level = 1});
+    const Bytes good = WriteGameStream();
+    const auto with = [&good](size_t offset, int32_t word) {
+        Bytes stream = good;
+        PutBigInt(stream, offset, word);
+        return stream;
+    };
+    constexpr size_t MonsterList = 43 + 136 + 21680 + 16 * 44 + 96 + 800;
+    const std::pair<const char *, Bytes> Damage[] = {
+        {"magic", with(0, 0)},
+        {"level", with(9, 17)},
+        {"level type", with(13, ToInt(LevelType::Hell))},
+        {"monster count", with(27, 201)},
+        {"a monster listed twice", with(MonsterList + 4 * 199, 5)},
+        {"cut short", {good.begin(), good.end() - 1}},
+    };
+    for (const auto &[what, stream] : Damage) {
+        SaveArchive archive = *OpenArchiveFile(SavePath());
+        WriteSaveEntry(archive, GameEntryName, stream);
+        ASSERT_TRUE(FlushSaveArchive(archive, SavePath()));
+        EXPECT_FATAL(LoadSavedGame(false), "Invalid save file") << what;
+        EXPECT_TRUE(FileBytesAt(SavePath()) == archive.toBytes()) << what;
+    }
+}
+
+TEST_F(SavedGameTest, ALevelComesBackWithoutTheTracesOfItsMissiles)
+{
+    StartGame({.level = 1});
+    const int index = activeMonsterList[activeMonsterCount - 1];
+    const Point cell = monsters[index].cell();
+    monsters[index].mode = MonsterMode::Charge;
+    monsterMap[cell] = -(index + 1);
+    missileMap[cell] = 1;
+
+    ASSERT_TRUE(ReadLevelStream(WriteLevelStream()));
+    EXPECT_EQ(monsters[index].mode, MonsterMode::Stand);
+    EXPECT_EQ(monsterMap[cell], index + 1);
+    EXPECT_EQ(missileMap[cell], 0);
+}
+
+} // namespace
+} // namespace vrk

@@ -1,0 +1,146 @@
+#include "engine/light_table.h"
+#include "saves/saved_game.h"
+#include "world/levels/quests.h"
+#include "world/levels/themes.h"
+#include "world/monsters/arena.h"
+
+namespace vrk {
+namespace {
+
+class PopulationTest : public GameTest {
+protected:
+    // Who is on the level, as the player would tell them apart.
+    static std::vector<std::string> Census(bool withCells)
+    {
+        std::vector<std::string> census;
+        for (const int index : ActiveMonsters()) {
+            const Monster &monster = monsters[index];
+            testing::Message line;
+            line << monster.name << " of kind " << ToInt(monster.kind()) << ", life " << monster.maxHitPoints;
+            if (monster.isUnique())
+                line << ", colours " << testing::PrintToString(lightTable[FirstUniqueRow + monster.uniqueTrans]);
+            if (withCells)
+                line << " on " << monster.x << "," << monster.y << " seed " << monster.dropSeed;
+            census.push_back(line.GetString());
+        }
+        return census;
+    }
+};
+
+TEST_F(PopulationTest, ASeedGivesTheSameMonstersEachOnAFreeCell)
+{
+    for (const bool multiplayer : {false, true}) {
+        std::vector<std::string> first[LevelCount];
+        for (const bool again : {false, true}) {
+            StartGame({.seed = 11, .multiplayer = multiplayer});
+            for (int level = 1; level <= FinalLevel; level++) {
+                GoToLevel(level);
+                EXPECT_GT(activeMonsterCount, 30) << "level " << level;
+                EXPECT_TRUE(GridMarksAreConsistent()) << "level " << level;
+                if (again)
+                    EXPECT_EQ(Census(true), first[level]) << "level " << level;
+                else
+                    first[level] = Census(true);
+            }
+        }
+    }
+}
+
+TEST_F(PopulationTest, KindsNamesAndColoursSurviveARevisitAndALoad)
+{
+    const auto check = [](auto goThere) {
+        goThere();
+        const std::vector<std::string> census = Census(false);
+        GoToLevel(TownLevel);
+        goThere();
+        EXPECT_EQ(Census(false), census) << "revisiting level " << currentLevel;
+        ASSERT_TRUE(SaveCurrentGame());
+        ContinueSavedGame();
+        EXPECT_EQ(Census(false), census) << "loading level " << currentLevel;
+    };
+    StartGame({.seed = 4});
+    for (const int level : {2, 4, 5, 7, 8, 10, 13, 14, 16})
+        check([level] { GoToLevel(level); });
+    for (const SetLevel level : {SetLevel::KingsTomb, SetLevel::BoneChamber, SetLevel::PoisonedWater, SetLevel::UnholyAltar})
+        check([level] { GoToSetLevel(level); });
+}
+
+TEST_F(PopulationTest, VozoWithoutALibraryStaysAwayButKeepsHisKindOnTheList)
+{
+    StartGame();
+    questStates[QuestId::Vozo].state = QuestState::Waiting;
+    GoToLevel(questStates[QuestId::Vozo].level);
+    ResetMonsterTable();
+    ChooseLevelMonsterTypes();
+    vozoLibraryTheme = -1;
+    PopulateLevelMonsters();
+
+    EXPECT_TRUE(IsQuestOnLevel(QuestId::Vozo));
+    for (const int index : ActiveMonsters())
+        EXPECT_FALSE(monsters[index].is(UniqueMonster::Vozo));
+}
+
+TEST_F(PopulationTest, ALevelWithoutAFreeCellGetsNoMonstersInsteadOfHanging)
+{
+    StartGame({.level = 3});
+    ResetMonsterTable();
+    ChooseLevelMonsterTypes();
+    MarkCellsPopulated(WholeMap);
+    PopulateLevelMonsters();
+    EXPECT_EQ(activeMonsterCount, GolemSlots);
+}
+
+TEST_F(ArenaTest, TheListOfKindsAndThePoolRefuseWhatDoesNotFit)
+{
+    EnterArena();
+    for (int kind = 0; kind < MaxMonsterTypes - 1; kind++)
+        EXPECT_EQ(AddLevelMonsterType(static_cast<MonsterKind>(kind), PlacementFlags::Special), kind + 1);
+    EXPECT_EQ(AddLevelMonsterType(MonsterKind::Balrog, PlacementFlags::Special), -1);
+    EXPECT_EQ(AddLevelMonsterType(MonsterKind::Zombie, PlacementFlags::Scatter), 1);
+
+    while (activeMonsterCount < MaxMonsters)
+        ASSERT_GE(ReserveSkeleton(), GolemSlots);
+    EXPECT_EQ(ReserveSkeleton(), -1);
+}
+
+TEST_F(ArenaTest, DifficultyScalesAMonsterAndWrapsItsNarrowFields)
+{
+    constexpr struct {
+        Difficulty difficulty;
+        int players, life, toHit, experience, maxDamage;
+    } Cases[] = {
+        {Difficulty::Normal, 1, 53312, 220, 31666, 60},
+        {Difficulty::Nightmare, 4, 319936, 49, 65332, 124},
+        {Difficulty::Hell, 4, 426688, 84, 65128, 246},
+    };
+    EnterArena();
+    for (const auto &expected : Cases) {
+        gameDifficulty = expected.difficulty;
+        maxPlayers = expected.players;
+        const Monster &boss = Add(MonsterKind::DarkLord, {5, ToInt(expected.difficulty)});
+        EXPECT_EQ(boss.hitPoints, expected.life);
+        EXPECT_EQ(boss.toHit, expected.toHit);
+        EXPECT_EQ(boss.experience, expected.experience);
+        EXPECT_EQ(boss.maxDamage, expected.maxDamage);
+    }
+    maxPlayers = 1;
+}
+
+TEST(MonsterTable, EveryActionFrameLiesInItsAnimation)
+{
+    for (const MonsterTemplate &kind : monsterTemplates) {
+        SCOPED_TRACE(kind.name);
+        EXPECT_GE(kind.attackFrame, 1);
+        EXPECT_LE(kind.attackFrame, kind.animFrameCounts[MonsterAnimId::Attack]);
+        EXPECT_LE(kind.specialFrame, kind.animFrameCounts[MonsterAnimId::Special]);
+        EXPECT_LE(kind.minDamage, kind.maxDamage);
+        EXPECT_LE(kind.intelligence, MaxMonsterIntelligence);
+        // The special animation of these plays as an attack, and must not strike.
+        if (kind.aiSlot == MonsterAi::Scav || kind.aiSlot == MonsterAi::Garg) {
+            EXPECT_EQ(kind.specialFrame, 0);
+        }
+    }
+}
+
+} // namespace
+} // namespace vrk
