@@ -36,8 +36,8 @@ protected:
             RunTicks(1);
             bout.wounds += Heal() ? 1 : 0;
             bout.modes.insert(monster.mode);
-            const bool repeated = mode != MonsterMode::Stand && monster.animFrame < frame && monster.animFrame <= 2 &&
-                                  mode != MonsterMode::Charge && mode != MonsterMode::Delay;
+            const bool repeated = mode != MonsterMode::Stand && monster.animFrame < frame && monster.animFrame <= 2
+                                  && mode != MonsterMode::Charge && mode != MonsterMode::Delay;
             ticksInMode = monster.mode == mode && !repeated ? ticksInMode + 1 : 0;
             bout.longestMode = std::max(bout.longestMode, ticksInMode);
             if (tick % 16 == 0 && !(GridMarksAreConsistent())) {
@@ -83,7 +83,8 @@ TEST_F(FightTest, EveryKindThatCanAppearFightsInItsOwnWay)
     };
     EnterArena();
     for (const MonsterKind kind : EnumValues<MonsterKind>()) {
-        const bool boss = kind == MonsterKind::SkeletonKing || kind == MonsterKind::Butcher || kind == MonsterKind::DarkLord;
+        const bool boss =
+            kind == MonsterKind::SkeletonKing || kind == MonsterKind::Butcher || kind == MonsterKind::DarkLord;
         if (!monsterAvailability[kind] && !boss)
             continue;
         SCOPED_TRACE(testing::Message() << monsterTemplates[kind].name << ", kind " << ToInt(kind));
@@ -229,7 +230,7 @@ TEST_F(FightTest, ImpsFleeFromADeathNearby)
 TEST_F(FightTest, AKnightFindsItsWayRoundAWall)
 {
     EnterArena();
-    Monster &knight = Add(MonsterKind::BlackKnight, {4, 0});
+    Add(MonsterKind::BlackKnight, {4, 0});
     RunTicks(1);
     const int wall = static_cast<int>(std::find(pieceSolid.begin() + 1, pieceSolid.end(), true) - pieceSolid.begin());
     for (const Point cell : PointsIn({Centre.x + 1, Centre.y - 3, 1, 7}))
