@@ -39,24 +39,6 @@ void AppendPixels(Bytes &bytes, const Image &image, int x, int y, int count)
     Append(bytes, {image.row(y) + x, static_cast<size_t>(count)});
 }
 
-Bytes EncodeCelFrame(const Image &image, FrameHeader header)
-{
-    Bytes bytes = header == FrameHeader::With ? NewFrameHeader() : Bytes{};
-    for (int y = image.height - 1; y >= 0; y--) {
-        for (int x = 0, run = 0; x < image.width; x += run) {
-            if (image.row(y)[x] == Transparent) {
-                run = RepeatLength(image, x, y, LongestCelRun);
-                Append8(bytes, 256 - run);
-            } else {
-                run = RunLength(image, x, y, LongestCelRun, [](uint8_t pixel) { return pixel != Transparent; });
-                Append8(bytes, run);
-                AppendPixels(bytes, image, x, y, run);
-            }
-        }
-    }
-    return bytes;
-}
-
 void AppendCl2Skip(Bytes &bytes, int count)
 {
     for (; count > 0; count -= LongestCl2Skip)
@@ -144,6 +126,24 @@ Bytes EncodeDirectionGroup(const std::vector<Bytes> &tables)
     bytes.reserve(AppendOffsets(bytes, tables, tables.size() * sizeof(uint32_t)));
     for (const Bytes &table : tables)
         Append(bytes, table);
+    return bytes;
+}
+
+Bytes EncodeCelFrame(const Image &image, FrameHeader header)
+{
+    Bytes bytes = header == FrameHeader::With ? NewFrameHeader() : Bytes{};
+    for (int y = image.height - 1; y >= 0; y--) {
+        for (int x = 0, run = 0; x < image.width; x += run) {
+            if (image.row(y)[x] == Transparent) {
+                run = RepeatLength(image, x, y, LongestCelRun);
+                Append8(bytes, 256 - run);
+            } else {
+                run = RunLength(image, x, y, LongestCelRun, [](uint8_t pixel) { return pixel != Transparent; });
+                Append8(bytes, run);
+                AppendPixels(bytes, image, x, y, run);
+            }
+        }
+    }
     return bytes;
 }
 

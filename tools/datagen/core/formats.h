@@ -14,6 +14,7 @@ Bytes EncodeFrameTable(const std::vector<Bytes> &frames);
 // Eight offsets, and the frame table of each direction.
 Bytes EncodeDirectionGroup(const std::vector<Bytes> &tables);
 
+Bytes EncodeCelFrame(const Image &image, FrameHeader header);
 Bytes EncodeCel(const Frames &frames, FrameHeader header);
 Bytes EncodeCl2(const Frames &frames);
 

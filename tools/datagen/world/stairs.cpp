@@ -1,0 +1,78 @@
+#include "world/stairs.h"
+
+namespace vrk::datagen::world {
+namespace {
+
+constexpr double Kerb = 0.22;
+constexpr double Tread = 1.0 / 3;
+
+// A bright nose and a shaded back make each step stand out, even seen from above.
+Surface Nosed(const Surface &surface, bool descending)
+{
+    return [=](const Spot &spot) {
+        Paint paint = surface(spot);
+        paint.tone += spot.isLevel() ? 0.1 : descending ? -0.2 : -0.12;
+        return paint;
+    };
+}
+
+} // namespace
+
+Scenery AscendingStairs(double width, double length, double rise, const Surface &steps, const Surface &sides, Ramp light)
+{
+    constexpr double Landing = 0.4;
+    const int count = static_cast<int>((length - Landing) / Tread);
+    Scenery stairs;
+    for (int step = 1; step <= count; ++step) {
+        const double top = rise * step / count;
+        const double front = length - 0.1 - (step - 1) * Tread;
+        stairs.add(Block({Kerb, 0.05, 0}, {width - Kerb, front, top}, 0.015), Nosed(steps, false));
+        for (const double x : {0.0, width - Kerb}) {
+            if (step % 2 == 0)
+                stairs.add(Block({x, 0.05, 0}, {x + Kerb, front + Tread, top + 0.22}, 0.015), sides);
+        }
+    }
+    const double top = rise + 1.7;
+    const Shape opening = Archway({-1, Kerb + 0.12, rise}, {1, width - Kerb - 0.12, top - 0.22}, Arch::Round);
+    stairs.add(Archway({0.02, 0, -1}, {Landing, width, top + 0.1}, Arch::Round).carved(opening).transposed(), sides);
+    stairs.add(Archway({0.06, Kerb, rise}, {0.2, width - Kerb, top - 0.1}, Arch::Round).transposed(), [=](const Spot &spot) {
+        return Paint{light, 1.0 - 0.3 * (spot.at.z - rise) + 0.15 * Grain(spot, 4), true};
+    });
+    return stairs;
+}
+
+Scenery DescendingStairs(double width, double length, const Surface &steps, const Surface &sides)
+{
+    constexpr double Drop = 0.17;
+    constexpr double Bottom = -2;
+    const Vec low{Kerb, Kerb, Bottom};
+    const Vec high{width - Kerb, length, 0.5};
+    Scenery stairs;
+    stairs.pits.push_back({low, high});
+    stairs.add(Block({0, 0, Bottom}, {width, length, 0.2}).carved(Block(low, high + Vec{0, 1, 0})), sides);
+    for (int step = 0; length - step * Tread > Kerb; ++step) {
+        const double front = length - step * Tread;
+        stairs.add(Block({Kerb, front - Tread, Bottom}, {width - Kerb, front, -Drop * (step + 0.3)}, 0.03), Nosed(steps, true));
+    }
+    for (const double x : {Kerb, width - Kerb}) {
+        stairs.add(Post({x, length - Kerb, 0}, Kerb - 0.04, 0.5, 0.03), sides);
+        stairs.add(Ball({x, length - Kerb, 0.6}, 0.14), steps);
+    }
+    return stairs;
+}
+
+Design Stairwell(Point corner, const Surface &steps, const Surface &sides, int trigger, const Numbers &pointerPieces)
+{
+    Design design{.automap = StairsOnAutomap};
+    design.scenery.add(DescendingStairs(3, 2.8, steps, sides), Vec(corner.x, corner.y, 0));
+    design.block({corner.x, corner.y, 3, 2}, Footing::Obstacle);
+    design.pin(corner + Point{1, 2}, trigger);
+    // Those nearest to the trigger first, in case there are not enough for all.
+    const std::vector<int> pieces = Expand(pointerPieces);
+    const Point order[] = {{1, 1}, {1, 0}, {2, 1}, {0, 1}, {2, 2}, {0, 2}, {2, 0}, {0, 0}};
+    for (size_t i = 0; i < pieces.size(); ++i)
+        design.pin(corner + order[i], pieces[i]);
+    return design;
+}
+
+} // namespace vrk::datagen::world
