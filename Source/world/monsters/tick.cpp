@@ -19,20 +19,6 @@ void ParkGolem(Monster &golem)
     golem.deleteFlag = false;
 }
 
-void RemoveFinishedMonsters()
-{
-    for (int slot = 0; slot < GolemSlots; slot++) {
-        if (monsters[slot].deleteFlag)
-            ParkGolem(monsters[slot]);
-    }
-    for (int position = GolemSlots; position < activeMonsterCount;) {
-        if (monsters[activeMonsterList[position]].deleteFlag)
-            std::swap(activeMonsterList[position], activeMonsterList[--activeMonsterCount]);
-        else
-            position++;
-    }
-}
-
 // Every machine must draw the same numbers for a monster, whatever else has happened on it.
 void UseOwnRandomStream(Monster &monster)
 {
@@ -108,13 +94,27 @@ void UpdateMonster(Monster &monster)
 
 } // namespace
 
+void DeleteMarkedMonsters()
+{
+    for (int slot = 0; slot < GolemSlots; slot++) {
+        if (monsters[slot].deleteFlag)
+            ParkGolem(monsters[slot]);
+    }
+    for (int position = GolemSlots; position < activeMonsterCount;) {
+        if (monsters[activeMonsterList[position]].deleteFlag)
+            std::swap(activeMonsterList[position], activeMonsterList[--activeMonsterCount]);
+        else
+            position++;
+    }
+}
+
 void UpdateMonsters()
 {
-    RemoveFinishedMonsters();
+    DeleteMarkedMonsters();
     // By position, because a skeleton raised on the way joins the list and acts in the same tick.
     for (int position = 0; position < activeMonsterCount; position++)
         UpdateMonster(CheckedTypedMonster(activeMonsterList[position], "UpdateMonsters"));
-    RemoveFinishedMonsters();
+    DeleteMarkedMonsters();
 }
 
 } // namespace vrk
