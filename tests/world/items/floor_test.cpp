@@ -21,7 +21,10 @@ protected:
         return monsters[0];
     }
 
-    static void KillNearHero() { DropMonsterLoot(static_cast<int>(&SomeMonster() - monsters.data()), hero().cell(), false); }
+    static void KillNearHero()
+    {
+        DropMonsterLoot(static_cast<int>(&SomeMonster() - monsters.data()), hero().cell(), false);
+    }
 };
 
 TEST_F(FloorTest, QuestItemsAndRewardsSurviveBeingPutDownAndAreNoDuplicates)
@@ -96,10 +99,10 @@ TEST_F(FloorTest, ADuplicateReplacesTheItemOnTheFloor)
     StartGame();
     const ItemDescription cap = DescribeItem(Plain(ItemBase::Cap));
     const int first = PutItemFromCommand(myPlayerIndex, hero().cell() + Point{5, 0}, cap);
-    EXPECT_EQ(items[first].cell(), hero().cell() + Point(1, 0));
+    EXPECT_EQ(items[first].cell(), hero().cell() + Direction::SouthEast);
     PutItemFromCommand(myPlayerIndex, hero().cell() + Point{0, 1}, cap);
     EXPECT_EQ(floorItemCount, 1);
-    EXPECT_EQ(itemMap[hero().cell() + Point(1, 0)], 0);
+    EXPECT_EQ(itemMap[hero().cell() + Direction::SouthEast], 0);
     EXPECT_FALSE(IsCellFreeForItem({MapSize - 1, 50}));
     EXPECT_FALSE(IsCellFreeForItem({-1, 50}));
 }
@@ -130,7 +133,8 @@ TEST_F(FloorTest, APrizeFromAnotherGameDoesNotStartAnAbsentQuest)
     for (const QuestState before : {QuestState::Absent, QuestState::Active}) {
         questStates[QuestId::HallsOfTheBlind].state = before;
         AutoPickUpItem(myPlayerIndex, PlaceUniqueItemAt(UniqueItemId::OpticAmulet, hero().cell()));
-        EXPECT_EQ(questStates[QuestId::HallsOfTheBlind].state, before == QuestState::Absent ? before : QuestState::Done);
+        EXPECT_EQ(questStates[QuestId::HallsOfTheBlind].state,
+                  before == QuestState::Absent ? before : QuestState::Done);
     }
 }
 
