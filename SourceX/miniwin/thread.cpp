@@ -16,6 +16,8 @@ struct EventObject {
 
 struct PortThread {
     void (*function)();
+    EventObject *running;
+    ThreadId id = 0;
     SDL_Thread *thread = nullptr;
 };
 
@@ -28,9 +30,13 @@ SDL_mutex *CreateMutex()
     return mutex;
 }
 
-int StartThreadTrampoline(void *thread)
+// SDL knows a thread's id only once the thread runs, so the thread reports it.
+int StartThreadTrampoline(void *argument)
 {
-    static_cast<PortThread *>(thread)->function();
+    PortThread &thread = *static_cast<PortThread *>(argument);
+    thread.id = CurrentThreadId();
+    SetEventObject(thread.running);
+    thread.function();
     return 0;
 }
 
@@ -96,16 +102,18 @@ void CloseFileOrEventHandle(EventObject *event)
 
 PortThread *CreatePortThread(void (*function)(), ThreadId &id)
 {
-    auto *started = new PortThread{function};
+    auto *started = new PortThread{function, CreateEventObject()};
     started->thread = StartSdlThread(StartThreadTrampoline, started);
     RequireSdl(started->thread != nullptr);
-    id = SDL_GetThreadID(started->thread);
+    RequireSdl(WaitForSingleObject(started->running));
+    id = started->id;
     return started;
 }
 
 bool WaitForSingleObject(PortThread *thread)
 {
     SDL_WaitThread(thread->thread, nullptr);
+    CloseFileOrEventHandle(thread->running);
     delete thread;
     return true;
 }
