@@ -77,7 +77,7 @@ std::vector<WallTile> CatacombsWalls()
         {U::Pier,     Wall, Wall, {{8}, {38}, {87}}},
         {U::None,     Wall, None, {{44}}},
         {U::None,     None, Wall, {{45}}},
-        {U::Column,   None, None, {{17}}},
+        {U::Pillar,   None, None, {{17}}},
         {U::Parapet,  Wall, None, {{10}, {14}, {143}, {147}}},
         {U::Parapet,  None, Wall, {{11}, {15}, {144}, {148}}},
         {U::Parapet,  Wall, Wall, {{13}, {146}}},

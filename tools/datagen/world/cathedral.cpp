@@ -82,7 +82,8 @@ std::vector<WallTile> CathedralWalls()
         {U::Pier,     Wall,  None,  {{6}, {84}}},
         {U::Pier,     None,  Wall,  {{7}, {85}}},
         {U::Pier,     None,  None,  {{16, 17}, {81}}},
-        {U::Column,   None,  None,  {{3}, {15}}},
+        {U::Column,   None,  None,  {{3}}},
+        {U::Pillar,   None,  None,  {{15}}},
         {U::Column,   Arch,  Arch,  {{5}}},
         {U::Column,   Arch,  None,  {{11}, {8}, {102}, {121}, {123}, {147}}},
         {U::Column,   None,  Arch,  {{12}, {9}, {118}, {149}, {153}}},
@@ -151,7 +152,7 @@ Design KingsTombPorchDesign(const Architecture &style)
     for (const double y : {1.7, 2.6, 4.4, 5.3})
         design.scenery.add(Column(style, {2.72, y, 0}, 2.1, 0.17));
     design.block({0, 1, 3, 5}, Footing::Rock);
-    design.block({2, 3}, Footing::Open);
+    design.block(Point{2, 3}, Footing::Open);
     return design;
 }
 
@@ -191,7 +192,8 @@ void MakeCathedralTiles(Files &files)
     AddWalls(tiles, style, CathedralWalls());
     tiles.addVariants({{22}, {203}}, VoidDesign());
     tiles.add(StairsUpDesign(style), CathedralStairsUp);
-    tiles.add(Stairwell({0, 0}, style.trim, style.wall, CathedralPiece::StairsDown, {{106, 110}, {112}, {114}, {118}}), CathedralStairsDown);
+    tiles.add(Stairwell({0, 0}, style.trim, style.wall, CathedralPiece::StairsDown, {{106, 110}, {112}, {114}, {118}}),
+              CathedralStairsDown);
     tiles.add(DarkPassageDesign(style), {{206}});
     tiles.add(KingsTombPorchDesign(style), KingsTombPorch);
     tiles.add(LampDesign(), {{128}});

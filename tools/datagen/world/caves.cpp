@@ -92,9 +92,11 @@ Paint CaveFloor(const Spot &spot)
 {
     const Stone pebble = RubbleStone(spot, 9);
     const double stony = Blotch(spot, 1.3);
-    if (pebble.chance < stony - 0.42 && pebble.margin > 0.025)
+    if (pebble.chance < 0.05 * stony && pebble.margin > 0.025)
         return {ramp::Wall, 0.66 + 0.16 * pebble.relief};
-    return {ramp::Floor, 0.72 + 0.1 * Grain(spot, 3) + 0.08 * Grain(spot, 8) + 0.12 * Grain(spot, 18) - 0.12 * stony};
+    if (RubbleStone(spot, 4).margin < 0.03 * (stony + Grain(spot, 3) - 0.2))
+        return {ramp::Floor, 0.55};
+    return {ramp::Floor, 0.72 + 0.1 * Grain(spot, 3) + 0.08 * Grain(spot, 8) + 0.12 * Grain(spot, 18) - 0.05 * stony};
 }
 
 Paint Crag(const Spot &spot)
@@ -102,7 +104,9 @@ Paint Crag(const Spot &spot)
     const double strata = Wave(spot.at.z * 3.3 + 0.9 * Grain(spot, 2));
     const double top = Progress(spot.at.z, RockHeight - 0.3, RockHeight - 0.05);
     const double side = 0.8 + 0.06 * strata;
-    return {ramp::Wall, Lerp(side, 0.42, top * Progress(spot.normal.z, 0.6, 0.95)) + 0.16 * Grain(spot, 12)};
+    const Stone facet = RubbleStone(spot, 4);
+    const double cleft = facet.margin < 0.025 ? -0.13 : 0.04 * facet.relief;
+    return {ramp::Wall, Lerp(side, 0.4, top * Progress(spot.normal.z, 0.6, 0.95)) + cleft + 0.12 * Grain(spot, 12)};
 }
 
 Shape Rock(int corners, uint32_t seed)
@@ -282,8 +286,9 @@ Design StairsUpDesign(int trigger, const Numbers &pointerPieces, Ramp light)
         AddRock(design, place.y == 0 ? All : T | R, 0, place * MegaTileSide);
     for (Solid &rock : design.scenery.solids)
         rock.shape = rock.shape.carved(Block({0.6, 0.7, -1}, {2.4, 4, 3}));
-    design.scenery.add(AscendingStairs(1.8, 2.7, RockHeight + 0.1, Timber(), Rubble(ramp::Trim, 0.75, 6), light), {0.6, 0.4, 0});
-    design.block({1, 2}, Footing::Open);
+    design.scenery.add(AscendingStairs(1.8, 2.7, RockHeight + 0.1, Timber(), Rubble(ramp::Trim, 0.75, 6), light),
+                       {0.6, 0.4, 0});
+    design.block(Point{1, 2}, Footing::Open);
     design.pin({1, 2}, trigger);
     design.pin({0, 0, 3, 3}, pointerPieces);
     return design;

@@ -1,5 +1,6 @@
 #include "world/hand_made_map.h"
 
+#include "core/noise.h"
 #include "world/levels.h"
 #include "world/levels/map.h"
 
@@ -12,16 +13,30 @@ enum CellLayer { Items, Monsters, Objects, Regions };
 // By the runs that leave the post: none, to the left cell, to the right cell, both.
 using WallChoices = std::array<int, 4>;
 
+// To be picked from; a number that is repeated is picked more often.
+using Variants = std::vector<int>;
+
 struct Vocabulary {
-    int floor, nothing, column;
-    int straightLeft, straightRight, doorLeft, doorRight;
+    Variants floors; // the generators only know the first, so the others are for whole levels
+    Variants straightLeft, straightRight;
+    int nothing, column, doorLeft, doorRight;
     WallChoices piers, parapets;
 };
 
-constexpr Vocabulary CathedralTiles{13, 22, 15, 1, 2, 25, 26, {16, 6, 7, 4}, {20, 18, 19, 21}};
-constexpr Vocabulary CatacombsTiles{3, 12, 17, 1, 2, 4, 5, {6, 7, 9, 8}, {16, 10, 11, 13}};
-constexpr Vocabulary HellTiles{6, 30, 84, 1, 2, 0, 0, {12, 7, 8, 9}, {24, 18, 19, 21}};
-constexpr int CaveFloor = 7;
+// clang-format off
+const Vocabulary CathedralTiles{{13, 162, 163, 104, 105}, {1, 1, 1, 1, 100, 101, 107, 111}, {2, 2, 2, 2, 97, 98, 99, 110},
+                                22, 15, 25, 26, {16, 6, 7, 4}, {20, 18, 19, 21}};
+const Vocabulary CatacombsTiles{{3, 88, 89, 90, 91, 105, 106}, {1, 19, 20, 23, 24, 26}, {2, 21, 22, 29, 30, 32},
+                                12, 17, 4, 5, {6, 7, 9, 8}, {16, 10, 11, 13}};
+const Vocabulary HellTiles{{6}, {1, 1, 61, 63}, {2, 2, 62, 64},
+                           30, 84, 0, 0, {12, 7, 8, 9}, {24, 18, 19, 21}};
+const Variants CaveFloors{7, 106, 107, 108};
+// clang-format on
+
+int Pick(const Variants &variants, Point place)
+{
+    return variants[Hash(place.x, place.y) % variants.size()];
+}
 
 class MapReader {
 public:
@@ -62,8 +77,10 @@ private:
 
     int builtTileAt(Point place, const Vocabulary &tiles) const
     {
+        if (at(place) == '.')
+            return map_.wholeLevel ? Pick(tiles.floors, place) : tiles.floors.front();
         if (!isWall(place))
-            return at(place) == ' ' ? tiles.nothing : at(place) == 'o' ? tiles.column : tiles.floor;
+            return at(place) == 'o' ? tiles.column : tiles.nothing;
         const bool left = isWall(place + LeftCell);
         const bool right = isWall(place + RightCell);
         const int runs = (left ? 1 : 0) + (right ? 2 : 0);
@@ -74,7 +91,7 @@ private:
         const bool fromAbove = isWall(place - LeftCell);
         const bool fromBeside = isWall(place - RightCell);
         if (left != right && fromAbove == left && fromBeside == right)
-            return left ? tiles.straightLeft : tiles.straightRight;
+            return Pick(left ? tiles.straightLeft : tiles.straightRight, place);
         return tiles.piers[runs];
     }
 
@@ -89,7 +106,7 @@ private:
         }
         if (rock != 0 && water != 0)
             Fail("water must keep a megatile away from rock");
-        return rock != 0 ? CaveRockTile(rock) : water != 0 ? CaveLavaTile(water) : CaveFloor;
+        return rock != 0 ? CaveRockTile(rock) : water != 0 ? CaveLavaTile(water) : Pick(CaveFloors, place);
     }
 
     const HandMadeMap &map_;

@@ -71,7 +71,7 @@ std::vector<WallTile> HellWalls()
         {U::Pier,     None, Wall, {{8}, {14, 15}, {56}, {77}}},
         {U::Pier,     Wall, Wall, {{9, 11}, {17}, {79}}},
         {U::Pier,     None, None, {{3, 5}, {12}, {53}, {57}, {80, 82}}},
-        {U::Column,   None, None, {{84}}},
+        {U::Pillar,   None, None, {{84}}},
         {U::Parapet,  Wall, None, {{18}, {25}, {28}, {116}, {123}, {126}}},
         {U::Parapet,  None, Wall, {{19}, {26, 27}, {117}, {124, 125}}},
         {U::Parapet,  Wall, Wall, {{21, 23}, {29}, {119, 121}, {127}}},

@@ -53,13 +53,13 @@ void Blood(Palette &palette)
 
 void TownExtras(Palette &palette)
 {
-    FillRamp(palette, ramp::Autumn, {240, 190, 90}, {178, 102, 38});
-    FillRamp(palette, ramp::Water, {150, 190, 204}, {52, 96, 122});
+    FillRamp(palette, ramp::Autumn, {214, 160, 76}, {150, 84, 38});
+    FillRamp(palette, ramp::Water, {150, 190, 204}, {46, 80, 106});
 }
 
 // clang-format off
 constexpr Scheme Schemes[] = {
-    {"TownData\\Town.pal",   { 84, 108,  56}, {136, 132, 128}, {138, 112,  80}, {116,  80,  50}, { 56, 104,  58}, {156,  76,  56}, TownExtras},
+    {"TownData\\Town.pal",   { 74,  94,  56}, {126, 122, 124}, {124, 102,  78}, {110,  78,  52}, { 52,  90,  58}, {134,  70,  58}, TownExtras},
     {"L1Data\\L1_1.PAL",     { 92, 100, 116}, {146, 138, 122}, {156, 150, 138}, {116,  80,  50}, { 78, 102,  72}, {132,  36,  48}},
     {"L1Data\\L1_2.PAL",     {100,  96, 108}, {126, 130, 146}, {146, 148, 160}, {116,  80,  50}, { 72, 100,  84}, { 92,  48, 132}},
     {"L1Data\\L1_3.PAL",     { 88, 104, 102}, {144, 140, 124}, {152, 152, 138}, {116,  80,  50}, { 82, 108,  64}, { 44,  68, 140}},

@@ -53,7 +53,9 @@ Shape Shape::roughened(double depth, double frequency, uint32_t seed) const
 {
     return {bounds.grown(depth / 2), [=, smooth = distance](Vec p) {
                 const double plain = smooth(p);
-                return plain > depth ? plain - depth / 2 : plain + depth * (SolidNoise(p, frequency, seed) - 0.5);
+                constexpr double TooFarToMatter = 0.6;
+                return plain > TooFarToMatter ? plain - depth / 2
+                                              : plain + depth * (SolidNoise(p, frequency, seed) - 0.5);
             }};
 }
 
@@ -64,7 +66,8 @@ Shape Shape::moved(Vec offset) const
 
 Shape Shape::transposed() const
 {
-    return {{Transposed(bounds.low), Transposed(bounds.high)}, [plain = distance](Vec p) { return plain(Transposed(p)); }};
+    return {{Transposed(bounds.low), Transposed(bounds.high)},
+            [plain = distance](Vec p) { return plain(Transposed(p)); }};
 }
 
 Shape Block(Vec low, Vec high, double rounding)

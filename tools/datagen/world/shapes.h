@@ -4,6 +4,7 @@
 
 #include "scene/space.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace vrk::datagen::world {

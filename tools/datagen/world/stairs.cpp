@@ -6,19 +6,20 @@ namespace {
 constexpr double Kerb = 0.22;
 constexpr double Tread = 1.0 / 3;
 
-// A bright nose and a shaded back make each step stand out, even seen from above.
-Surface Nosed(const Surface &surface, bool descending)
+// Bright treads and shaded risers.
+Surface Stepped(const Surface &surface, double shade)
 {
     return [=](const Spot &spot) {
         Paint paint = surface(spot);
-        paint.tone += spot.isLevel() ? 0.1 : descending ? -0.2 : -0.12;
+        paint.tone += (spot.isLevel() ? 0.1 : -0.12) - shade;
         return paint;
     };
 }
 
 } // namespace
 
-Scenery AscendingStairs(double width, double length, double rise, const Surface &steps, const Surface &sides, Ramp light)
+Scenery AscendingStairs(double width, double length, double rise, const Surface &steps, const Surface &sides,
+                        Ramp light)
 {
     constexpr double Landing = 0.4;
     const int count = static_cast<int>((length - Landing) / Tread);
@@ -26,7 +27,7 @@ Scenery AscendingStairs(double width, double length, double rise, const Surface 
     for (int step = 1; step <= count; ++step) {
         const double top = rise * step / count;
         const double front = length - 0.1 - (step - 1) * Tread;
-        stairs.add(Block({Kerb, 0.05, 0}, {width - Kerb, front, top}, 0.015), Nosed(steps, false));
+        stairs.add(Block({Kerb, 0.05, 0}, {width - Kerb, front, top}, 0.015), Stepped(steps, 0));
         for (const double x : {0.0, width - Kerb}) {
             if (step % 2 == 0)
                 stairs.add(Block({x, 0.05, 0}, {x + Kerb, front + Tread, top + 0.22}, 0.015), sides);
@@ -35,15 +36,17 @@ Scenery AscendingStairs(double width, double length, double rise, const Surface 
     const double top = rise + 1.7;
     const Shape opening = Archway({-1, Kerb + 0.12, rise}, {1, width - Kerb - 0.12, top - 0.22}, Arch::Round);
     stairs.add(Archway({0.02, 0, -1}, {Landing, width, top + 0.1}, Arch::Round).carved(opening).transposed(), sides);
-    stairs.add(Archway({0.06, Kerb, rise}, {0.2, width - Kerb, top - 0.1}, Arch::Round).transposed(), [=](const Spot &spot) {
-        return Paint{light, 1.0 - 0.3 * (spot.at.z - rise) + 0.15 * Grain(spot, 4), true};
-    });
+    stairs.add(Archway({0.06, Kerb, rise}, {0.2, width - Kerb, top - 0.1}, Arch::Round).transposed(),
+               [=](const Spot &spot) {
+                   return Paint{light, 1.0 - 0.3 * (spot.at.z - rise) + 0.15 * Grain(spot, 4), true};
+               });
     return stairs;
 }
 
 Scenery DescendingStairs(double width, double length, const Surface &steps, const Surface &sides)
 {
-    constexpr double Drop = 0.17;
+    // Any steeper, and each step would hide the next.
+    constexpr double Drop = 0.085;
     constexpr double Bottom = -2;
     const Vec low{Kerb, Kerb, Bottom};
     const Vec high{width - Kerb, length, 0.5};
@@ -52,8 +55,13 @@ Scenery DescendingStairs(double width, double length, const Surface &steps, cons
     stairs.add(Block({0, 0, Bottom}, {width, length, 0.2}).carved(Block(low, high + Vec{0, 1, 0})), sides);
     for (int step = 0; length - step * Tread > Kerb; ++step) {
         const double front = length - step * Tread;
-        stairs.add(Block({Kerb, front - Tread, Bottom}, {width - Kerb, front, -Drop * (step + 0.3)}, 0.03), Nosed(steps, true));
+        const double top = -Drop * (step + 0.3);
+        const double shade = 0.7 * step * Tread / length;
+        stairs.add(Block({Kerb, front - Tread, Bottom}, {width - Kerb, front - 0.17, top}), Stepped(steps, shade));
+        stairs.add(Block({Kerb, front - 0.17, Bottom}, {width - Kerb, front, top}), Stepped(steps, shade + 0.4));
     }
+    const Shape tunnel = Archway({Kerb, 2 * Kerb, Bottom}, {Kerb + 0.02, width - 2 * Kerb, 0.1}, Arch::Round);
+    stairs.add(tunnel.transposed(), Darkness());
     for (const double x : {Kerb, width - Kerb}) {
         stairs.add(Post({x, length - Kerb, 0}, Kerb - 0.04, 0.5, 0.03), sides);
         stairs.add(Ball({x, length - Kerb, 0.6}, 0.14), steps);

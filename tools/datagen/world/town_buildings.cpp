@@ -24,10 +24,11 @@ Surface HalfTimber(double height)
         const double bay = Fraction(spot.u());
         const double z = spot.at.z;
         const double rail = Footings + 0.6;
-        const bool braced = static_cast<int>(spot.u()) % 2 == 0 && z < rail && std::abs((z - Footings) / 0.6 - bay) < 0.12;
-        const bool beam = bay < 0.08 || bay > 0.92 || std::abs(z - rail) < 0.05 || std::abs(z - height) < 0.08 ||
-                          z < Footings + 0.09 || braced;
-        return beam ? DarkTimber()(spot) : Plain(ramp::Beige, 0.84, 0.1)(spot);
+        const bool braced =
+            static_cast<int>(spot.u()) % 2 == 0 && z < rail && std::abs((z - Footings) / 0.6 - bay) < 0.12;
+        const bool beam = bay < 0.08 || bay > 0.92 || std::abs(z - rail) < 0.05 || std::abs(z - height) < 0.08
+                          || z < Footings + 0.09 || braced;
+        return beam ? DarkTimber()(spot) : Plain(ramp::Beige, 0.78, 0.1)(spot);
     };
 }
 
@@ -35,13 +36,15 @@ Surface RoofSurface(Roofing roofing)
 {
     return [roofing](const Spot &spot) {
         // As seen from the gutter, whichever way the ridge runs.
-        const Spot slope{{std::abs(spot.normal.y) > std::abs(spot.normal.x) ? spot.at.x : spot.at.y, 0, spot.at.z}, {0, 1, 0}, 1};
+        const Spot slope{
+            {std::abs(spot.normal.y) > std::abs(spot.normal.x) ? spot.at.x : spot.at.y, 0, spot.at.z}, {0, 1, 0}, 1};
         if (roofing == Roofing::Thatch) {
             const double straw = SmoothNoise(slope.u() * 18, slope.v() * 2.5);
-            return Paint{ramp::Gold, 0.4 + 0.18 * straw + 0.1 * (1 - Fraction(slope.v() * 2.2 + 0.25 * straw))};
+            return Paint{ramp::Gold, 0.3 + 0.18 * straw + 0.1 * (1 - Fraction(slope.v() * 2.2 + 0.25 * straw))};
         }
         const Stone tile = CoursedStone(slope, 1.0 / 3, 0.16);
-        return roofing == Roofing::Tiles ? Dressed(tile, slope, ramp::Accent, 0.7, 0.2) : Dressed(tile, slope, ramp::Grey, 0.42, 0.14);
+        return roofing == Roofing::Tiles ? Dressed(tile, slope, ramp::Accent, 0.7, 0.2)
+                                         : Dressed(tile, slope, ramp::Grey, 0.42, 0.14);
     };
 }
 
@@ -66,15 +69,19 @@ Scenery Window(double x, double wall, double sill)
     window.add(Block({x - 0.025, wall, sill}, {x + 0.025, wall + 0.05, sill + 0.6}), DarkTimber());
     window.add(Block({x - 0.27, wall, sill + 0.28}, {x + 0.27, wall + 0.05, sill + 0.33}), DarkTimber());
     const Shape opening = Block({x - 0.24, wall - 1, sill + 0.02}, {x + 0.24, wall + 1, sill + 0.58});
-    window.add(Block({x - 0.32, wall, sill - 0.07}, {x + 0.32, wall + 0.07, sill + 0.66}).carved(opening), DarkTimber());
+    window.add(Block({x - 0.32, wall, sill - 0.07}, {x + 0.32, wall + 0.07, sill + 0.66}).carved(opening),
+               DarkTimber());
     return window;
 }
 
-Scenery Doorway(double x, double wall, const Surface &leaf, const Surface &frame, double halfWidth = 0.38, double height = 1.65)
+Scenery Doorway(double x, double wall, const Surface &leaf, const Surface &frame, double halfWidth = 0.38,
+                double height = 1.65)
 {
     const Shape opening = Archway({wall - 1, x - halfWidth, -1}, {wall + 1, x + halfWidth, height}, Arch::Round);
     Scenery door;
-    door.add(Archway({wall, x - halfWidth - 0.12, 0}, {wall + 0.12, x + halfWidth + 0.12, height + 0.12}, Arch::Round).carved(opening), frame);
+    door.add(Archway({wall, x - halfWidth - 0.12, 0}, {wall + 0.12, x + halfWidth + 0.12, height + 0.12}, Arch::Round)
+                 .carved(opening),
+             frame);
     door.add(Archway({wall, x - halfWidth, 0}, {wall + 0.07, x + halfWidth, height}, Arch::Round), leaf);
     return door.transposed();
 }
@@ -82,21 +89,27 @@ Scenery Doorway(double x, double wall, const Surface &leaf, const Surface &frame
 Scenery Barrel(Vec base)
 {
     Scenery barrel;
-    barrel.add(Egg(base + Vec{0, 0, 0.36}, {0.3, 0.3, 0.7}).carved(Post(base + Vec{0, 0, 0.72}, 1, 1)), [](const Spot &spot) {
-        const bool hoop = !spot.isLevel() && std::abs(std::abs(spot.at.z - 0.36) - 0.22) < 0.035;
-        return hoop ? Paint{ramp::Grey, 0.35} : Planks(0.75)(spot);
-    });
+    barrel.add(Egg(base + Vec{0, 0, 0.36}, {0.3, 0.3, 0.7}).carved(Post(base + Vec{0, 0, 0.72}, 1, 1)),
+               [](const Spot &spot) {
+                   const bool hoop = !spot.isLevel() && std::abs(std::abs(spot.at.z - 0.36) - 0.22) < 0.035;
+                   return hoop ? Paint{ramp::Grey, 0.35} : Planks(0.75)(spot);
+               });
     return barrel;
 }
 
 // Its top is broken off, the lower the nearer to `gap`.
 Shape Ruined(const Shape &wall, Vec gap, double radius, uint32_t seed)
 {
+    const Vec size = wall.bounds.high - wall.bounds.low;
     return {wall.bounds, [=](Vec p) {
                 // Whole stones fall, so the break is judged at the middle of each.
-                const Vec stone{std::floor(p.x * 3) / 3, std::floor(p.y * 3) / 3, std::floor(p.z / 0.3) * 0.3};
+                const auto middle = [](double position, double side) {
+                    return (std::floor(position / side) + 0.5) * side;
+                };
+                const Vec stone{size.x > size.y ? middle(p.x - 0.01, 1.0 / 3) : gap.x,
+                                size.x > size.y ? gap.y : middle(p.y - 0.01, 1.0 / 3), middle(p.z - 0.01, 0.3)};
                 const bool fallen = (stone - gap).length() < radius + 0.8 * SolidNoise(stone, 1, seed);
-                return fallen ? std::max(wall.distance(p), 0.02) : wall.distance(p);
+                return std::max(wall.distance(p), fallen ? 0.02 : -0.02);
             }};
 }
 
@@ -123,7 +136,9 @@ Prop House(const HousePlan &plan)
     scenery.add(Block(low, high), walls);
     scenery.add(Block(low - Vec{0.04, 0.04, 0}, {high.x + 0.04, high.y + 0.04, Footings}), Rubble(ramp::Wall, 0.7, 6));
     AddRoof(scenery, {low.x, low.y, plan.height}, {high.x, high.y, ridge}, RoofSurface(plan.roofing), walls);
-    scenery.add(Post({1.5, plan.depth / 2.0 + 0.1, ridge - 0.6}, 0.28, 1.2).carved(Post({1.5, plan.depth / 2.0 + 0.1, ridge}, 0.17, 2)), Ashlar());
+    scenery.add(Post({1.5, plan.depth / 2.0 + 0.1, ridge - 0.6}, 0.28, 1.2)
+                    .carved(Post({1.5, plan.depth / 2.0 + 0.1, ridge}, 0.17, 2)),
+                Ashlar());
 
     const int doorBay = plan.width / 2;
     for (int bay = 0; bay < plan.width; ++bay) {
@@ -233,12 +248,18 @@ Prop RuinedChapel()
     const Shape portal = Archway({6, 3.3, -1}, {9, 5.7, 2.9}, Arch::Pointed).transposed();
     const Shape rose = Egg({4.5, 7.7, 3.85}, {0.52, 3, 0.52});
     const Shape gable = Gable({7.2, 1.5, 2.6}, {8, 7.5, 5.55}).transposed();
-    const Shape lancets[] = {Archway({6, 1.5, 0.7}, {9, 2.2, 1.9}, Arch::Pointed), Archway({6, 6.8, 0.7}, {9, 7.5, 1.9}, Arch::Pointed)};
+    const Shape lancets[] = {Archway({6, 1.5, 0.7}, {9, 2.2, 1.9}, Arch::Pointed),
+                             Archway({6, 6.8, 0.7}, {9, 7.5, 1.9}, Arch::Pointed)};
     const Shape facade = Block({0, 7.2, 0}, {9, 8, 2.7}).joined(gable).carved(portal).carved(rose);
-    scenery.add(Ruined(facade.carved(lancets[0].transposed()).carved(lancets[1].transposed()), {8.6, 7.5, 4.4}, 2.3, 1), stone);
-    scenery.add(Archway({7.9, 3, 0}, {8.15, 6, 3.25}, Arch::Pointed).transposed().carved(portal), Plain(ramp::Wall, 0.85));
+    scenery.add(Ruined(facade.carved(lancets[0].transposed()).carved(lancets[1].transposed()), {8.6, 7.5, 4.4}, 2.3, 1),
+                stone);
+    scenery.add(Archway({7.9, 3, 0}, {8.15, 6, 3.25}, Arch::Pointed).transposed().carved(portal),
+                Plain(ramp::Wall, 0.85));
     scenery.add(Block({3.2, 7, -2}, {5.8, 7.5, 3}), Darkness());
 
+    scenery.add(Block({0.7, 0.7, 0}, {8.3, 7.2, 0.05}), Overgrown(Masonry(ramp::Wall, 0.5, 1, 1), 1));
+    for (const Vec stump : {Vec{3, 2.5, 1.3}, Vec{6, 2.5, 0.6}, Vec{6, 5, 1.7}})
+        scenery.add(Cylinder({stump.x, stump.y, 0}, stump.z, 0.3).roughened(0.08, 4), stone);
     Shape side = Block({0, 0, 0}, {0.7, 7.2, 3});
     for (const double y : {1.0, 3.2, 5.4})
         side = side.carved(Archway({-1, y, 0.9}, {2, y + 0.9, 2.5}, Arch::Pointed));
@@ -267,7 +288,8 @@ Prop Mausoleum(bool open)
     if (open)
         tomb.scenery.add(DescendingStairs(2, 1.95, Plain(ramp::Wall, 0.8), Ashlar()), {1, 4, 0});
     else
-        tomb.scenery.add(Block({1.05, 4.05, 0}, {2.95, 5.95, 0.35}, 0.05), Overgrown(Masonry(ramp::Wall, 0.7, 1, 2), 0.8));
+        tomb.scenery.add(Block({1.05, 4.05, 0}, {2.95, 5.95, 0.35}, 0.05),
+                         Overgrown(Masonry(ramp::Wall, 0.7, 1, 2), 0.8));
     return tomb;
 }
 
@@ -292,7 +314,9 @@ Prop MineHill(bool open)
         return hill;
     }
     for (const Vec boulder : {Vec{2.9, 5.7, 0.6}, Vec{4.3, 5.7, 0.62}, Vec{3.6, 6.3, 0.5}, Vec{5.3, 5.6, 0.4}})
-        hill.scenery.add(Egg({boulder.x, boulder.y, boulder.z * 0.7}, {boulder.z, boulder.z, boulder.z * 1.3}).roughened(0.16, 3), Plain(ramp::Wall, 0.75));
+        hill.scenery.add(
+            Egg({boulder.x, boulder.y, boulder.z * 0.7}, {boulder.z, boulder.z, boulder.z * 1.3}).roughened(0.16, 3),
+            Plain(ramp::Wall, 0.75));
     hill.blocked.push_back({2, 5, 4, 2});
     return hill;
 }
@@ -304,11 +328,13 @@ Prop Fissure()
     const Shape crack = Egg({4, 1, 0}, {3.7, 0.72, 5}).roughened(0.25, 2.5);
     fissure.scenery.pits.push_back({{0.05, 0.05, -1}, {7.95, 1.95, 1}});
     fissure.scenery.add(Block({0.1, 0.1, -2}, {7.9, 1.9, 0.02}).carved(crack), [](const Spot &spot) {
-        return spot.at.z < -0.1 ? Paint{ramp::Flame, -spot.at.z * 0.9 + 0.4 * Grain(spot, 5), true} : Rubble(ramp::Wall, 0.35, 5)(spot);
+        return spot.at.z < -0.1 ? Paint{ramp::Flame, -spot.at.z * 0.9 + 0.4 * Grain(spot, 5), true}
+                                : Rubble(ramp::Wall, 0.35, 5)(spot);
     });
     fissure.scenery.add(Block({-2, -2, -1}, {8, 2, -0.9}), Glow(ramp::Flame, 0.85));
     for (int step = 0; step < 4; ++step)
-        fissure.scenery.add(Block({3.8, 1.5 - step * 0.33, -1}, {5.2, 1.9 - step * 0.33, 0.05 - step * 0.15}, 0.03), Plain(ramp::Wall, 0.65));
+        fissure.scenery.add(Block({3.8, 1.5 - step * 0.33, -1}, {5.2, 1.9 - step * 0.33, 0.05 - step * 0.15}, 0.03),
+                            Plain(ramp::Wall, 0.65));
     return fissure;
 }
 

@@ -9,7 +9,9 @@ constexpr Vec Root{0.5, 0.5, 0};
 
 Surface Bark()
 {
-    return [](const Spot &spot) { return Paint{ramp::Timber, 0.45 + 0.3 * SolidNoise(spot.at * Vec{1, 1, 0.15}, 14, 0)}; };
+    return [](const Spot &spot) {
+        return Paint{ramp::Timber, 0.45 + 0.3 * SolidNoise(spot.at * Vec{1, 1, 0.15}, 14, 0)};
+    };
 }
 
 Surface Foliage(Ramp leaves, double tone)
@@ -61,7 +63,8 @@ Prop DeadTree()
         const Vec elbow = fork + Around(bough * 137, 0.7 - bough * 0.06, 0.4);
         tree.scenery.add(Rod(fork, elbow, 0.055), Bark());
         for (const double side : Sides)
-            tree.scenery.add(Rod(elbow, elbow + Around(bough * 137 + side * 50, 0.35, dice.between(0.2, 0.6)), 0.028), Bark());
+            tree.scenery.add(Rod(elbow, elbow + Around(bough * 137 + side * 50, 0.35, dice.between(0.2, 0.6)), 0.028),
+                             Bark());
     }
     return tree;
 }
@@ -76,7 +79,8 @@ Prop Bush()
 Prop Boulder()
 {
     Prop boulder{.blocked = {OwnCell}};
-    boulder.scenery.add(Egg(Root, {0.45, 0.38, 0.5}).roughened(0.2, 3), Overgrown(Plain(ramp::Wall, 0.74), 0.6));
+    boulder.scenery.add(Block({0.1, 0.2, -0.2}, {0.9, 0.8, 0.4}, 0.15).roughened(0.28, 2.5, 4),
+                        Overgrown(Plain(ramp::Wall, 0.74), 0.6));
     return boulder;
 }
 

@@ -34,6 +34,8 @@ Scenery DoorRun(const Architecture &style)
     constexpr double Jamb = 0.1;
     const Shape opening = Block({-1, 1 + Jamb, -1}, {2, 2 - Jamb, DoorHeight});
     Scenery run;
+    // The side of the passage, in deep shade so that the opening does not look like a niche.
+    run.add(Block({WallBack, 0.9, 0}, {WallFace - 0.02, 1, DoorHeight}), Plain(ramp::Wall, 0.2));
     run.add(Block({0.8, 1, 0}, {1, 2, DoorHeight + 0.22}).carved(opening), style.trim);
     run.add(Block({WallBack, 1, DoorHeight}, {WallFace, 2, WallHeight - CorniceHeight}), style.wall);
     AddCornice(run, style, 1, 2, WallHeight);
@@ -85,7 +87,8 @@ Scenery Pier(const Architecture &style, double height)
     Scenery pier;
     pier.add(Post(centre, 0.47, height), Topped(style.cap, style.wall));
     pier.add(Post(centre, 0.5, std::min(height / 2, PlinthHeight + 0.1)), style.trim);
-    pier.add(Post(centre + Vec{0, 0, height - CorniceHeight}, 0.5, CorniceHeight + 0.08, 0.03), Topped(style.cap, style.trim));
+    pier.add(Post(centre + Vec{0, 0, height - CorniceHeight}, 0.5, CorniceHeight + 0.08, 0.03),
+             Topped(style.cap, style.trim));
     return pier;
 }
 
@@ -95,12 +98,12 @@ uint16_t AutomapOf(const WallTile &tile)
     using enum AutomapFeature;
     const bool left = tile.left != Run::None;
     const bool right = tile.right != Run::None;
-    const AutomapShape bare = tile.post == Upright::Column ? Pillar : Corner;
+    const AutomapShape bare = tile.post == Upright::Column || tile.post == Upright::Pillar ? Pillar : Corner;
     uint16_t word = Automap(left && right ? BothWalls : left ? LeftWall : right ? RightWall : bare);
     const std::pair<bool, AutomapFeature> features[] = {
-        {tile.left == Run::Door, LeftDoor},   {tile.right == Run::Door, RightDoor},
-        {tile.left == Run::Arch, LeftArch},   {tile.right == Run::Arch, RightArch},
-        {tile.left == Run::Grate, LeftGrate}, {tile.right == Run::Grate, RightGrate},
+        {tile.left == Run::Door, LeftDoor},      {tile.right == Run::Door, RightDoor},
+        {tile.left == Run::Arch, LeftArch},      {tile.right == Run::Arch, RightArch},
+        {tile.left == Run::Grate, LeftGrate},    {tile.right == Run::Grate, RightGrate},
         {tile.post == Upright::Parapet, Rubble},
     };
     for (const auto &[present, feature] : features)
@@ -183,7 +186,10 @@ Design WallDesign(const Architecture &style, const WallTile &tile, int variant)
         // It carries the ends of the arches that may arrive from behind.
         design.scenery.add(Column(style, {0.5, 0.5, 0}, 1.75));
         design.scenery.add(Post({0.5, 0.5, 1.75}, 0.36, WallHeight - 1.75 - CorniceHeight), style.wall);
-        design.scenery.add(Post({0.5, 0.5, WallHeight - CorniceHeight}, 0.5, CorniceHeight), Topped(style.cap, style.trim));
+        design.scenery.add(Post({0.5, 0.5, WallHeight - CorniceHeight}, 0.5, CorniceHeight),
+                           Topped(style.cap, style.trim));
+    } else if (tile.post == Upright::Pillar) {
+        design.scenery.add(Column(style, {0.5, 0.5, 0}, WallHeight, 0.29));
     } else if (tile.post == Upright::Pier) {
         design.scenery.add(Pier(style, WallHeight));
     }

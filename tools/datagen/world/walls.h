@@ -25,7 +25,7 @@ struct Architecture {
     std::pair<int, int> archPieces{};
 };
 
-enum class Upright { None, Straight, Pier, Column, Parapet };
+enum class Upright { None, Straight, Pier, Column, Pillar, Parapet }; // a column carries arches, a pillar stands free
 enum class Run { None, Wall, Arch, Grate, Door };
 
 struct WallTile {
