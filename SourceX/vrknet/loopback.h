@@ -10,7 +10,7 @@ namespace vrk::net {
 
 // Hands the local player's messages back to it, and accepts and drops everything else.
 // It needs no lock: the download thread only sends to other players, which never touches the queue.
-class loopback final : public abstract_net {
+class loopback : public abstract_net {
 public:
     int create_game(std::string_view bindAddress, std::string_view name, std::string_view password) override;
     int join(std::string_view address, std::string_view password) override;

@@ -66,6 +66,7 @@ TEST(ScaledBlit, BothRectanglesAreClippedInProportion)
 TEST_F(ScalingTest, OnALargerDisplayFramesAndClicksAreScaled)
 {
     OpenWindow();
+    UiHideSystemPointer(); // the dummy driver draws it into the picture
     SDL_SetVideoMode(1280, 960, 32, 0);
     Palette palette;
     palette[0] = {255, 255, 255};
