@@ -10,7 +10,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string scratchFolder;
+// A death test that runs in a fresh process hears of no test's start, and inherits its parent's folder.
+constexpr const char *ScratchVariable = "DUSKHOLLOW_SCRATCH";
+std::string scratchFolder = std::getenv(ScratchVariable) != nullptr ? std::getenv(ScratchVariable) : "";
 
 class ScratchFolderKeeper : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo &) override
@@ -19,6 +21,7 @@ class ScratchFolderKeeper : public testing::EmptyTestEventListener {
         if (mkdtemp(path.data()) == nullptr)
             std::abort();
         scratchFolder = path + '/';
+        setenv(ScratchVariable, scratchFolder.c_str(), 1);
     }
 
     void OnTestEnd(const testing::TestInfo &) override
