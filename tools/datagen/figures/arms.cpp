@@ -49,7 +49,7 @@ void SpikedBall(Pen pen, const Livery &livery)
 
 void Haft(Pen pen, double below, double above, const Livery &livery)
 {
-    pen.rod({0, 0, -below}, {0, 0, above}, 1, Wood);
+    pen.rod({0, 0, -below}, {0, 0, above}, 1, livery.wood);
     pen.rod({0, 0, -below}, {0, 0, 1 - below}, 1.3, livery.trim);
 }
 
@@ -109,8 +109,9 @@ void PoleWeapon(Pen pen, Weapon weapon, const Livery &livery)
 void Helmet(Pen pen, const Livery &livery)
 {
     pen.egg({0, -0.3, 2.4}, {5.5, 5.6, 4.4}, livery.metal);
+    pen.cone({0, -0.3, 4.6}, 4.6, 4.6, 0.3, livery.metal);
     pen.disc({0, -0.2, 1.3}, 1.3, 5.7, livery.trim);
-    pen.egg({0, -1.8, -1}, {5.3, 4.4, 4.6}, livery.metal.toned(0.8));
+    pen.cone({0, -2, -4.6}, 6, 5.4, 4.6, Chain);
     pen.rod({0, 5.3, 2}, {0, 5.4, -0.8}, 0.6, livery.metal);
 }
 
@@ -181,7 +182,7 @@ void SculptBow(Pen pen, const Livery &livery, double draw)
     const Vec nock(0, -6 - 10 * draw, 0);
     for (const double end : Sides) {
         const Vec tip(0, -6 - 2 * draw, end * (19 - 2 * draw));
-        pen.curve({{}, {0, 0.4, end * 6}, {0, -2, end * 13}, tip}, 1.3, 0.8, Wood.toned(1.25));
+        pen.curve({{}, {0, 0.4, end * 6}, {0, -2, end * 13}, tip}, 1.3, 0.8, livery.wood.toned(1.25));
         pen.limb(tip, tip + Vec(0, 1.5, end * 2), 0.9, 0.5, livery.trim);
         pen.rod(tip, nock, 0.1, Linen.toned(0.8));
     }
@@ -199,23 +200,27 @@ void SculptArrow(Pen pen)
 
 void SculptShield(Pen pen, Shield shield, const Livery &livery)
 {
-    const Pen face = pen.pitched(90);
-    const auto plate = [&](double grown, double depth, Material material) {
-        if (shield == Shield::Buckler || shield == Shield::Round)
-            return face.disc({0, 0, -depth}, 2 * depth, (shield == Shield::Round ? 8 : 5.5) + grown, material);
-        if (shield == Shield::Tower)
-            return pen.box({}, {6 + grown, depth, 11 + grown}, material);
-        pen.box({0, 0, 3.5}, {6 + grown, depth, 5 + grown}, material);
-        pen.stretched({1, 1, 1.7})
-            .rolled(45)
-            .box({0.7, 0, -0.7}, {4.2 + grown * 0.7, depth, 4.2 + grown * 0.7}, material);
-    };
     if (shield == Shield::None)
         return;
-    plate(1.2, 0.6, livery.metal);
-    plate(0, 0.9, livery.accent);
-    pen.box({0, 0.6, 0}, {0.8, 0.5, shield == Shield::Buckler ? 5.5 : 8}, livery.trim);
-    pen.egg({0, 0.8, 0}, {2.6, 1.8, 2.6}, livery.trim);
+    if (shield == Shield::Buckler || shield == Shield::Round) {
+        const double radius = shield == Shield::Round ? 8.6 : 6;
+        pen.egg({}, {radius, 2.2, radius}, livery.accent);
+        pen.pitched(90).ring({}, radius, 0.9, livery.metal);
+        for (int angle = 30; angle < 360; angle += 60)
+            pen.pitched(90).ball(Around(angle, radius * 0.68, 1.5), 0.6, livery.trim);
+    } else {
+        // Two halves that meet in a ridge, so that one catches the light.
+        const Vec top{0, 2, 11};
+        const Vec shoulder{7, -0.5, 9.5};
+        const Vec hip = shield == Shield::Kite ? Vec(6, -0.3, -2) : Vec(7, -0.5, -10);
+        const Vec foot{0, 2, -12.5};
+        for (const double side : Sides) {
+            pen.mirrored(side).fan({top, shoulder, hip, foot}, livery.accent);
+            pen.mirrored(side).curve({top, shoulder, hip, foot}, 0.85, 0.85, livery.metal);
+            pen.mirrored(side).curve({{0, 2.1, 5}, {6.2, 0, -1}}, 0.8, 0.8, livery.trim);
+        }
+    }
+    pen.egg({0, 1.8, 0}, {2.4, 1.7, 2.4}, livery.trim);
 }
 
 void SculptHeadgear(Pen pen, Headgear headgear, const Livery &livery)

@@ -36,6 +36,7 @@ struct Livery {
     Material metal = material::Steel;
     Material trim = material::Brass;
     Material accent = material::RedCloth;
+    Material wood = material::Wood;
 };
 
 // Gripped at the pen, pointing up, with its edge forwards.

@@ -127,7 +127,7 @@ const EnumArray<MonsterFamily, FamilyArt> bestiary = {{{
     /* Shade */ {ramp::Violet, Attack, Appear, Shade(1.15, Weapon::None)},
     /* GoatLord */ {ramp::Orange, Attack, Stand, Goat(1.55, Weapon::Greataxe)},
     /* MaceGoat */ {ramp::Orange, Attack, Attack, Goat(1.22, Weapon::Star)},
-    /* Bat */ {ramp::Blue, Attack, Stand, Flier{0.85, Storm}},
+    /* Bat */ {ramp::Blue, Attack, Stand, Flier{1, Storm}},
     /* BowGoat */ {ramp::Orange, Attack, Stand, Goat(1.2, Weapon::Bow)},
     /* AcidBeast */ {ramp::Green, Attack, CastFire, Quadruped{Breed::Toad, 1.1, 1.2, 9, Rot, {ramp::Yellow, 0.7}, Ember}},
     /* SkeletonKing */ {ramp::Red, Attack, Taunt,

@@ -54,7 +54,8 @@ void SculptLegs(Pen pen, const Biped &biped, const Pose &pose)
     const double brawn = biped.brawn;
     for (const double side : Sides) {
         const Vec hip = pose.hips + Vec(side * 3.4 * biped.girth, 0, -1);
-        const Vec ankle = (side < 0 ? pose.rightFoot : pose.leftFoot) * Vec(biped.girth, 1, 1) + Vec(0, 0, 2);
+        const Vec stride = biped.traits.has(Trait::Robe) ? Vec(0.8, 0.8, 0.25) : Vec(biped.girth, 1, 1);
+        const Vec ankle = (side < 0 ? pose.rightFoot : pose.leftFoot) * stride + Vec(0, 0, 2);
         const Vec knee = Joint(hip, ankle, LegBone, {side * 0.25, 1, 0});
         if (!biped.traits.has(Trait::Robe))
             pen.limb(hip, knee, 3.7 * brawn, 2.8 * brawn, biped.legs);
@@ -62,8 +63,8 @@ void SculptLegs(Pen pen, const Biped &biped, const Pose &pose)
             pen.limb(knee, ankle - Vec(0, 0, 1.5), 1.6, 0.9, Wood.toned(1.3));
             continue;
         }
-        pen.limb(biped.traits.has(Trait::Robe) ? Lerp(knee, ankle, 0.7) : knee, ankle, 2.9 * brawn, 2.1 * brawn,
-                 biped.boots);
+        if (!biped.traits.has(Trait::Robe))
+            pen.limb(knee, ankle, 2.9 * brawn, 2.1 * brawn, biped.boots);
         pen.limb(ankle, ankle + Vec(side * 0.6, 4, -0.5), 2.2 * brawn, 1.7 * brawn, biped.boots);
     }
 }
@@ -78,7 +79,7 @@ void SculptSkirts(Pen pen, const Biped &biped, const Pose &pose)
         robe.cone({0, 0, 3.5 - pose.hips.z}, 1.8, 10.4, 10.1, biped.livery.trim.with(Finish::Matte));
     }
     if (biped.traits.has(Trait::Kilt))
-        waist.cone({0, 0, -9}, 11, 8.4, 5.6, biped.cloth);
+        waist.at(0, 1, 0).cone({0, 0, -9}, 11, 9.4, 6.2, biped.cloth);
     if (biped.traits.has(Trait::Tail)) {
         const double sway = 5 * swing;
         waist.curve({{0, -3, -1}, {sway / 2, -11, -8}, {sway, -19, -10}, {2 * sway + 3, -25, -4}}, 2.6, 0.5,
@@ -143,7 +144,7 @@ void SculptOutgrowths(Pen trunk, const Biped &biped, const Pose &pose, double ti
     for (const double side : Sides) {
         if (biped.traits.has(Trait::Wings))
             SculptWing(
-                trunk.mirrored(side).at(2, back, 15).turned(-50 + 35 * pose.spread).rolled(-15 - 15 * pose.spread),
+                trunk.mirrored(side).at(2, back, 15).turned(-28 + 22 * pose.spread).rolled(-12 - 18 * pose.spread),
                 biped.skin, biped.cloth);
         if (biped.traits.has(Trait::Ablaze))
             SculptFlame(trunk.at(side * 6 * biped.girth, -2, 17), 13, time * 2 + side / 4);

@@ -52,7 +52,7 @@ void SculptBeastHead(Pen head, const Quadruped &beast, double gape)
     if (beast.breed == Breed::Charger)
         head.curve({{0, 7, 1}, {0, 11, 5}, {0, 12, 12}}, 2.6, 0.4, Bone);
     else if (beast.breed == Breed::Cow)
-        head.egg({0, 9, -1}, {2.8, 2, 2.4}, {ramp::Red, 0.95});
+        head.egg({0, 9, -1}, {2.8, 2, 2.4}, Skin);
     else
         SculptFangs(skull, 8);
     for (const double side : Sides) {
@@ -131,7 +131,7 @@ void Sculpt(Pen pen, const Flier &flier, const Moment &moment)
     Bleed(pen, moment, 9);
     const Pen body = pen.at(0, 10 * thrust, Lerp(40 - 3 * beat - 7 * thrust, 3.0, fallen * fallen))
                          .scaled(flier.size)
-                         .pitched(Lerp(28 - 30 * thrust, 88.0, fallen));
+                         .pitched(Lerp(12 - 20 * thrust, 88.0, fallen));
     body.egg({}, {5, 4.5, 8}, flier.hide);
     body.curve({{0, 0, -7}, {0, -2, -14}, {2 * beat, 0, -20}}, 1.5, 0.4, flier.hide);
     const Pen head = body.at(0, 2, 10).pitched(-28);

@@ -35,9 +35,9 @@ Pose AtEase(const Biped &biped)
 
 Pose OnGuard(const Biped &biped)
 {
-    Pose pose{{0, 0, 29}, {-5.5, -4, 0}, {5.5, 4, 0}, {-11, 7, 4}, {9, 8, 6}, 5, 10};
-    pose.weaponPitch = IsPole(biped.weapon) ? 8 : biped.weapon == Weapon::Bow ? 20 : 38;
-    pose.weaponRoll = -10;
+    Pose pose{{0, 0, 29}, {-5.5, -4, 0}, {5.5, 4, 0}, {-12, 8, 7}, {9, 9, 7}, 5, 10};
+    pose.weaponPitch = IsPole(biped.weapon) ? 8 : biped.weapon == Weapon::Bow ? 12 : 22;
+    pose.weaponRoll = -25;
     if (biped.traits.has(Trait::Shambling)) {
         pose.rightHand = {-7, 17, 15};
         pose.leftHand = {8, 14, 9};

@@ -2,6 +2,7 @@
 #include "core/formats.h"
 #include "figures/animation.h"
 #include "groups.h"
+#include "scene/props.h"
 #include "world/town/npc_table.h"
 
 namespace vrk::datagen {
@@ -30,7 +31,7 @@ constexpr EnumArray<NpcKind, Townsperson, ToInt(NpcKind::Cow)> Townsfolk = {{{
      {.size = 1.14, .headSize = 1.05, .chest = Linen, .boots = Leather, .cloth = Linen, .headgear = Headgear::Cap,
       .traits = Trait::Robe, .livery = {.trim = RedCloth, .accent = RedCloth}}},
     // DeadGuy
-    {Action::Lie, Direction::SouthEast,
+    {Action::Lie, Direction::SouthWest,
      {.size = 1.15, .chest = Homespun, .sleeves = Blood, .legs = BlueCloth.toned(0.7), .boots = DarkLeather,
       .headgear = Headgear::Hair}},
     // Tavern
@@ -44,7 +45,7 @@ constexpr EnumArray<NpcKind, Townsperson, ToInt(NpcKind::Cow)> Townsfolk = {{{
       .livery = {.trim = Leather}}},
     // Drunk
     {Action::Drink, Direction::SouthWest,
-     {.size = 1.12, .headSize = 1.1, .stoop = 8, .face = Face::Bearded, .skin = {ramp::Red, 0.95}, .chest = Homespun,
+     {.size = 1.12, .headSize = 1.1, .stoop = 8, .face = Face::Bearded, .skin = {ramp::Orange, 0.92}, .chest = Homespun,
       .legs = Leather, .headgear = Headgear::Cap, .traits = Trait::Belly, .weapon = Weapon::Mug,
       .livery = {.accent = BlueCloth.toned(0.8)}}},
     // Witch
@@ -91,6 +92,8 @@ Bytes MakeTownsperson(const TownNpcDef &def)
             pen = pen.at(0, -14, 0);
             SculptAnvil(pen.at(-8, 36, 0));
         }
+        if (person.chore == Action::Lie)
+            SculptPuddle(pen.at(6, -4, 0), 17, Blood);
         Sculpt(pen, person.figure, Moment::Of(person.chore, index, def.frameCount));
         frames.push_back(RenderSprite(model, NpcWidth, TurnFor(person.facing)));
     }

@@ -22,30 +22,36 @@ constexpr Rect OnPanel(Rect onScreen)
 
 enum class Fill { Empty, Full };
 
-// A tall glass with a rounded shoulder. Its top must stay within the 59 columns that the game draws above the panel.
+constexpr int FlaskTop = 3;
+constexpr int FlaskFoot = 85;
+
+// A lip, a neck and a round belly. The neck must stay within the 59 columns that the game draws above the panel.
+double FlaskRadius(double row)
+{
+    const double belly = std::sqrt(std::max(35.0 * 35 - (row - 57) * (row - 57), 0.0));
+    const double neck = row < FlaskTop + 3 ? 16 : 13 + 12 * std::pow(Progress(row, 12, 33), 3);
+    return std::max(belly, row < 57 ? neck : 0);
+}
+
 void PaintFlask(Image &panel, int left, Ramp liquid, Fill fill)
 {
-    constexpr double Radius = 27;
-    constexpr double Top = 3;
-    constexpr double Foot = 85;
-    const double middle = left + 41;
-    for (const Point pixel : PointsIn({left, 0, FlaskSize, static_cast<int>(Foot)})) {
-        const Vec out = Vec(pixel.x + 0.5 - middle, std::min(pixel.y + 0.5 - Top - Radius, 0.0), 0) * (1 / Radius);
-        const double rim = (out.length() - 1) * Radius;
-        if (rim > 0)
+    const int middle = left + 41;
+    const auto inside = [&](Point p) { return p.y >= FlaskTop && std::abs(p.x + 0.5 - middle) < FlaskRadius(p.y); };
+    for (const Point pixel : PointsIn({left, 0, FlaskSize, FlaskFoot})) {
+        if (!inside(pixel))
             continue;
-        const Vec normal(out.x, out.y, std::sqrt(1 - out.dot(out)));
-        const double light = 0.3 + 0.42 * normal.dot({-0.35, -0.3, 0.88}) - 0.12 * Progress(pixel.y, 30, Foot);
-        const double glint = 0.3 * Progress(std::abs(out.x + 0.48), 0.14, 0.03) * Progress(pixel.y, Foot, 20);
-        const bool mark = out.x > 0.55 && pixel.y % 20 == 5 && pixel.y > 20;
+        const double across = (pixel.x + 0.5 - middle) / FlaskRadius(pixel.y);
+        const double light =
+            0.3 + 0.36 * std::sqrt(1 - across * across) - 0.1 * across - 0.14 * Progress(pixel.y, 45, FlaskFoot);
+        const double glint = 0.34 * Progress(std::abs(across + 0.55), 0.15, 0.03) * Progress(pixel.y, 72, 35);
         const float dither = Dither(pixel.x, pixel.y);
         uint8_t colour = fill == Fill::Full ? liquid.shade(static_cast<float>(light + glint), dither)
-                                            : ramp::Grey.shade(static_cast<float>(light * 0.2 + glint * 0.7), dither);
-        if (rim > -2.5 || mark)
-            colour = ramp::Gold.shade(static_cast<float>(rim > -1 ? 0.3 : 0.66 - 0.22 * (out.x + out.y)));
+                                            : ramp::Grey.shade(static_cast<float>(light * 0.16 + glint * 0.7), dither);
+        if (!inside(pixel + Point{2, 0}) || !inside(pixel - Point{2, 0}) || !inside(pixel - Point{0, 2}))
+            colour = ramp::Gold.shade(static_cast<float>(0.62 - 0.2 * across));
         panel.set(pixel.x, pixel.y, colour);
     }
-    const Rect foot{static_cast<int>(middle) - 31, static_cast<int>(Foot), 62, 17};
+    const Rect foot{middle - 29, FlaskFoot, 58, 17};
     PaintSlate(panel, foot, ramp::Orange, 0.24);
     PaintBevel(panel, foot, ramp::Gold.step(5), ramp::Gold.step(10));
     PaintCentred(panel, ButtonLabel(liquid == ramp::Red ? "LIFE" : "MANA"), foot, {});

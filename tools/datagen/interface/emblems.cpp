@@ -9,7 +9,7 @@ namespace vrk::datagen {
 
 Image Title(int width, int height, double time)
 {
-    const Mask name = Font(Typeface::Serif, width / 8).line("DUSKHOLLOW", width / 200);
+    const Mask name = Font(Typeface::Serif, width * 2 / 17).line("DUSKHOLLOW", width / 200);
     const int nameTop = height - name.height;
     const int sunSize = 2 * nameTop;
 

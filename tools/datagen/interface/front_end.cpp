@@ -6,6 +6,7 @@
 #include "interface/emblems.h"
 #include "interface/scroll_bar.h"
 #include "paint/vistas.h"
+#include "scene/render.h"
 
 namespace vrk::datagen {
 namespace {

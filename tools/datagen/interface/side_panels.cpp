@@ -3,7 +3,7 @@
 #include "groups.h"
 #include "interface/cel.h"
 #include "paint/decor.h"
-#include "scene/render.h"
+
 #include "ui/panel_layout.h"
 
 namespace vrk::datagen {
@@ -115,36 +115,41 @@ Frames SelectedTabs()
     return frames;
 }
 
-// The hero, cut faintly into the slate behind the slots.
-void PaintRelief(Image &panel, HeroClass heroClass)
+// A banner in the class's colour, with its device, hangs behind the middle slots.
+void PaintBanner(Image &panel, HeroClass heroClass)
 {
-    const Biped hero = HeroFigure({heroClass, ArmourLook::Light, WeaponLook::Unarmed});
-    const Model model = Sculpted([&](Pen pen) {
-        Sculpt(pen.stretched({1.25, 1, 1}).scaled(1 / hero.size), hero, {Action::Rest});
-    });
-    const Image figure = Render(model, {0, 0, 3.3}, panel.width, 216, {161, 214});
-    const Palette palette = CommonPalette();
-    for (const Point pixel : PointsIn({0, 4, figure.width, figure.height})) {
-        if (const uint8_t index = figure.get(pixel.x, pixel.y); index != Transparent) {
-            const float lightness =
-                static_cast<float>(palette[index].red + palette[index].green + palette[index].blue) / 765;
-            panel.set(pixel.x, pixel.y, ramp::Grey.shade(0.12F + 0.55F * lightness));
-        }
+    constexpr EnumArray<HeroClass, std::string_view> Devices = {
+        "P 50 0 58 12 58 64 42 64 42 12 W 9 L 26 68 74 68 L 50 68 50 94",
+        "W 8 L 30 4 56 24 64 50 56 76 30 96 W 4 L 30 4 30 96 L 10 50 84 50 P 80 40 100 50 80 60",
+        "D 46 50 44 E D 64 42 36 E S 68 42 22 4",
+    };
+    constexpr Rect Cloth{113, 3, 96, 212};
+    const Ramp colour = TypicalHero(heroClass).cloth.ramp;
+    for (const Point pixel : PointsIn(Cloth)) {
+        const int across = std::min(pixel.x - Cloth.x, Cloth.x + Cloth.width - 1 - pixel.x);
+        const int aboveHem = Cloth.y + Cloth.height - 20 + across * 2 / 5 - pixel.y;
+        const double fold = 0.3 + 0.05 * Wave(pixel.x / 24.0) - 0.08 * Progress(pixel.y, 0, Cloth.height);
+        if (aboveHem >= 0)
+            panel.set(pixel.x, pixel.y,
+                      std::min(across, aboveHem) < 2
+                          ? ramp::Gold.step(7)
+                          : colour.shade(static_cast<float>(fold), Dither(pixel.x, pixel.y)));
     }
+    PaintCentred(panel, Trace(Devices[heroClass], 34), {Cloth.x, 168, Cloth.width, 34}, CastGold);
 }
 
 Image InventoryPanel(HeroClass heroClass)
 {
     constexpr int GridCells = 40;
-    constexpr std::array SlotNames{"Head", "Ring", "Ring", "Neck", "Hand", "Hand", "Body"};
+    constexpr std::array SlotNames{"", "Ring", "Ring", "Neck", "Hand", "Hand", ""};
     Image panel = BlankPanel();
-    PaintRelief(panel, heroClass);
+    PaintBanner(panel, heroClass);
     for (size_t slot = 0; slot < wornSlotRects.size(); slot++) {
         const Rect rect = OnRightPanel(wornSlotRects[slot]);
         PaintWell(panel, rect);
-        if (rect.width == SlotCellSize || slot == 4 || slot == 5)
-            PaintCentred(panel, Font(Typeface::Sans, 11).line(SlotNames[slot]), {rect.x, rect.y - 15, rect.width, 14},
-                         {ramp::Gold, 0.8, 0.7});
+
+        PaintCentred(panel, Font(Typeface::Sans, 11).line(SlotNames[slot]), {rect.x, rect.y - 15, rect.width, 14},
+                     {ramp::Gold, 0.8, 0.7});
     }
     const Rect grid =
         OnRightPanel(Rect::Spanning(InventoryCellRect(0).origin(), InventoryCellRect(GridCells - 1).origin()

@@ -8,11 +8,6 @@ namespace {
 
 constexpr double FaintestInk = 0.22;
 
-void Shade(Image &image, Point pixel, Ramp ramp, double brightness)
-{
-    image.set(pixel.x, pixel.y, ramp.shade(static_cast<float>(brightness), Dither(pixel.x, pixel.y)));
-}
-
 } // namespace
 
 void PaintSlate(Image &image, Rect rect, Ramp ramp, double tone)
@@ -43,7 +38,7 @@ void PaintTrim(Image &image, Rect rect)
 void PaintWell(Image &image, Rect rect)
 {
     for (const Point pixel : PointsIn(rect))
-        Shade(image, pixel, ramp::Grey, 0.075 * Progress(std::min(pixel.x - rect.x, pixel.y - rect.y), -1, 3));
+        image.set(pixel.x, pixel.y, ramp::Grey.step(std::min(pixel.x - rect.x, pixel.y - rect.y) < 2 ? 14 : 13));
     PaintBevel(image, Grown(rect, 1), ramp::Gold.step(12), ramp::Gold.step(8));
 }
 

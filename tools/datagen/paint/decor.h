@@ -23,7 +23,7 @@ inline Rect AreaOf(const Image &image)
 }
 
 // A mottled surface.
-void PaintSlate(Image &image, Rect rect, Ramp ramp = ramp::Grey, double tone = 0.27);
+void PaintSlate(Image &image, Rect rect, Ramp ramp = ramp::Grey, double tone = 0.23);
 // The outermost pixels of the rectangle: one colour along the top and left, the other along the bottom and right.
 void PaintBevel(Image &image, Rect rect, uint8_t topLeft, uint8_t bottomRight);
 // A brass edge three pixels wide, just inside the rectangle.
@@ -34,7 +34,7 @@ void PaintWell(Image &image, Rect rect);
 void PaintCorners(Image &image, Rect rect);
 
 // A slate plate with trim and corners.
-Image Plate(int width, int height, Ramp ramp = ramp::Grey, double tone = 0.27);
+Image Plate(int width, int height, Ramp ramp = ramp::Grey, double tone = 0.23);
 
 struct Ink {
     Ramp ramp = ramp::Gold;

@@ -46,6 +46,7 @@ Mask Font::line(std::string_view text, int spacing) const
     int width = 1 - spacing;
     for (const char character : text) {
         glyphs.push_back(glyph(static_cast<unsigned char>(character)));
+        glyphs.back().advance += character == ' ' ? 1 : 0; // Small capitals would run their words together.
         width += glyphs.back().advance + spacing;
     }
 

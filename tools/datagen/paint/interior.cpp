@@ -37,7 +37,8 @@ constexpr Camera Eye{0, 11, 2.3};
 constexpr Point FloorMiddle{320, 352}; // under the arch
 constexpr double ArchRadius = 42;
 constexpr double ArchSpring = 66;
-constexpr Vec BrazierPlace{78, 40, 0};
+constexpr Vec BrazierPlace{82, 40, 0};
+constexpr Vec HeroPlace{-34, 120, 0};
 
 Point OnScreen(Vec position)
 {
@@ -47,7 +48,8 @@ Point OnScreen(Vec position)
 
 void SculptFlagstones(Pen pen, Material stone)
 {
-    for (const Point slab : PointsIn({-6, -2, 13, 14})) {
+    pen.box({0, 160, -4}, {200, 200, 1}, Soot);
+    for (const Point slab : PointsIn({-6, -1, 13, 13})) {
         const double tone = 0.75 + 0.3 * WhiteNoise(slab.x, slab.y);
         pen.box({slab.x * 30 + slab.y % 2 * 15, slab.y * 30, -3 + tone}, {14.4, 13.4, 2},
                 stone.with(Finish::Rough).toned(tone));
@@ -104,14 +106,14 @@ void PaintBeyond(Canvas &canvas, const Setting &setting, bool whirls)
     }
 }
 
-} // namespace
-
-void DrawModel(Canvas &canvas, const Model &model, Camera camera, Point origin, Colour light)
+// With smooth edges, and its colours scaled by `light`.
+void DrawModel(Canvas &canvas, const Model &model, Colour light)
 {
     constexpr int Fineness = 2;
+    Camera camera = Eye;
     camera.scale *= Fineness;
     const Image fine =
-        Render(model, camera, Canvas::Area.width * Fineness, Canvas::Area.height * Fineness, origin * Fineness);
+        Render(model, camera, Canvas::Area.width * Fineness, Canvas::Area.height * Fineness, FloorMiddle * Fineness);
     const Palette palette = CommonPalette();
     for (const Point pixel : PointsIn(Canvas::Area)) {
         Colour sum;
@@ -124,6 +126,35 @@ void DrawModel(Canvas &canvas, const Model &model, Camera camera, Point origin, 
     }
 }
 
+// Against the light only what glows keeps its brightness.
+Material Dimmed(Material material, double light)
+{
+    return material.finish == Finish::Glowing ? material : material.toned(light);
+}
+
+void DrawSilhouette(Canvas &canvas, Model model, double light)
+{
+    for (Block &block : model.blocks)
+        block.material = Dimmed(block.material, light);
+    for (Limb &limb : model.limbs)
+        limb.material = Dimmed(limb.material, light);
+    for (Sheet &sheet : model.sheets)
+        sheet.material = Dimmed(sheet.material, light);
+    DrawModel(canvas, model, {1, 0.92, 0.88});
+}
+
+void DrawKeeper(Canvas &canvas, const Setting &setting)
+{
+    const Model keeper = Sculpted([&](Pen pen) {
+        const Pen place = pen.at(8, 6, 0).turned(8).scaled(setting.keeperSize);
+        std::visit([&](const auto &figure) { Sculpt(place, figure, {Action::Stand}); },
+                   bestiary[setting.keeper].figure);
+    });
+    DrawSilhouette(canvas, keeper, 0.13);
+}
+
+} // namespace
+
 Canvas Interior(Hall hall)
 {
     const Setting &setting = Settings[hall];
@@ -133,30 +164,24 @@ Canvas Interior(Hall hall)
         SculptFlagstones(pen, setting.walls);
         hall == Hall::Caves ? SculptCavern(pen, setting.walls) : SculptMasonry(pen, setting.walls);
     });
-    DrawModel(canvas, room, Eye, FloorMiddle, {0.56, 0.53, 0.62});
+    DrawModel(canvas, room, {0.56, 0.53, 0.62});
 
-    if (setting.keeper != MonsterFamily::Count) {
-        const Model keeper = Sculpted([&](Pen pen) {
-            const Pen place = pen.at(4, 14, 0).turned(15).scaled(setting.keeperSize);
-            std::visit(
-                [&](const auto &figure) {
-                    Sculpt(place, figure, {Action::Taunt, 0.1});
-                },
-                bestiary[setting.keeper].figure);
-        });
-        DrawModel(canvas, keeper, Eye, FloorMiddle, {0.55, 0.5, 0.55});
-    }
-    const Model near = Sculpted([&](Pen pen) {
+    if (setting.keeper != MonsterFamily::Count)
+        DrawKeeper(canvas, setting);
+    const Model braziers = Sculpted([&](Pen pen) {
         for (const double side : Sides)
             SculptFixture(pen.at(BrazierPlace * Vec(side, 1, 1)).scaled(1.2),
                           {ObjectGraphic::L1Braz, side < 0 ? 1 : 4, 26});
-        Sculpt(pen.at(-42, 128, 0).turned(212).scaled(1.15), HeroFigure(setting.hero), {Action::Stand});
     });
-    DrawModel(canvas, near, Eye, FloorMiddle, {0.95, 0.86, 0.82});
+    DrawSilhouette(canvas, braziers, 0.4);
 
     for (const double side : Sides)
         canvas.shine(OnScreen(BrazierPlace * Vec(side, 1, 1) + Vec(0, 0, 50)), 90, {96, 50, 14});
     canvas.shine(OnScreen({0, 0, 20}), 140, setting.beyond * 0.16);
+    const Biped hero = HeroFigure(setting.hero);
+    DrawSilhouette(
+        canvas, Sculpted([&](Pen pen) { Sculpt(pen.at(HeroPlace).turned(200).scaled(1.12), hero, {Action::Stand}); }),
+        0.3);
     canvas.vignette();
     return canvas;
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "paint/canvas.h"
-#include "scene/render.h"
 
 namespace vrk::datagen {
 
@@ -14,8 +13,5 @@ Canvas Valley(Sky sky);
 
 // A hero before the way onwards.
 Canvas Interior(Hall hall);
-
-// Draws a model with smooth edges, its colours scaled by `light`.
-void DrawModel(Canvas &canvas, const Model &model, Camera camera, Point origin, Colour light);
 
 } // namespace vrk::datagen

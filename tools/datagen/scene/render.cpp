@@ -83,10 +83,11 @@ double Brightness(const Sample &sample, Point pixel, double scale)
     const Material &material = *sample.material;
     const Vec normal = sample.hit.normal.unit();
     if (material.finish == Finish::Glowing)
-        return material.tone * (0.6 + 0.4 * normal.z);
+        return material.tone
+               * (0.42 + 0.58 * normal.z * normal.z + 0.14 * GrainNoise(sample.hit.grain * (0.4 / scale)));
 
     const double light =
-        0.56 + 0.54 * std::max(normal.dot(KeyLight), -0.15) + 0.26 * std::max(normal.dot(RimLight), 0.0);
+        0.46 + 0.72 * std::max(normal.dot(KeyLight), -0.1) + 0.32 * std::max(normal.dot(RimLight), 0.0);
     double brightness = material.tone * light * Texture(material.finish, sample.hit.grain * (1 / scale), pixel);
     if (material.finish == Finish::Polished)
         brightness += 0.34 * Progress(normal.dot(Highlight), 0.88, 1);

@@ -36,7 +36,7 @@ void SculptGate(Pen pen, ObjectFrame frame)
     const Pen hinge = Facing(pen, frame.number % 2 == 0).at(19, 0, 0).turned(IsOpen(frame) ? -80 : 0);
     const double width = IsOpen(frame) ? 22 : 38;
     for (int pale = 0; pale <= 5; pale++)
-        hinge.limb({-width * pale / 5, 0, 3}, {-width * pale / 5, 0, 45}, 2.4, 1.7, Wood.toned(1.25));
+        hinge.limb({-width * pale / 5, 0, 3}, {-width * pale / 5, 0, 45}, 2.1, 1.5, Wood.toned(1.25));
     hinge.curve({{0, 2, 36}, {-width, 2, 36}, {0, 2, 11}, {-width, 2, 11}}, 1.6, 1.6, Wood.toned(0.9));
     hinge.ball({4 - width, 4, 25}, 2, Brass);
 }
@@ -105,9 +105,9 @@ void SculptFlameTrap(Pen pen, int frame)
 void SculptBurningCross(Pen pen, double time)
 {
     const Pen cross = Facing(pen, false);
-    cross.box({0, 0, 40}, {3, 3, 40}, Wood.toned(0.55));
-    cross.box({0, 0, 58}, {22, 2.6, 3}, Wood.toned(0.55));
-    for (const Vec seat : {Vec(0, 4, 0), Vec(0, 3, 28), Vec(-17, 0, 60), Vec(17, 0, 60), Vec(0, 0, 76)})
+    for (const double side : Sides)
+        cross.raised(36).rolled(side * 28).box({}, {3, 2.8, 40}, Wood.toned(0.6));
+    for (const Vec seat : {Vec(0, 4, 0), Vec(0, 4, 34), Vec(-18, 0, 68), Vec(18, 0, 68)})
         SculptFlame(pen.at(Placement{}.turned(45).point(seat)), seat.z == 0 ? 32 : 19,
                     time + seat.z / 50 + seat.x / 40);
 }

@@ -60,7 +60,7 @@ Image Glow::picture(Element element) const
         const double dither = Dither(pixel.x, pixel.y);
         if (heat > Lerp(0.07, SolidHeat, dither))
             image.set(pixel.x, pixel.y,
-                      gradient[std::min(static_cast<size_t>(heat * 5.5 + dither * 0.6), gradient.size() - 1)]);
+                      gradient[static_cast<size_t>(std::min(8.6 * heat / (heat + 0.8) + dither * 0.6, 7.0))]);
     }
     return image;
 }

@@ -46,7 +46,7 @@ void SculptCoins(Pen pen, int stacks)
 {
     for (int stack = 0; stack < stacks; stack++) {
         const Vec base = Around(stack * 137.5 + 250, 3.7 * std::sqrt(stack));
-        for (int coin = 0; coin < std::max(stacks / 2 + 1 - stack, 1); coin++)
+        for (int coin = 0; coin < std::max(stacks - 1 - stack, 1); coin++)
             pen.disc(base + Vec(coin % 2 * 0.6, 0, coin * 1.5 + stack % 2 * 0.4), 1.2, 3.1,
                      Brass.toned(1.25 - coin % 2 * 0.25));
     }
@@ -109,11 +109,10 @@ void SculptCurio(Pen pen, Shape shape, Material tint)
 {
     switch (shape) {
     case Shape::Rock:
+        pen.egg({}, {8, 7, 5}, Stone);
         for (int shard = 0; shard < 5; shard++)
-            pen.turned(shard * 72)
-                .pitched(shard * 25)
-                .at(1.5, 0, 0)
-                .box({0, 0, 1}, {5, 4, 5}, shard % 2 == 0 ? Stone : Frost.toned(0.85));
+            SculptGem(pen.turned(shard * 80).pitched(shard * 15).raised(6), 4.2 - shard * 0.4,
+                      tint.toned(1.3).with(Finish::Polished));
         break;
     case Shape::Mushroom:
         pen.limb({0, 0, 2}, {1, 0, 11}, 2.8, 1.9, Bone);
@@ -193,7 +192,7 @@ void SculptItem(Pen pen, ItemShape shape, ItemTint tint, int variant)
     case Shape::Crown:
         return SculptHeadgear(pen.scaled(1.4), Headgear::Crown, {.trim = shiny});
     case Shape::Helm:
-        pen.egg({0, 1, -1}, {5.4, 4.8, 5.2}, Soot);
+        pen.turned(20).egg({0, 2.4, -1.5}, {4.8, 4, 5}, Soot);
         return SculptHeadgear(pen.turned(20).scaled(1.4), Headgear::Helm, forged);
     case Shape::ClosedHelm:
         return SculptHeadgear(pen.turned(20).scaled(1.3), variant % 4 == 0 ? Headgear::HornedHelm : Headgear::GreatHelm,
@@ -205,7 +204,7 @@ void SculptItem(Pen pen, ItemShape shape, ItemTint tint, int variant)
     case Shape::TowerShield:
         return SculptShield(pen.scaled(1.3), Shield::Tower, painted);
     case Shape::Book:
-        return SculptBook(pen.turned(-20).pitched(90), plain, false);
+        return SculptBook(pen.rolled(-8).turned(32).pitched(72), plain, false);
     case Shape::Cloak:
     case Shape::Tunic:
     case Shape::Mail:
@@ -216,17 +215,19 @@ void SculptItem(Pen pen, ItemShape shape, ItemTint tint, int variant)
     case Shape::Map:
     case Shape::Sign:
     case Shape::Anvil:
-        return SculptCurio(pen, shape, plain);
+        return SculptCurio(pen.turned(shape == Shape::Map ? 0 : 22), shape, plain);
     default:
-        const bool centred = shape == Shape::Bow || shape == Shape::Staff;
-        return SculptWeapon(pen.raised(centred ? 0 : -10).turned(80), WeaponOf(shape, variant), forged);
+        if (shape == Shape::Bow || shape == Shape::Staff)
+            return SculptWeapon(pen.turned(80), WeaponOf(shape, variant), {.wood = plain.toned(0.85)});
+        return SculptWeapon(pen.raised(-10).turned(80), WeaponOf(shape, variant),
+                            shape == Shape::Cleaver ? Livery{} : forged);
     }
 }
 
 void SculptItem(Pen pen, ItemGraphic graphic)
 {
     const ItemGraphicDef &def = itemGraphicDefs[graphic];
-    const int coinStacks = graphic == ItemGraphic::GoldLarge ? 11 : graphic == ItemGraphic::GoldMedium ? 7 : 4;
+    const int coinStacks = graphic == ItemGraphic::GoldLarge ? 9 : graphic == ItemGraphic::GoldMedium ? 6 : 3;
     SculptItem(pen, def.shape, def.tint, def.shape == Shape::Coins ? coinStacks : ToInt(graphic));
 }
 

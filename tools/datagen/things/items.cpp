@@ -36,7 +36,7 @@ Frames Falling(ItemGraphic graphic, int frameCount)
         const double height = 14 * (1 - time) + 130 * time * (1 - time) + 3;
         const Model model = Sculpted([&](Pen pen) {
             const Pen tumbling = pen.raised(height).turned(upright ? 0 : 55).pitched(360 * time - (upright ? 0 : 90));
-            SculptItem(tumbling.scaled(1.1), graphic);
+            SculptItem(tumbling.scaled(itemGraphicDefs[graphic].shape == ItemShape::Ring ? 1.3 : 1.1), graphic);
         });
         frames.push_back(RenderSprite(model, FloorItemWidth));
     }

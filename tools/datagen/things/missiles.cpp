@@ -156,7 +156,8 @@ void Shockwave(const Shot &shot)
     const double time = shot.progress();
     for (int angle = 0; angle <= 180; angle += 6) {
         const Vec foot = Around(angle, shot.size * std::sqrt(time), 16) * Vec(1, 0.72, 1);
-        shot.glow.streak(foot, foot + Vec(0, 0, 6 + 26 * WhiteNoise(angle, shot.index) * (1 - time)), 4, 1.2 - time);
+        shot.glow.streak(foot, foot + Vec(0, 0, 6 + 26 * WhiteNoise(angle, shot.index) * (1 - time)), 3.5,
+                         0.3 + 0.9 * time * (1 - time));
     }
 }
 
@@ -221,7 +222,7 @@ void Elemental(const Shot &shot)
 {
     const Biped runner{.skin = material::Fire, .eyes = material::Spark, .traits = Trait::Ablaze};
     Sculpt(shot.pen.turned(shot.heading()), runner, {Action::Charge, shot.loopTime()});
-    Trail(shot, Aloft - shot.forwards() * 6, shot.size);
+    Flames(shot, shot.size, 50, shot.loopTime());
 }
 
 // Eight headings, and then its explosion.
@@ -245,7 +246,7 @@ using Id = MissileSpriteId;
 // clang-format off
 constexpr MissileArt Missiles[] = {
     {Id::Arrow,               Arrow,        Element::Spirit,    0},
-    {Id::Fireball,            Comet,        Element::Fire,      9},
+    {Id::Fireball,            Comet,        Element::Fire,      11},
     {Id::Guardian,            Guardian,     Element::Fire,      0},
     {Id::Lightning,           Sparks,       Element::Lightning, 28},
     {Id::FireWall,            FireWall,     Element::Fire,      62},

@@ -19,8 +19,7 @@ constexpr Biped Statue{.skin = Marble,
                        .headgear = Headgear::Hood,
                        .traits = Trait::Robe,
                        .livery = {Marble, Marble, Marble}};
-constexpr Moment ArmsRaised{Action::CastMagic, 0.5, 0.5};
-constexpr Moment HangingUp{Action::Taunt, 0.5};
+constexpr Moment ArmsRaised{Action::Taunt, 0.5};
 
 // Stands against the wall behind its cell; its stone goes out as it is used.
 void SculptShrine(Pen pen, ObjectFrame frame)
@@ -101,7 +100,7 @@ void SculptCrucified(Pen pen, ObjectFrame frame)
     const Pen cross = pen.turned(40 * (ToInt(frame.graphic) - ToInt(ObjectGraphic::CruxSk2)));
     for (const double side : Sides)
         cross.at(0, -5, 40).rolled(side * 24).box({}, {2.4, 2, 43}, Wood);
-    cross.scatter(frame.progress(), [](Pen loose) { Sculpt(loose.raised(8), Bones, HangingUp); });
+    cross.scatter(frame.progress(), [](Pen loose) { Sculpt(loose.raised(8), Bones, ArmsRaised); });
 }
 
 Biped Prisoner(int number)
@@ -128,7 +127,7 @@ void SculptGibbet(Pen pen, const Biped &prisoner, double turn)
     gibbet.box({0, -5, 76}, {18, 2, 2}, Wood.toned(0.8));
     for (const double side : Sides)
         gibbet.rod({side * 14, -4, 76}, {side * 13, -4, 68}, 0.8, Chain);
-    Sculpt(gibbet.raised(5), prisoner, HangingUp);
+    Sculpt(gibbet.raised(5), prisoner, ArmsRaised);
 }
 
 void SculptCage(Pen pen, int number)
@@ -189,7 +188,10 @@ bool SculptMonument(Pen pen, ObjectFrame frame)
         SculptFountain(amidFourCells, 36, Water, time);
         break;
     case MFountn:
-        SculptBasin(amidFourCells, 36, 6, Venom.toned(0.5), time);
+        SculptBasin(amidFourCells, 36, 6, Venom.toned(0.55), time);
+        for (int bubble = 1; bubble < 9; bubble++)
+            amidFourCells.ball(Around(bubble * 137.5, 10 * std::sqrt(bubble), 6), 3 * Fraction(time + bubble * 0.3),
+                               Venom.toned(0.8));
         break;
     case TFountn:
         SculptBasin(pen, 20, 7, Water, time);
