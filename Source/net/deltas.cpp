@@ -9,6 +9,7 @@
 #include "world/monsters/ai.h"
 #include "world/monsters/modes.h"
 #include "world/monsters/movement.h"
+#include "world/monsters/pack.h"
 
 namespace vrk {
 
@@ -44,17 +45,6 @@ void AddItemDelta(int level, ItemDeltaState state, const PutItemRecord &place)
     }
 }
 
-void ReleaseFromPack(const Monster &dead)
-{
-    for (const int index : ActiveMonsters()) {
-        Monster &minion = monsters[index];
-        if (minion.leaderRelation == LeaderRelation::Following && minion.leader == dead.index())
-            minion.leaderRelation = LeaderRelation::None;
-    }
-    if (dead.leaderRelation == LeaderRelation::Following)
-        monsters[dead.leader].packSize--;
-}
-
 void RestoreDeadMonster(Monster &monster)
 {
     monster.hitPoints = 0;
@@ -62,7 +52,7 @@ void RestoreDeadMonster(Monster &monster)
     if (monster.aiSlot != MonsterAi::DarkLordRound)
         AddCorpse(monster.cell(), monster.isUnique() ? monster.uniqueCorpse : monster.type->corpseType,
                   monster.direction);
-    ReleaseFromPack(monster);
+    DissolvePackTies(monster);
 }
 
 void RestoreLivingMonster(Monster &monster, const MonsterDelta &delta)

@@ -83,22 +83,6 @@ bool IsOutOfReach(const Monster &monster)
            || (monster.kind() == MonsterKind::IllusionWeaver && monster.goal == MonsterGoal::Retreat);
 }
 
-bool IsVanishingMage(const Monster &monster)
-{
-    return monster.kind() >= MonsterKind::Counselor && monster.kind() <= MonsterKind::Advocate
-           && monster.goal != MonsterGoal::Normal;
-}
-
-// The first blow at a gargoyle that poses as a statue only wakes it.
-bool WakeGargoyle(Monster &monster)
-{
-    if (monster.aiSlot != MonsterAi::Garg || !monster.flags.has(MonsterFlag::AnimHeld))
-        return false;
-    monster.flags.clear(MonsterFlag::AnimHeld);
-    monster.mode = MonsterMode::SpecialAttack;
-    return true;
-}
-
 void ReactToBlow(int pnum, Monster &monster, int damage)
 {
     const bool stone = monster.mode == MonsterMode::Stone;
@@ -184,10 +168,8 @@ bool PlrHitMonst(int pnum, int monsterIndex)
         return false;
 
     const int roll = RandomBelow(100);
-    if (WakeGargoyle(monster))
-        return true;
-    if (IsVanishingMage(monster))
-        return false;
+    if (const MonsterHitCheck check = CheckMonsterHit(monsterIndex); check != MonsterHitCheck::Hittable)
+        return check == MonsterHitCheck::Roused;
     if (monster.mode != MonsterMode::Stone
         && roll >= ChanceToHit(player, monster.armourClass - player.itemTargetArmourReduction))
         return false;

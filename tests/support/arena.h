@@ -1,0 +1,26 @@
+// A clear stretch of floor to stage things on, and looking at what lies about.
+#pragma once
+
+#include "world/items/item.h"
+#include "world/monsters/monster.h"
+
+namespace vrk::test {
+
+constexpr Point ArenaCentre = {56, 56};
+
+// Removes the dungeon level's monsters and floor items, paves the middle of the map and stands the hero on it.
+void OpenArena();
+// One of the level's ordinary monsters, which stands still until it is hit.
+Monster &AddDummy(Point cell);
+
+// A plain item with a seed of its own.
+ItemInstance PlainItem(ItemBase base);
+void Hold(const ItemInstance &item);
+void FillPack();
+// Leaves that many places on the floor's list.
+void LitterFloor(int placesLeft = 0);
+
+int CountOnFloor(ItemBase base);
+int CountCarried(ItemBase base); // worn, in the pack, in the belt or in the hand
+
+} // namespace vrk::test
