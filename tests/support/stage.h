@@ -6,12 +6,12 @@
 
 namespace vrk::test {
 
-constexpr Point ArenaCentre = {56, 56};
+constexpr Point StageCentre = {56, 56};
 
-// Removes the dungeon level's monsters and floor items, paves the middle of the map and stands the hero on it.
-void OpenArena();
-// One of the level's ordinary monsters, which stands still until it is hit.
-Monster &AddDummy(Point cell);
+// Removes the dungeon level's monsters, objects and items, paves the middle of the map and stands the hero on it.
+void ClearStage();
+// A zombie, asleep until something wakes it.
+Monster &AddZombie(Point cell);
 
 // A plain item with a seed of its own.
 ItemInstance PlainItem(ItemBase base);

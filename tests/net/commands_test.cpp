@@ -1,0 +1,295 @@
+#include <random>
+
+#include "net/dispatch.h"
+#include "net/level_deltas.h"
+#include "net/net_test.h"
+#include "net/outgoing.h"
+#include "net/send.h"
+#include "game/session_state.h"
+#include "ui/cursor.h"
+#include "world/levels/quests.h"
+#include "world/players/player_grid.h"
+
+namespace vrk {
+namespace {
+
+using CommandsTest = NetTest;
+
+ItemRequestRecord RequestFor(const ItemInstance &item, int answering, int requesting)
+{
+    return {answering, requesting, 0, currentLevel, item.cell(), DescribeItem(item)};
+}
+
+// It is known to the level's delta, as anything is that a player has dropped.
+const ItemInstance &DropBesideHero(ItemBase base)
+{
+    Hold(PlainItem(base));
+    SendPutItem(SendPriority::Urgent, CmdPutItem, MyPlayer().cell() + Direction::North);
+    ProcessIncomingPackets();
+    return items[floorItemList[floorItemCount - 1]];
+}
+
+TEST_F(CommandsTest, APacketIsAHeaderAndBigEndianRecords)
+{
+    StartGame({.multiplayer = true});
+    activeMonsterCount = 0;
+    FlushAtTurnBoundary();
+    network->awaitDownload(CmdPlayerInfo, 1266);
+    SendCellCommand(CmdOperateObject, {3, 4}, {0x0102});
+    const Bytes expected = {75, 68, 75, 68, 0, 0, 0x11, 0x80, 0, 0, 0x11, 0x80, 30, 10, 20, 0x69, 0x70, 0, 24, 16, 3, 4, 1, 2};
+    EXPECT_EQ(network->takeSent(), std::vector{expected});
+}
+
+TEST_F(CommandsTest, RecordsLeaveInOrderUrgentFirstAndAFullBufferDropsTheRest)
+{
+    StartWithPeer();
+    activeMonsterCount = 0;
+    FlushCommandPacket(); // Nothing more leaves by itself in this turn.
+    network->takeSent();
+    SendCommandParam(CmdSetCharLevel, 1, SendPriority::Normal);
+    for (int i = 0; i < 1100; i++)
+        SendCommandParam(CmdSetMagic, i);
+
+    Bytes sent;
+    for (int turn = 0; turn < 10; turn++)
+        FlushAtTurnBoundary();
+    for (const Bytes &packet : network->takeSent()) {
+        EXPECT_LE(packet.size(), 512U);
+        sent.insert(sent.end(), packet.begin() + PacketHeaderSize, packet.end());
+    }
+    Bytes expected;
+    for (int i = 0; i < 1023; i++)
+        expected = expected + Record(CmdSetMagic, Word{i});
+    EXPECT_EQ(sent, expected + Record(CmdSetCharLevel, Word{1}));
+}
+
+TEST_F(CommandsTest, ARecordWithABadFieldIsSkippedAndACutOneEndsThePacket)
+{
+    StartWithPeer();
+    const Bytes skipped[] = {
+        Record(CmdWalkTo, 112, 5),
+        Record(CmdAttackMonster, Word{150}),
+        Record(CmdAttackPlayer, Word{4}),
+        Record(CmdTalkTo, StageCentre, Word{0}),
+        Record(CmdOperateObject, StageCentre, Word{5}),
+        Record(CmdCastAtCell, StageCentre, Word{37}, Word{1}),
+        Record(CmdCastAtCell, StageCentre, Word{1}, Word{60000}),
+        Record(CmdCastAtCellEx, StageCentre, Word{6}, Word{8}, Word{1}),
+        Record(CmdNewLevel, Word{0x406}, Word{2}),
+        Record(CmdNewLevel, Word{0x402}, Word{17}),
+        Record(CmdUsePortal, Word{4}),
+        Record(CmdSetCharLevel, Word{51}),
+        Record(CmdRaiseStrength, Word{257}),
+        Record(CmdIgnored2),
+    };
+    for (const Bytes &record : skipped) {
+        peer().manaShieldActive = false;
+        Receive(record + Record(CmdManaShieldOn));
+        EXPECT_TRUE(peer().manaShieldActive) << int{record[0]};
+        EXPECT_TRUE(peer().destAction == DestinationAction::None && !peer().hasPath() && !peer().levelChanging &&
+                    peer().charLevel == 1 && peer().baseStrength == 30)
+            << int{record[0]};
+    }
+    for (const Bytes &cut : {Record(CmdWalkTo, 1), Record(CmdChat, 'h', 'i'), Record(CmdPlayerInfo, Word{0}, Word{2}, 1),
+                             Record(CmdSync, 1, Word{5}) + Bytes(34)})
+        EXPECT_EQ(DispatchCommand(Peer, cut), 0U) << int{cut[0]};
+
+    EXPECT_TRUE(network->kicked().empty());
+    Receive(Record(CmdManaShieldOff) + Bytes{120} + Record(CmdManaShieldOn));
+    EXPECT_FALSE(peer().manaShieldActive);
+    EXPECT_EQ(network->kicked(), std::vector{Peer});
+}
+
+TEST_F(CommandsTest, APeerWalksFightsAndIsPutWhereItSaysItIs)
+{
+    StartWithPeer();
+    Monster &zombie = AddZombie(StageCentre + Point{6, 0});
+    zombie.mode = MonsterMode::Stone;
+    Receive(Record(CmdAttackMonster, Word{zombie.index()}));
+    EXPECT_TRUE(RunUntil([] { return peer().mode == PlayerMode::Attack; }, 40));
+    RunTicks(20);
+
+    Receive(Record(CmdMonsterDamaged, Word{zombie.index()}, Word{60000}));
+    EXPECT_EQ(zombie.hitPoints, OnePoint);
+    Receive(Record(CmdMonsterKilled, zombie.cell(), Word{zombie.index()}));
+    EXPECT_TRUE(zombie.isDead());
+
+    const Point from = peer().cell();
+    const Point to = StageCentre + Point{-10, 0};
+    peer().setCell(to);
+    peer().setTargetCell(to);
+    network->deliver(Peer, {});
+    peer().setCell(from);
+    ProcessIncomingPackets();
+    EXPECT_EQ(peer().cell(), to);
+    EXPECT_EQ(PlayerAt(from), -1);
+}
+
+TEST_F(CommandsTest, APeerCanKillTheHeroAndRaiseHimAgain)
+{
+    StartWithPeer();
+    Receive(Record(CmdPlayerDamaged, 0, Word{2}, Word{0xEE01})); // One more than any blow can be.
+    EXPECT_FALSE(hero().isDead());
+    Receive(Record(CmdPlayerDamaged, 0, Word{2}, Word{0xEE00}));
+    ASSERT_TRUE(RunUntil([] { return myPlayerDead; }, 100));
+    EXPECT_EQ(CountOnFloor(ItemBase::Ear), 1);
+
+    Receive(Record(CmdResurrect, Word{0}));
+    EXPECT_EQ(hero().hitPoints, 10 * OnePoint);
+    EXPECT_TRUE(hero().mode == PlayerMode::Stand && !hero().invincible && !myPlayerDead);
+    EXPECT_EQ(PlayerAt(hero().cell()), 0);
+    Receive(Record(CmdHealOther, Word{0}));
+    EXPECT_GT(hero().hitPoints, 10 * OnePoint);
+}
+
+TEST_F(CommandsTest, OfTwoRequestsForAnItemOnlyTheFirstIsGranted)
+{
+    StartWithPeer();
+    const ItemInstance cap = DropBesideHero(ItemBase::Cap);
+    network->deliver(Peer, EncodeCommand(CmdRequestAutoTake, RequestFor(cap, Peer, Peer)));
+    SendItemCommand(CmdRequestAutoTake, 0, 0, floorItemList[0]);
+    RunTicks(200);
+    EXPECT_EQ(CountOnFloor(ItemBase::Cap) + CountCarried(ItemBase::Cap), 0);
+}
+
+TEST_F(CommandsTest, ARequestThatOvertakesItsItemIsGrantedLater)
+{
+    StartWithPeer();
+    ItemInstance cap = PlainItem(ItemBase::Cap);
+    Receive(EncodeCommand(CmdRequestAutoTake, RequestFor(cap, Peer, Peer)));
+    RunTicks(20);
+    Receive(EncodeCommand(CmdPutItem, PutItemRecord{peer().cell(), DescribeItem(cap)}));
+    EXPECT_EQ(CountOnFloor(ItemBase::Cap), 1);
+    RunTicks(12);
+    EXPECT_EQ(CountOnFloor(ItemBase::Cap), 0);
+}
+
+TEST_F(CommandsTest, NobodySpeaksForAnotherAndAnAnswerFindsItsItemByIdentity)
+{
+    StartWithPeer();
+    DropBesideHero(ItemBase::Helm); // In the slot that the records name.
+    const ItemInstance cap = DropBesideHero(ItemBase::Cap);
+    Receive(EncodeCommand(CmdRequestAutoTake, RequestFor(cap, 0, 0)));
+    Receive(EncodeCommand(CmdTakeItemAuto, RequestFor(cap, 2, 0)));
+    Receive(Record(CmdPlayerOperate, Word{0}, Word{3}));
+    EXPECT_EQ(floorItemCount, 2);
+    EXPECT_FALSE(levelDeltas[1].objects[3]);
+
+    for (int twice = 0; twice < 2; twice++)
+        Receive(EncodeCommand(CmdTakeItemAuto, RequestFor(cap, Peer, 0)));
+    EXPECT_EQ(CountCarried(ItemBase::Cap), 1);
+    EXPECT_EQ(CountOnFloor(ItemBase::Helm), 1);
+}
+
+TEST_F(CommandsTest, WhatIsPutDownIsWhatTheHandLetGoOf)
+{
+    StartWithPeer();
+    Hold(PlainItem(ItemBase::Cap));
+    SendPutItem(SendPriority::Urgent, CmdPutItem, StageCentre);
+    Hold(PlainItem(ItemBase::Helm));
+    RunTicks(1);
+    EXPECT_EQ(CountOnFloor(ItemBase::Cap), 1);
+    EXPECT_EQ(CountCarried(ItemBase::Helm), 1);
+
+    SendPutItem(SendPriority::Urgent, CmdPutItem, StageCentre);
+    SetCursorGraphic(CursorId::Hand);
+    LitterFloor();
+    RunTicks(1);
+    EXPECT_TRUE(IsHoldingItem());
+    EXPECT_EQ(CountCarried(ItemBase::Helm), 1);
+}
+
+TEST_F(CommandsTest, QuestNewsOnlyEverMovesAQuestOn)
+{
+    StartWithPeer();
+    const Quest &quest = questStates[QuestId::Butcher];
+    Receive(Record(CmdQuestState, QuestId::Butcher, QuestState::Active, 1, 4) +
+            Record(CmdQuestState, QuestId::Butcher, QuestState::Waiting, 0, 2));
+    EXPECT_TRUE(quest.state == QuestState::Active && quest.logged && quest.var1 == 4);
+}
+
+TEST_F(CommandsTest, TheNearerMachineSaysWhereAMonsterIs)
+{
+    StartWithPeer();
+    Monster &zombie = AddZombie(StageCentre + Point{10, 0});
+    const Point reported = StageCentre + Point{0, 15};
+    const auto report = [&](int distance) {
+        Receive(Record(CmdSync, 1, Word{5}) + Bytes(34) +
+                Bytes{uint8_t(zombie.index()), uint8_t(reported.x), uint8_t(reported.y), Peer, uint8_t(distance)});
+    };
+    report(10); // A tie goes to the lower index.
+    EXPECT_NE(zombie.cell(), reported);
+    report(9);
+    EXPECT_EQ(zombie.cell(), reported);
+    EXPECT_EQ(zombie.enemy, Peer);
+
+    // What this machine sends has the same layout, and holds only the monster that is awake.
+    FlushCommandPacket();
+    FlushCommandPacket();
+    const Bytes packet = network->takeSent().back();
+    ASSERT_EQ(packet.size(), PacketHeaderSize + 38 + 5);
+    EXPECT_EQ(Bytes(packet.end() - 5, packet.end()),
+              (Bytes{uint8_t(zombie.index()), uint8_t(reported.x), uint8_t(reported.y), Peer, 15}));
+}
+
+TEST_F(CommandsTest, MessagesAreCutThrottledAndExpire)
+{
+    StartGame({.multiplayer = true});
+    network.addPeer(Peer, "Guest", {77, 70});
+    const std::string line(200, 'w');
+    SendChatText(0b11, line);
+    const Bytes firebolt = Record(CmdCastAtCell, 70, 70, Word{1}, Word{1});
+    Receive(firebolt);
+    AdvanceClock(4999);
+    Receive(firebolt);
+    EXPECT_EQ(CountMessages(("Tester (lvl 1): " + line).substr(0, 143)), 1);
+    EXPECT_EQ(CountMessages("Guest has cast an illegal spell."), 1);
+    AdvanceClock(1);
+    Receive(firebolt);
+    EXPECT_EQ(CountMessages("Guest has cast an illegal spell."), 2);
+    RunFrames(1);
+    AdvanceClock(5001);
+    RunTicks(1);
+    EXPECT_EQ(CountMessages("Guest has cast an illegal spell."), 1);
+}
+
+// Mostly small numbers and nearby cells, so that the records get past the range checks.
+Bytes RandomRecord(std::minstd_rand &random)
+{
+    const auto below = [&](unsigned limit) { return static_cast<uint8_t>(random() % limit); };
+    Bytes record{below(94)};
+    const bool startsWithCell = below(2) == 0;
+    for (int i = 0; i < 45; i++) {
+        const unsigned limits[] = {1, 1, 1, 1, 2, 4, 4, 17, 37, 112, 256};
+        record.push_back(startsWithCell && i < 2 ? 50 + below(12) : below(limits[below(std::size(limits))]));
+    }
+    return record;
+}
+
+TEST_F(CommandsTest, NoPacketEndsTheGame)
+{
+    std::minstd_rand random(testing::UnitTest::GetInstance()->random_seed() * GTEST_FLAG_GET(shuffle) + 1);
+    for (const int level : {TownLevel, 2}) {
+        StartGame({.level = level, .multiplayer = true});
+        if (level != TownLevel)
+            PlaceHero(monsters[GolemSlots + 1].cell() + Direction::South);
+        for (int round = 0; round < 1500; round++) {
+            if (!peer().active || peer().levelChanging || !IsOnThisLevel(peer()) || round % 50 == 0)
+                network.addPeer(Peer, "Guest", hero().cell());
+            for (int i = 0; i < 20; i++) {
+                const Bytes record = RandomRecord(random);
+                DispatchCommand(i == 0 ? 2 : Peer, record);
+                network->deliverPacket(i % 5, record);
+            }
+            SetPlayerHitPoints(0, hero().maxHitPoints);
+            round % 20 == 0 ? RunFrames(1) : RunTicks(1);
+        }
+        GoToLevel(level + 1);
+        GoToLevel(level);
+        RunFrames(20);
+        EXPECT_TRUE(gameLoopRunning);
+    }
+}
+
+} // namespace
+} // namespace vrk

@@ -1,0 +1,272 @@
+#include "game/session_state.h"
+#include "net/level_data.h"
+#include "net/level_deltas.h"
+#include "net/net_state.h"
+#include "net/net_test.h"
+#include "net/outgoing.h"
+#include "net/send.h"
+#include "net/turns.h"
+#include "saves/packed_hero.h"
+#include "ui/cursor.h"
+#include "world/levels/map.h"
+#include "world/missiles/missile.h"
+#include "world/players/player_grid.h"
+
+namespace vrk {
+namespace {
+
+constexpr uint32_t WantsLevelData = 0x80000000;
+
+void StandBeside(Point cell)
+{
+    for (const Direction side : AllDirections) {
+        if (PlrPosOK(myPlayerIndex, cell + side))
+            return PlaceHero(cell + side);
+    }
+    FAIL() << "walled in";
+}
+
+int FirstDoor()
+{
+    return *std::ranges::find_if(ActiveObjects(), [](int index) { return objects[index].isDoor; });
+}
+
+// What a player can change about a level.
+struct Deeds {
+    int monster = GolemSlots + 3;
+    ItemIdentity taken;
+    int door = 0;
+
+    void carryOut()
+    {
+        MyPlayer().invincible = true;
+        Monster &victim = monsters[monster];
+        victim.hitPoints = OnePoint;
+        for (int tick = 0; tick < 500 && !victim.isDead(); tick++) {
+            if (MyPlayer().mode == PlayerMode::Stand) {
+                StandBeside(victim.futureCell());
+                SendCommandParam(CmdAttackMonster, monster);
+            }
+            RunTicks(1);
+        }
+        RunTicks(40);
+
+        const int item = floorItemList[0];
+        taken = items[item].identity();
+        StandBeside(items[item].cell());
+        SendCellCommand(CmdGoAutoTake, items[item].cell(), {item});
+        RunTicks(10);
+
+        door = FirstDoor();
+        StandBeside(objects[door].cell());
+        SendCommandParam(CmdTelekinesis, door);
+        Hold(PlainItem(ItemBase::Crown));
+        SendPutItem(SendPriority::Urgent, CmdPutItem, MyPlayer().cell());
+        RunTicks(10);
+        MyPlayer().invincible = false;
+        expectDone();
+    }
+
+    void expectDone() const
+    {
+        EXPECT_EQ(std::ranges::count(ActiveMonsters(), monster), 0);
+        EXPECT_EQ(FindFloorItem(taken), -1);
+        EXPECT_NE(objects[door].doorState(), DoorState::Closed);
+        EXPECT_EQ(CountOnFloor(ItemBase::Crown), 1);
+    }
+};
+
+using LoopbackTest = GameTest;
+
+TEST_F(LoopbackTest, ALevelIsFoundAsItWasLeftAndDeathLeadsBackToTown)
+{
+    StartGame({.level = 1, .multiplayer = true});
+    EXPECT_EQ(ticksPerTurn, 2);
+    EXPECT_EQ(maxPacketSize, 512U);
+    Deeds deeds;
+    deeds.carryOut();
+    const int itemCount = floorItemCount;
+    GoToLevel(2);
+    GoToLevel(1);
+    deeds.expectDone();
+    EXPECT_EQ(floorItemCount, itemCount);
+
+    SetPlayerHitPoints(0, 0);
+    ASSERT_TRUE(RunUntil([] { return myPlayerDead; }, 100));
+    SendCommand(CmdRestartInTown);
+    EXPECT_TRUE(RunUntil([] { return IsInTown() && hero().mode == PlayerMode::Stand; }, 20));
+}
+
+TEST_F(LoopbackTest, SinglePlayerPlaysTheHeroWhoWasChosenAndNotTheLastListed)
+{
+    StartGame({.heroClass = HeroClass::Rogue, .name = "First"});
+    StartGame({.heroClass = HeroClass::Sorcerer, .name = "Second"});
+    StartGame({.heroClass = HeroClass::Rogue, .name = "First"});
+    EXPECT_STREQ(hero().name, "First");
+    EXPECT_EQ(hero().cell(), (Point{75, 68}));
+}
+
+class MultiplayerTest : public NetTest {
+protected:
+    // Starts as player 1 in the running game of player 0, who sends these packets.
+    void Join(const std::vector<Bytes> &packets, uint32_t seed = 1)
+    {
+        StopGame();
+        port.chooseGame = [&](GameSettings &, int &player) {
+            network->localPlayer = 1;
+            network->setTurn(0, 500);
+            network->raise(NetEventId::GameSettings, 1, Bytes{0, 0, 0, static_cast<uint8_t>(seed), 0, 0, 0, 0});
+            for (const Bytes &packet : packets)
+                network->deliverPacket(0, packet);
+            return JoinGameAt("", "", player);
+        };
+        StartGame({.seed = 99, .multiplayer = true, .name = "Joiner"});
+    }
+
+    // As if the local player were waiting for it.
+    void ReceiveBlocks(const std::vector<std::pair<CommandId, Bytes>> &blocks)
+    {
+        ExpectLevelData();
+        commandBufferMode = CommandBufferMode::Buffering;
+        for (const auto &[id, bytes] : blocks)
+            network->deliverChunks(Peer, id, bytes);
+        network->deliverChunks(Peer, CmdLevelDataEnd, Bytes{0});
+        ProcessIncomingPackets();
+        commandBufferMode = CommandBufferMode::Normal;
+    }
+
+    static Bytes UnchangedLevel() { return Bytes{0} + Bytes(127 + 127 + 200, NoDelta); }
+};
+
+TEST_F(MultiplayerTest, WhatAHostSendsIsAllThatAJoinerNeeds)
+{
+    StartGame({.level = 1, .multiplayer = true, .name = "Host"});
+    Deeds deeds;
+    deeds.carryOut();
+    GoToLevel(TownLevel);
+    network->takeSent();
+
+    network.addPeer(Peer, "Guest", hero().cell());
+    EXPECT_EQ(CountMessages("Player 'Guest' (level 1) just joined the game"), 1);
+    EXPECT_EQ(playersInGame, 2);
+    EXPECT_NE(peer().cell(), hero().cell());
+    std::vector<Bytes> packets = network->awaitDownload(CmdPlayerInfoReply, PackedHeroSize);
+    SendCommandParam(CmdRaiseStrength, 7); // It reaches the joiner before the level data does.
+    network->setTurn(Peer, WantsLevelData);
+    RunTicks(8);
+    network->setTurn(Peer, 1);
+    RunTicks(1);
+    std::ranges::move(network->awaitDownload(CmdLevelDataEnd, 1), std::back_inserter(packets));
+
+    Join(packets);
+    EXPECT_EQ(network->sentTurns().front(), WantsLevelData);
+    EXPECT_GE(turnCounter, 500U);
+    EXPECT_EQ(hero().cell(), (Point{77, 70}));
+    EXPECT_EQ(CountMessages("Player 'Host' (level 1) is already in the game"), 1);
+    EXPECT_EQ(players[0].baseStrength, 37);
+    GoToLevel(1);
+    deeds.expectDone();
+}
+
+TEST_F(MultiplayerTest, LevelDataCountsOnlyWhileAwaitedAndOnlyWhenWhole)
+{
+    StartWithPeer();
+    RecordObjectDelta(0, CmdOpenDoor, TownLevel);
+    network->deliverChunks(Peer, CmdLevelData, UnchangedLevel());
+    network->deliverChunks(Peer, CmdLevelDataEnd, Bytes{0});
+    ProcessIncomingPackets();
+    EXPECT_TRUE(levelDeltas[TownLevel].objects[0]);
+
+    Bytes badObject = UnchangedLevel();
+    badObject[1 + 127] = ToInt(CmdChat);
+    const Bytes damaged[] = {Bytes(100, 0), Bytes{0} + Bytes(453, NoDelta), Bytes(300, 1), Bytes(6000, 0), badObject};
+    for (const Bytes &block : damaged) {
+        ReceiveBlocks({{CmdLevelData, block}});
+        EXPECT_TRUE(levelDeltas[TownLevel].objects[0]) << block.size();
+        EXPECT_EQ(levelDataSource, NoLevelDataSource) << block.size();
+        EXPECT_LT(levelDataProgress, LevelDataComplete) << block.size();
+    }
+
+    ReceiveBlocks({{CmdLevelData, UnchangedLevel()}, {CmdPortalData, {0, NoDelta, 30, 40, 5, 2, 0, NoDelta, NoDelta}}});
+    EXPECT_EQ(levelDataProgress, LevelDataComplete);
+    EXPECT_FALSE(levelDeltas[TownLevel].objects[0]);
+    EXPECT_TRUE(townPortals[1].open && townPortals[1].level == 5);
+}
+
+TEST_F(MultiplayerTest, AHeroThatIsTooLongOrNoHeroNeverJoins)
+{
+    StartGame({.multiplayer = true});
+    for (const Bytes &hero : {Bytes(1400, 1), Bytes(PackedHeroSize, 0xEE)}) {
+        network->deliverChunks(Peer, CmdPlayerInfoReply, hero);
+        Receive(Record(CmdPlayerArrived, 70, 70, Word{0}));
+        EXPECT_FALSE(peer().active);
+    }
+}
+
+TEST_F(MultiplayerTest, AStallStopsTheWorldUntilTheTurnsComeOrThePeerIsDropped)
+{
+    StartWithPeer();
+    Hold(PlainItem(ItemBase::Cap));
+    network->stall(Peer);
+    ASSERT_TRUE(RunUntil([] { return netStalled; }, 10));
+    const uint32_t tick = gameTickCount;
+    RunTicks(5);
+    EXPECT_EQ(gameTickCount, tick);
+    EXPECT_EQ(cursorId, CursorId::Waiting);
+    network->stall(Peer, false);
+    RunTicks(1);
+    EXPECT_TRUE(!netStalled && IsHoldingItem());
+
+    network->stall(Peer);
+    ASSERT_TRUE(RunUntil([] { return netStalled; }, 10));
+    AdvanceClock(9000);
+    RunTicks(1);
+    EXPECT_TRUE(network->kicked().empty());
+    AdvanceClock(1000);
+    RunTicks(2);
+    EXPECT_EQ(CountMessages("Player 'Guest' dropped due to timeout"), 1);
+    EXPECT_TRUE(!netStalled && !peer().active && playersInGame == 1);
+    EXPECT_EQ(PlayerAt(peer().cell()), -1);
+}
+
+TEST_F(MultiplayerTest, TheSmallerSideOfASplitGameGivesUp)
+{
+    StartWithPeer();
+    network->stall(Peer);
+    network->stall(2);
+    ASSERT_TRUE(RunUntil([] { return netStalled; }, 10));
+    AdvanceClock(10000);
+    RunTicks(2);
+    EXPECT_FALSE(gameLoopRunning);
+    EXPECT_TRUE(network->kicked().empty());
+}
+
+TEST_F(MultiplayerTest, APlayerWhoLeavesTakesThePortalAlong)
+{
+    StartWithPeer();
+    Receive(Record(CmdPortalOpened, StageCentre + Point{4, 4}, Word{1}, Word{1}, Word{0}));
+    ASSERT_EQ(activeMissileCount, 1);
+    network->leave(Peer, LeaveReason::KilledFinalBoss);
+    RunTicks(1);
+    EXPECT_EQ(CountMessages("Player 'Guest' killed Kavroth and left the game!"), 1);
+    EXPECT_TRUE(bossKillerLeft && activeMissileCount == 0 && !townPortals[Peer].open && !portalDeltas[Peer].open);
+}
+
+TEST_F(MultiplayerTest, ASlowLineGetsFewerAndLargerPacketsAndTurnNumbersWrap)
+{
+    port.chooseGame = [&](GameSettings &settings, int &player) {
+        network->caps = {.maxMessageSize = 512, .maxPlayers = 4, .bytesPerSecond = 4000, .turnsPerSecond = 0, .turnsInTransit = 0};
+        return VNetCreateGame("", "", settings, player);
+    };
+    StartGame({.multiplayer = true});
+    EXPECT_EQ(ticksPerTurn, 4);
+    EXPECT_EQ(maxPacketSize, 148U);
+
+    turnCounter = 0x7FFFFFFE;
+    RunTicks(2);
+    const std::vector<uint32_t> turns = network->sentTurns();
+    EXPECT_EQ(std::vector(turns.end() - 2, turns.end()), (std::vector<uint32_t>{0x7FFFFFFE, 0xFFFF}));
+}
+
+} // namespace
+} // namespace vrk

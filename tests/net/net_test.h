@@ -1,0 +1,52 @@
+// The fixture of tests in which the other players are scripted.
+#pragma once
+
+#include <algorithm>
+
+#include "net/net_game.h"
+#include "net/player_messages.h"
+#include "support/game_test.h"
+#include "support/scripted_transport.h"
+#include "support/stage.h"
+
+namespace vrk {
+
+using enum CommandId;
+
+class NetTest : public GameTest {
+protected:
+    static constexpr int Peer = 1;
+
+    static Player &peer() { return players[Peer]; }
+
+    // On a bare level 1, with the peer two cells from the hero.
+    void StartWithPeer()
+    {
+        StartGame({.level = 1, .multiplayer = true});
+        ClearStage();
+        network.addPeer(Peer, "Guest", StageCentre + Point{2, 0});
+        network->takeSent();
+    }
+
+    void Receive(ByteSpan records, int sender = Peer)
+    {
+        network->deliver(sender, records);
+        ProcessIncomingPackets();
+    }
+
+    static int CountMessages(std::string_view text)
+    {
+        return static_cast<int>(
+            std::ranges::count_if(playerMessages, [&](const PlayerMessage &each) { return each.text == text; }));
+    }
+
+    ScriptedNetwork network;
+};
+
+inline Bytes operator+(Bytes first, const Bytes &second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+} // namespace vrk
