@@ -1,11 +1,11 @@
 #include <random>
 
+#include "game/session_state.h"
 #include "net/dispatch.h"
 #include "net/level_deltas.h"
 #include "net/net_test.h"
 #include "net/outgoing.h"
 #include "net/send.h"
-#include "game/session_state.h"
 #include "ui/cursor.h"
 #include "world/levels/quests.h"
 #include "world/players/player_grid.h"
@@ -36,8 +36,9 @@ TEST_F(CommandsTest, APacketIsAHeaderAndBigEndianRecords)
     FlushAtTurnBoundary();
     network->awaitDownload(CmdPlayerInfo, 1266);
     SendCellCommand(CmdOperateObject, {3, 4}, {0x0102});
-    const Bytes expected = {75, 68, 75, 68, 0, 0, 0x11, 0x80, 0, 0, 0x11, 0x80, 30, 10, 20, 0x69, 0x70, 0, 24, 16, 3, 4, 1, 2};
-    EXPECT_EQ(network->takeSent(), std::vector{expected});
+    const Bytes expected = {75, 68, 75, 68,   0,    0, 0x11, 0x80, 0, 0, 0x11, 0x80,
+                            30, 10, 20, 0x69, 0x70, 0, 24,   16,   3, 4, 1,    2};
+    EXPECT_EQ(network->takeSent(), std::vector<Bytes>{expected});
 }
 
 TEST_F(CommandsTest, RecordsLeaveInOrderUrgentFirstAndAFullBufferDropsTheRest)
@@ -86,12 +87,12 @@ TEST_F(CommandsTest, ARecordWithABadFieldIsSkippedAndACutOneEndsThePacket)
         peer().manaShieldActive = false;
         Receive(record + Record(CmdManaShieldOn));
         EXPECT_TRUE(peer().manaShieldActive) << int{record[0]};
-        EXPECT_TRUE(peer().destAction == DestinationAction::None && !peer().hasPath() && !peer().levelChanging &&
-                    peer().charLevel == 1 && peer().baseStrength == 30)
+        EXPECT_TRUE(peer().destAction == DestinationAction::None && !peer().hasPath() && !peer().levelChanging
+                    && peer().charLevel == 1 && peer().baseStrength == 30)
             << int{record[0]};
     }
-    for (const Bytes &cut : {Record(CmdWalkTo, 1), Record(CmdChat, 'h', 'i'), Record(CmdPlayerInfo, Word{0}, Word{2}, 1),
-                             Record(CmdSync, 1, Word{5}) + Bytes(34)})
+    for (const Bytes &cut : {Record(CmdWalkTo, 1), Record(CmdChat, 'h', 'i'),
+                             Record(CmdPlayerInfo, Word{0}, Word{2}, 1), Record(CmdSync, 1, Word{5}) + Bytes(34)})
         EXPECT_EQ(DispatchCommand(Peer, cut), 0U) << int{cut[0]};
 
     EXPECT_TRUE(network->kicked().empty());
@@ -203,8 +204,8 @@ TEST_F(CommandsTest, QuestNewsOnlyEverMovesAQuestOn)
 {
     StartWithPeer();
     const Quest &quest = questStates[QuestId::Butcher];
-    Receive(Record(CmdQuestState, QuestId::Butcher, QuestState::Active, 1, 4) +
-            Record(CmdQuestState, QuestId::Butcher, QuestState::Waiting, 0, 2));
+    Receive(Record(CmdQuestState, QuestId::Butcher, QuestState::Active, 1, 4)
+            + Record(CmdQuestState, QuestId::Butcher, QuestState::Waiting, 0, 2));
     EXPECT_TRUE(quest.state == QuestState::Active && quest.logged && quest.var1 == 4);
 }
 
@@ -214,8 +215,8 @@ TEST_F(CommandsTest, TheNearerMachineSaysWhereAMonsterIs)
     Monster &zombie = AddZombie(StageCentre + Point{10, 0});
     const Point reported = StageCentre + Point{0, 15};
     const auto report = [&](int distance) {
-        Receive(Record(CmdSync, 1, Word{5}) + Bytes(34) +
-                Bytes{uint8_t(zombie.index()), uint8_t(reported.x), uint8_t(reported.y), Peer, uint8_t(distance)});
+        Receive(Record(CmdSync, 1, Word{5}) + Bytes(34)
+                + Bytes{uint8_t(zombie.index()), uint8_t(reported.x), uint8_t(reported.y), Peer, uint8_t(distance)});
     };
     report(10); // A tie goes to the lower index.
     EXPECT_NE(zombie.cell(), reported);
