@@ -28,8 +28,11 @@ size_t ReplayRecord(ByteSpan records, int &sender)
 {
     ByteReader reader(records, NetOrder);
     const auto id = static_cast<CommandId>(reader.read<uint8_t>());
-    if (id != CommandId::CmdSwitchSender && id != CommandId::CmdPlayerLeft)
-        return DispatchCommand(sender, records);
+    if (id != CommandId::CmdSwitchSender && id != CommandId::CmdPlayerLeft) {
+        // A record that came between two chunks of its sender's hero is refused, but the rest must still run.
+        DispatchCommand(sender, records);
+        return IsPlayerIndex(sender) ? CommandSize(records) : 0;
+    }
 
     int pnum = 0;
     LeaveReason reason{};

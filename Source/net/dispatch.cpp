@@ -158,6 +158,12 @@ bool Concerns(const CommandRule &rule, const Command &command)
 
 } // namespace
 
+size_t CommandSize(ByteSpan records)
+{
+    const CommandRule *rule = records.empty() ? nullptr : FindRule(static_cast<CommandId>(records[0]));
+    return rule != nullptr ? MeasureRecord(*rule, records) : 0;
+}
+
 size_t DispatchCommand(int sender, ByteSpan records, CommandOrigin origin)
 {
     if (records.empty() || !IsPlayerIndex(sender))

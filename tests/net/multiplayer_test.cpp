@@ -26,6 +26,12 @@ void StandBeside(Point cell)
     FAIL() << "walled in";
 }
 
+bool IsLastChunkOfReply(const Bytes &packet)
+{
+    const Bytes head = Record(CmdPlayerInfoReply, Word{976}, Word{290});
+    return AsText(packet).substr(PacketHeaderSize).starts_with(AsText(head));
+}
+
 int FirstDoor()
 {
     return *std::ranges::find_if(ActiveObjects(), [](int index) { return objects[index].isDoor; });
@@ -157,6 +163,9 @@ TEST_F(MultiplayerTest, WhatAHostSendsIsAllThatAJoinerNeeds)
     network->setTurn(Peer, 1);
     RunTicks(1);
     std::ranges::move(network->awaitDownload(CmdLevelDataEnd, 1), std::back_inserter(packets));
+    // The main thread's packets can get between those of the download thread.
+    SendPacket(Peer, Record(CmdRaiseVitality, Word{0}), "");
+    packets.insert(std::ranges::find_if(packets, IsLastChunkOfReply), network->takeSent().back());
 
     Join(packets);
     EXPECT_EQ(network->sentTurns().front(), WantsLevelData);
@@ -255,7 +264,8 @@ TEST_F(MultiplayerTest, APlayerWhoLeavesTakesThePortalAlong)
 TEST_F(MultiplayerTest, ASlowLineGetsFewerAndLargerPacketsAndTurnNumbersWrap)
 {
     port.chooseGame = [&](GameSettings &settings, int &player) {
-        network->caps = {.maxMessageSize = 512, .maxPlayers = 4, .bytesPerSecond = 4000, .turnsPerSecond = 0, .turnsInTransit = 0};
+        network->caps = {
+            .maxMessageSize = 512, .maxPlayers = 4, .bytesPerSecond = 4000, .turnsPerSecond = 0, .turnsInTransit = 0};
         return VNetCreateGame("", "", settings, player);
     };
     StartGame({.multiplayer = true});

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "net/send.h"
 #include "support/game_test.h"
 #include "support/stage.h"

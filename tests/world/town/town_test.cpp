@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "net/send.h"
 #include "saves/saved_game.h"
 #include "support/game_test.h"
