@@ -143,7 +143,6 @@ void SetTransRegion(Rect cells, int region);
 /// Gives a region to the inside of a plan rectangle: from the second cell of its first megatile to the first cell of
 /// its last.
 void FillTransRect(Rect area, int region);
-void FillTransRect(Rect area); // with a new region
 
 void MarkCellsPopulated(Rect cells);
 void MarkSetPiecePopulated();

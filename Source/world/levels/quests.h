@@ -68,6 +68,12 @@ namespace RedPortalStage {
 enum : uint8_t { None, OpenInDungeon, DueInDungeon, OpenAtAltar, DueAtAltar };
 }
 
+constexpr Point AltarArrival{35, 36}; // on the archbishop's set level; a magic circle lies there
+constexpr Point AltarExit{35, 32};
+
+constexpr const char *FoulWaterPalette = "Levels\\L3Data\\L3pfoul.pal";
+constexpr const char *CleanWaterPalette = "Levels\\L3Data\\L3pwater.pal";
+
 struct QuestTemplate {
     uint8_t level;
     int8_t multiplayerLevel; // -1 none
@@ -86,6 +92,9 @@ void InitQuests();
 
 /// Whether the quest takes part in the level being built or played. Never on a set level.
 bool IsQuestOnLevel(QuestId quest);
+
+/// Marks a quest as under way and puts it in the quest log.
+void StartQuest(QuestId quest);
 
 /// Stamps the closed or the hidden version of the level's quest piece at a plan position, or records its entrance.
 void PlaceQuestSetPiece(Point corner);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace vrk {
 
@@ -63,6 +64,12 @@ std::optional<WallSpot> FitThemeShrine(int theme);
 
 /// The first of the level's monster types that can guard a goat shrine, or -1.
 int FindGoatMonsterType();
+
+/// The cells of a theme that are not solid, row by row.
+std::vector<Point> ThemeFloorCells(int theme);
+
+/// Whether a cell is a theme's floor, with no object on it.
+bool IsClearThemeCell(int theme, Point cell);
 
 /// Scatters monsters of one type over a theme: one on every `frequency` cells, on average.
 void PlaceThemeMonsters(int theme, int frequency);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace vrk {
 
@@ -38,7 +39,6 @@ extern std::array<Trigger, MaxTriggers> triggers;
 extern int triggerCount;
 extern std::array<bool, TownWarps.size()> townWarpOpen;
 extern int townWarpFrom;           // the level last left by a warp up to the town
-extern bool pointerOnLevelTrigger; // the info box describes stairs or a portal
 
 inline std::span<const Trigger> ActiveTriggers()
 {
@@ -67,6 +67,9 @@ void CheckTriggers();
 
 /// When the pointer is over stairs or a quest entrance, describes it in the info box and moves the hover cell onto it.
 void CheckTriggerUnderCursor();
+
+/// Puts a title in the info box and moves the hover cell, so that a click walks to `cell`.
+void HoverOverTrigger(Point cell, std::string_view title);
 
 /// Whether the hover cell is one of the seven that the picture of a portal or doorway on `cell` covers.
 bool IsPointerOverGate(Point cell);

@@ -63,6 +63,7 @@ struct DungeonObject {
     int32_t kindVar7;
     int32_t kindVar8;
 
+    int index() const;
     Point cell() const { return {x, y}; }
     bool isSelectable() const { return selectable != ObjectSelection::None; }
     bool isBreakable() const { return breakable == Breakable::Yes; }
@@ -75,6 +76,8 @@ struct DungeonObject {
     // Doors.
     DoorState doorState() const { return static_cast<DoorState>(kindVar4); }
     void setDoorState(DoorState state) { kindVar4 = static_cast<int32_t>(state); }
+    int32_t &closedPiece() { return kindVar1; } // these two in the cathedral only
+    int32_t &closedFramePiece() { return kindVar2; }
 
     // Levers, books, crucified skeletons, magic circles and the pedestal: the part of the plan that they change.
     Rect mapRange() const { return Rect::Spanning({kindVar1, kindVar2}, {kindVar3, kindVar4}); }
@@ -93,6 +96,7 @@ struct DungeonObject {
     // Books that speak.
     int32_t &readFrame() { return kindVar6; }
     int32_t &questSpeech() { return kindVar7; }
+    int32_t &loreStoryline() { return kindVar1; }
     int32_t &loreSpeech() { return kindVar2; }
     int32_t &loreTitle() { return kindVar3; }
     int32_t &loreOpenFrame() { return kindVar4; }
@@ -112,11 +116,13 @@ struct DungeonObject {
 
     // Wall traps.
     Point guardedCell() const { return {kindVar1, kindVar2}; }
+    void setGuardedCell(Point cell) { kindVar1 = cell.x, kindVar2 = cell.y; }
     int32_t &trapMissile() { return kindVar3; }
     int32_t &trapFired() { return kindVar4; }
 
     // Flame traps and their lever.
     int32_t &flameGroup() { return kindVar1; }
+    int32_t &flameKind() { return kindVar2; } // of the lever: the kind that it controls
     int32_t &flameDoused() { return kindVar2; }
     int32_t &flameBurning() { return kindVar4; }
 
@@ -133,6 +139,11 @@ extern std::array<int32_t, MaxObjects> freeObjectSlots;
 extern int objectCount;
 extern bool loadingMapObjects; // lights created now are burnt into the static light of the level
 
+inline int DungeonObject::index() const
+{
+    return static_cast<int>(this - objects.data());
+}
+
 /// The indices of the objects in use.
 inline std::span<const int32_t> ActiveObjects()
 {
@@ -142,8 +153,9 @@ inline std::span<const int32_t> ActiveObjects()
 /// The object that occupies a cell, with its own cell or an extra one; null when there is none or off the map.
 DungeonObject *ObjectAt(Point cell);
 
-/// The object whose own cell this is; none is fatal.
-int ObjIndex(Point cell);
+/// The object whose own cell this is. These go by the list, so they work while `objectMap` is still being read.
+DungeonObject *FindObject(Point cell); // null for none
+int ObjIndex(Point cell);              // none is fatal
 
 bool IsObjectInUse(int object);
 
@@ -152,12 +164,21 @@ void ClearObjects();
 /// Returns null, and changes nothing, when the pool is full or the cell is off the map.
 DungeonObject *CreateObject(ObjectKind kind, Point cell);
 
-/// The name in the info box, with "Trapped" before it for a hero who can tell; empty for scenery.
+/// For map changes, which are applied again on every visit: creates nothing where an object stands already.
+void CreateObjectOnce(ObjectKind kind, Point cell);
+
+/// Whether a record from a saved game holds only values that the object code can act on.
+bool IsSoundObject(const DungeonObject &object);
+
+/// The name for the info box; empty for scenery.
 std::string ObjectDisplayName(int object);
 
 /// Loads the graphics that a generated level's objects, themes and quests need.
 void LoadObjectGraphics();
 void FreeObjectGraphics();
+
+/// Loads the graphic if the level has not done so.
+Sprite ObjectSprite(ObjectKind kind);
 
 /// Empties the pool and places the objects of a generated level, or those of a set level's map.
 void PopulateLevelObjects();

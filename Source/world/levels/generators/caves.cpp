@@ -5,6 +5,8 @@
 #include "world/levels/generators/generators.h"
 #include "world/levels/generators/pattern.h"
 #include "world/levels/generators/plan.h"
+#include "world/levels/lighting.h"
+#include "world/levels/pieces.h"
 #include "world/levels/quests.h"
 #include "world/levels/themes.h"
 #include "world/levels/tile_data.h"
@@ -118,6 +120,14 @@ void BuildCavesPieceMap()
     BuildPieceMap(Rock);
 }
 
+void LightLava()
+{
+    for (const Point cell : PointsIn(WholeMap)) {
+        if (CavesPiece::IsLava(pieceMap[cell]))
+            LightCellRadius7(cell);
+    }
+}
+
 void GenerateCaves(LevelEntry entry)
 {
     std::optional<Staircases> stairs;
@@ -137,6 +147,7 @@ void GenerateCaves(LevelEntry entry)
     preMap = megaMap;
     ClearLevelGrids();
     BuildCavesPieceMap();
+    LightLava();
 }
 
 } // namespace vrk

@@ -25,4 +25,7 @@ void BuildCathedralPieceMap();
 void BuildCatacombsPieceMap();
 void BuildCavesPieceMap();
 
+/// Burns the glow of the lava pieces into `lightMap`.
+void LightLava();
+
 } // namespace vrk
