@@ -35,9 +35,9 @@ ByteWriter StartCellCommand(CommandId id, Point cell)
 
 } // namespace
 
-void SendCommand(CommandId id, std::initializer_list<int> words)
+void SendCommand(CommandId id, std::initializer_list<int> words, SendPriority priority)
 {
-    QueueWithWords(SendPriority::Urgent, StartCommand(id), words);
+    QueueWithWords(priority, StartCommand(id), words);
 }
 
 void SendCellCommand(CommandId id, Point cell, std::initializer_list<int> words)

@@ -16,8 +16,8 @@ namespace vrk {
 // An urgent command makes a packet leave at once, if none has in this turn; a normal one waits for the next.
 enum class SendPriority : bool { Normal, Urgent };
 
-// An urgent command of 16-bit words, or of its id alone.
-void SendCommand(CommandId id, std::initializer_list<int> words = {});
+// A command of 16-bit words, or of its id alone.
+void SendCommand(CommandId id, std::initializer_list<int> words = {}, SendPriority priority = SendPriority::Urgent);
 // An urgent command of a cell and 16-bit words.
 void SendCellCommand(CommandId id, Point cell, std::initializer_list<int> words = {});
 void SendCommandParam(CommandId id, int parameter, SendPriority priority = SendPriority::Urgent);

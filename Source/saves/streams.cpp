@@ -102,6 +102,8 @@ template <class Stream> void TransferObjects(Stream &stream, int count)
 {
     objectCount = count;
     TransferPool(stream, objects, objectList, freeObjectSlots, count);
+    for (int i = 0; Stream::IsReading && stream.ok() && i < count; i++)
+        stream.require(IsSoundObject(objects[objectList[i]]));
     if (Stream::IsReading && stream.ok())
         RestoreAllObjectStates();
 }

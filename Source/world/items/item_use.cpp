@@ -23,7 +23,6 @@ namespace vrk {
 namespace {
 
 constexpr int RemarkDelayTicks = 10;
-constexpr int MaxSpellLevel = 15;
 constexpr int SpectralElixirGain = 3;
 
 // Between an eighth and three eighths of the maximum, before the class's knack for it.
@@ -35,7 +34,8 @@ int RollPotionPoints(int maximum)
 void DrinkHealing(int pnum, bool full)
 {
     Player &player = players[pnum];
-    RestorePlayerLife(pnum, full ? player.maxHitPoints - player.hitPoints : RollPotionPoints(player.maxHitPoints) * LifePerPoint[player.heroClass]);
+    RestorePlayerLife(pnum, full ? player.maxHitPoints - player.hitPoints
+                                 : RollPotionPoints(player.maxHitPoints) * LifePerPoint[player.heroClass]);
 }
 
 void DrinkMana(int pnum, bool full)
@@ -43,7 +43,8 @@ void DrinkMana(int pnum, bool full)
     Player &player = players[pnum];
     if (player.itemFlags.has(ItemSpecialFlag::NoMana))
         return;
-    RestorePlayerMana(pnum, full ? player.maxMana - player.mana : RollPotionPoints(player.maxMana) * ManaPerPoint[player.heroClass]);
+    RestorePlayerMana(pnum, full ? player.maxMana - player.mana
+                                 : RollPotionPoints(player.maxMana) * ManaPerPoint[player.heroClass]);
 }
 
 void ReadScroll(int pnum, const ItemInstance &scroll)

@@ -5,7 +5,7 @@
 
 namespace vrk {
 
-/// Each sets `archMap` for these cells from their pieces.
+// Each sets `archMap` for these cells from their pieces.
 void SetTownSpecialTiles(Rect cells);
 void SetCathedralSpecialTiles(Rect cells);
 void SetCatacombSpecialTiles(Rect cells);

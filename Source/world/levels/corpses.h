@@ -23,7 +23,7 @@ struct CorpseType {
 extern std::array<CorpseType, MaxCorpseTypes> corpseTypes;
 extern int shatterCorpseIndex; // what is left of a monster killed while turned to stone
 
-/// An entry of `corpseMap` holds an index into `corpseTypes` in its low five bits and a direction above them.
+// An entry of `corpseMap` holds an index into `corpseTypes` in its low five bits and a direction above them.
 constexpr int CorpseIndexOf(uint8_t entry)
 {
     return entry % MaxCorpseTypes;
@@ -34,10 +34,10 @@ constexpr Direction CorpseDirectionOf(uint8_t entry)
     return static_cast<Direction>(entry / MaxCorpseTypes);
 }
 
-/// Index 0 leaves the cell as it is.
+// Index 0 leaves the cell as it is.
 void AddCorpse(Point cell, int index, Direction direction);
 
-/// Builds `corpseTypes` for the level's monster types and unique monsters, and tells each its index.
+// Builds `corpseTypes` for the level's monster types and unique monsters, and tells each its index.
 void InitCorpseTable();
 
 } // namespace vrk

@@ -31,7 +31,7 @@ enum class Difficulty : uint8_t {
     Count,
 };
 
-/// How a level is entered; decides where the hero arrives.
+// How a level is entered; decides where the hero arrives.
 enum class LevelEntry : int32_t {
     Main,     // down the stairs, a new game, or back to town after a revival
     Previous, // up the stairs
@@ -43,7 +43,7 @@ enum class LevelEntry : int32_t {
     TownWarpUp,
 };
 
-/// The hand-made levels behind the quest entrances.
+// The hand-made levels behind the quest entrances.
 enum class SetLevel : uint8_t {
     None,
     KingsTomb,
@@ -65,7 +65,7 @@ extern int maxPlayers; // 1 in a single-player game
 extern std::array<uint32_t, LevelCount> levelSeeds;
 extern std::array<LevelType, LevelCount> levelTypes;
 
-/// Where the exit of the current set level leads.
+// Where the exit of the current set level leads.
 extern int returnLevel;
 extern LevelType returnLevelType;
 extern int returnCellX;
@@ -86,23 +86,23 @@ inline bool IsOnSetLevel(SetLevel level)
     return setLevelActive && setLevelNumber == level;
 }
 
-/// The town, then four levels of each dungeon type.
+// The town, then four levels of each dungeon type.
 constexpr LevelType TypeOfLevel(int level)
 {
     return static_cast<LevelType>((level + 3) / 4);
 }
 
-/// Builds the map, triggers and palette of `currentLevel` (not a set level) from its seed. The tile data must be
-/// loaded.
+// Builds the map, triggers and palette of `currentLevel` (not a set level) from its seed. The tile data must be
+// loaded.
 void CreateLevel(LevelEntry entry);
 
-/// Builds set level `setLevelNumber` with its monsters, objects and exit. The tile data must be loaded.
+// Builds set level `setLevelNumber` with its monsters, objects and exit. The tile data must be loaded.
 void LoadSetLevel();
 
-/// Fills the return record for set level `setLevelNumber`, which is about to be entered.
+// Fills the return record for set level `setLevelNumber`, which is about to be entered.
 void RememberSetLevelReturn();
 
-/// Makes the level and the view cell of the return record current.
+// Makes the level and the view cell of the return record current.
 void ApplySetLevelReturn();
 
 } // namespace vrk

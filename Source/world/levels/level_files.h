@@ -12,13 +12,13 @@
 
 namespace vrk {
 
-/// The 1-based pieces of the cells (x, y), (x + 1, y), (x, y + 1) and (x + 1, y + 1).
+// The 1-based pieces of the cells (x, y), (x + 1, y), (x, y + 1) and (x + 1, y + 1).
 using MegaTile = std::array<uint16_t, 4>;
 
-/// The automap kind and flags of each megatile number.
+// The automap kind and flags of each megatile number.
 using AutomapWords = std::array<uint16_t, 512>;
 
-/// One byte of a .SOL file.
+// One byte of a .SOL file.
 struct PieceProperties {
     bool solid;
     bool blocksLight;
@@ -28,7 +28,7 @@ struct PieceProperties {
     uint8_t wallClass;
 };
 
-/// The layers of a .DUN file, in file order. A file may end after the last one that its reader needs.
+// The layers of a .DUN file, in file order. A file may end after the last one that its reader needs.
 enum class DunLayer : uint8_t {
     MegaTiles,
     Items,
@@ -37,7 +37,7 @@ enum class DunLayer : uint8_t {
     Transparency,
 };
 
-/// A hand-made map: a set room, a quest piece or a set level. Positions count from its top corner.
+// A hand-made map: a set room, a quest piece or a set level. Positions count from its top corner.
 struct DunFile {
     int width = 0; // in megatiles
     int height = 0;
@@ -61,7 +61,7 @@ std::optional<std::vector<PieceProperties>> ParseSolFile(ByteSpan bytes, int pie
 std::optional<AutomapWords> ParseAmpFile(ByteSpan bytes);
 std::optional<DunFile> ParseDunFile(ByteSpan bytes, DunLayer lastLayer, int megaTileCount);
 
-/// The `count` megatile numbers of a town sector, whose own size words are not trusted.
+// The `count` megatile numbers of a town sector, whose own size words are not trusted.
 std::optional<std::vector<uint16_t>> ParseTownSector(ByteSpan bytes, int count, int megaTileCount);
 
 } // namespace vrk

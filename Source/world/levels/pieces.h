@@ -5,7 +5,7 @@
 
 namespace vrk {
 
-/// The numbers `first` .. `last`.
+// The numbers `first` .. `last`.
 struct NumberRange {
     int first;
     int last = first;

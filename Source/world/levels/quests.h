@@ -34,12 +34,12 @@ struct Quest {
     }
 };
 
-/// `var1` of Zuder's Sign.
+// `var1` of Zuder's Sign.
 namespace SignStage {
 enum : uint8_t { Untouched = 1, ChestReachable, Fighting };
 }
 
-/// `var1` of the Black Mushroom.
+// `var1` of the Black Mushroom.
 namespace MushroomStage {
 enum : uint8_t {
     Untouched,
@@ -53,17 +53,17 @@ enum : uint8_t {
 };
 }
 
-/// `var1` of the Warlord of Blood.
+// `var1` of the Warlord of Blood.
 namespace WarlordStage {
 enum : uint8_t { Untouched, BookRead, Challenged };
 }
 
-/// `var1` of Archbishop Rodivur.
+// `var1` of Archbishop Rodivur.
 namespace ArchbishopStage {
 enum : uint8_t { Untouched, StaffFound, StaffGiven, PortalOpened, AltarReached, SceneStarted, ChamberOpened, Slain };
 }
 
-/// `var2` of Archbishop Rodivur: where the red portal stands, or is to appear on the next tick.
+// `var2` of Archbishop Rodivur: where the red portal stands, or is to appear on the next tick.
 namespace RedPortalStage {
 enum : uint8_t { None, OpenInDungeon, DueInDungeon, OpenAtAltar, DueAtAltar };
 }
@@ -87,28 +87,28 @@ struct QuestTemplate {
 extern const EnumArray<QuestId, QuestTemplate> questTemplates;
 extern EnumArray<QuestId, Quest> questStates;
 
-/// Fills the quests for a new game; a single-player game leaves five of them out, chosen by its seeds.
+// Fills the quests for a new game; a single-player game leaves five of them out, chosen by its seeds.
 void InitQuests();
 
-/// Whether the quest takes part in the level being built or played. Never on a set level.
+// Whether the quest takes part in the level being built or played. Never on a set level.
 bool IsQuestOnLevel(QuestId quest);
 
-/// Marks a quest as under way and puts it in the quest log.
+// Marks a quest as under way and puts it in the quest log.
 void StartQuest(QuestId quest);
 
-/// Stamps the closed or the hidden version of the level's quest piece at a plan position, or records its entrance.
+// Stamps the closed or the hidden version of the level's quest piece at a plan position, or records its entrance.
 void PlaceQuestSetPiece(Point corner);
 
-/// The quest step of a game tick: red portals, the cleansing of the water, and stepping onto a quest entrance.
+// The quest step of a game tick: red portals, the cleansing of the water, and stepping onto a quest entrance.
 void CheckQuests();
 
-/// Single player, after a level load: applies what the stored level cannot hold.
+// Single player, after a level load: applies what the stored level cannot hold.
 void ResyncQuestEffects();
 
-/// Multiplayer, after a level load: starts the quests of the levels nearby.
+// Multiplayer, after a level load: starts the quests of the levels nearby.
 void SyncMultiplayerQuests();
 
-/// What the death of a quest monster changes; `send` tells the other players.
+// What the death of a quest monster changes; `send` tells the other players.
 void ApplyMonsterKillQuest(int monster, bool send);
 
 } // namespace vrk

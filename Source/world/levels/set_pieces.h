@@ -22,7 +22,7 @@ constexpr const char *WarlordOpenFile = "Levels\\L4Data\\Warlord.DUN";
 constexpr const char *WarlordClosedFile = "Levels\\L4Data\\Warlord2.DUN";
 constexpr const char *ArchbishopRoomFile = "Levels\\L4Data\\Vile1.DUN";
 
-/// The quarters of the final level, in the order of `finalLevelPiecePositions`.
+// The quarters of the final level, in the order of `finalLevelPiecePositions`.
 constexpr std::array<const char *, 4> FinalQuarterClosedFiles = {
     "Levels\\L4Data\\kavr1.DUN", "Levels\\L4Data\\kavr2a.DUN", "Levels\\L4Data\\kavr3a.DUN",
     "Levels\\L4Data\\kavr4a.DUN"};
@@ -30,11 +30,11 @@ constexpr std::array<const char *, 4> FinalQuarterOpenFiles = {
     "Levels\\L4Data\\kavr1.DUN", "Levels\\L4Data\\kavr2b.DUN", "Levels\\L4Data\\kavr3b.DUN",
     "Levels\\L4Data\\kavr4b.DUN"};
 
-/// Reads a .DUN file up to `lastLayer`, to be laid with its top corner on plan position `corner`. A file that is short,
-/// names a megatile that the loaded tile set lacks or does not fit the plan there is a fatal data-file error.
+// Reads a .DUN file up to `lastLayer`, to be laid with its top corner on plan position `corner`. A file that is short,
+// names a megatile that the loaded tile set lacks or does not fit the plan there is a fatal data-file error.
 DunFile LoadDunFile(const char *name, DunLayer lastLayer, Point corner = {0, 0});
 
-/// Copies the megatile layer into a plan. An empty entry becomes `filler`, or keeps the plan's megatile when that is 0.
+// Copies the megatile layer into a plan. An empty entry becomes `filler`, or keeps the plan's megatile when that is 0.
 void StampMegaTiles(const DunFile &dun, Point corner, Plan &plan, int filler);
 
 } // namespace vrk

@@ -15,26 +15,26 @@ extern std::vector<MegaTile> levelTileFile;    // megatile n is entry n - 1
 extern std::vector<LevelPiece> levelPieceFile; // piece n is entry n - 1
 extern int microsPerPiece;                     // how many micro tiles of a cell are drawn
 
-/// Loads and checks the four tile files of `levelType`.
+// Loads and checks the four tile files of `levelType`.
 void LoadLvlGFX();
 void FreeLevelTiles();
 
-/// The checked .AMP file of `levelType`; all 0 in town.
+// The checked .AMP file of `levelType`; all 0 in town.
 AutomapWords ReadAutomapFile();
 
-/// Fills the per-piece property tables for `levelType`.
+// Fills the per-piece property tables for `levelType`.
 void FillSolidBlockTbls();
 
-/// Fills `cellMicros` and `microsPerPiece` from the finished `pieceMap`.
+// Fills `cellMicros` and `microsPerPiece` from the finished `pieceMap`.
 void FillMicroMap();
 
-/// Writes the four pieces of a megatile (0: none) from its top cell on; leaves `cellMicros` alone.
+// Writes the four pieces of a megatile (0: none) from its top cell on; leaves `cellMicros` alone.
 void PlaceMegaTile(Point cell, int megaTile);
 
-/// Fills `pieceMap` from `megaMap`, and the rim around the plan with one megatile.
+// Fills `pieceMap` from `megaMap`, and the rim around the plan with one megatile.
 void BuildPieceMap(int borderMegaTile);
 
-/// Changes the piece of a cell on a level that is being played.
+// Changes the piece of a cell on a level that is being played.
 void SetCellPiece(Point cell, int piece);
 
 } // namespace vrk

@@ -18,6 +18,7 @@ namespace vrk {
 std::array<Trigger, MaxTriggers> triggers;
 int triggerCount;
 std::array<bool, TownWarps.size()> townWarpOpen;
+bool pointerOnLevelTrigger;
 int townWarpFrom;
 
 namespace {
@@ -114,7 +115,8 @@ void UseTrigger(const Trigger &trigger)
     case MessageId::NextLevel:
     case MessageId::PreviousLevel:
         if (!TryDroppingHeldItem())
-            StartNewLvl(myPlayerIndex, trigger.message, currentLevel + (trigger.message == MessageId::NextLevel ? 1 : -1));
+            StartNewLvl(myPlayerIndex, trigger.message,
+                        currentLevel + (trigger.message == MessageId::NextLevel ? 1 : -1));
         break;
     case MessageId::ReturnFromSetLevel:
         StartNewLvl(myPlayerIndex, trigger.message, returnLevel);

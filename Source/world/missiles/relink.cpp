@@ -10,7 +10,7 @@ constexpr int MaxVelocity = 64 << 16;
 constexpr int MaxTravel = 1 << 30;
 constexpr int MaxCount = 1 << 24;
 constexpr int MaxSmall = 1 << 12;
-constexpr int MaxSpellLevel = 255;
+constexpr int MaxStoredSpellLevel = 255;
 
 bool Within(int value, int min, int max)
 {
@@ -33,12 +33,12 @@ bool IsRidden(const Missile &missile)
 
 bool HasSoundNumbers(const Missile &m)
 {
-    return AllWithin(MaxVelocity, {m.xVelocity, m.yVelocity}) && AllWithin(MaxTravel, {m.xTravel, m.yTravel}) &&
-           AllWithin(MaxSmall, {m.x, m.y, m.startX, m.startY, m.xOffset, m.yOffset, m.distance, m.animDelay, m.animFrames,
-                                m.animWidth, m.animXOffset, m.animCounter, m.animStep, m.animFrame}) &&
-           AllWithin(MaxCount, {m.range, m.damage, m.var1, m.var2, m.var3, m.var4, m.var5, m.var6, m.var7, m.var8}) &&
-           Within(m.spellLevel, 0, MaxSpellLevel) && Within(m.lightId, NoLight, MaxLights - 1) &&
-           Within(m.drawTranslation, 0, MaxUniqueTranslations);
+    return AllWithin(MaxVelocity, {m.xVelocity, m.yVelocity}) && AllWithin(MaxTravel, {m.xTravel, m.yTravel})
+           && AllWithin(MaxSmall, {m.x, m.y, m.startX, m.startY, m.xOffset, m.yOffset, m.distance, m.animDelay,
+                                   m.animFrames, m.animWidth, m.animXOffset, m.animCounter, m.animStep, m.animFrame})
+           && AllWithin(MaxCount, {m.range, m.damage, m.var1, m.var2, m.var3, m.var4, m.var5, m.var6, m.var7, m.var8})
+           && Within(m.spellLevel, 0, MaxStoredSpellLevel) && Within(m.lightId, NoLight, MaxLights - 1)
+           && Within(m.drawTranslation, 0, MaxUniqueTranslations);
 }
 
 bool HasSoundCaster(const Missile &missile)
@@ -66,8 +66,8 @@ bool HasSoundSprite(const Missile &missile)
 {
     if (missile.spriteId == MissileSpriteId::None)
         return Within(missile.direction, 0, DirectionCount - 1);
-    return !IsRidden(missile) && missileSprites.contains(missile.spriteId) &&
-           Within(missile.direction, 0, missileSprites[missile.spriteId].fileCount - 1);
+    return !IsRidden(missile) && missileSprites.contains(missile.spriteId)
+           && Within(missile.direction, 0, missileSprites[missile.spriteId].fileCount - 1);
 }
 
 // The variables and cells that a kind uses as indices or as the limits of a loop.
@@ -75,7 +75,8 @@ bool HasSoundVariables(Missile &missile)
 {
     switch (missile.kind) {
     case MissileId::StoneCurse:
-        return Within(missile.cursedMonster(), 0, MaxMonsters - 1) && Within(missile.modeBeforeCurse(), 0, ToInt(MonsterMode::Count) - 1);
+        return Within(missile.cursedMonster(), 0, MaxMonsters - 1)
+               && Within(missile.modeBeforeCurse(), 0, ToInt(MonsterMode::Count) - 1);
     case MissileId::Apocalypse:
         return AllWithin(MapSize, {missile.var2, missile.var3, missile.var4, missile.var5, missile.var6});
     case MissileId::Phasing:
@@ -98,8 +99,8 @@ bool HasSoundVariables(Missile &missile)
 
 bool RelinkLoadedMissile(Missile &missile)
 {
-    if (!missileKinds.contains(missile.kind) || !HasSoundNumbers(missile) || !HasSoundCaster(missile) ||
-        !HasSoundSprite(missile) || !HasSoundVariables(missile))
+    if (!missileKinds.contains(missile.kind) || !HasSoundNumbers(missile) || !HasSoundCaster(missile)
+        || !HasSoundSprite(missile) || !HasSoundVariables(missile))
         return false;
     if (IsRidden(missile))
         missile.animData = RiderFrames(missile);

@@ -48,6 +48,7 @@ enum class SpellId : int32_t {
 };
 
 constexpr int SpellCount = static_cast<int>(SpellId::Count);
+constexpr int MaxSpellLevel = 15; // that a hero can learn; items may add to it
 
 // What a spell is cast from, which decides what it costs.
 enum class SpellSourceType : int8_t {

@@ -33,12 +33,6 @@ bool AcceptItem(Monster &monster, ItemBase wanted, SpeechId reply)
     return true;
 }
 
-void StartQuest(QuestId id)
-{
-    questStates[id].state = QuestState::Active;
-    questStates[id].logged = true;
-}
-
 // True the first time that the monster says this speech.
 bool SaysForFirstTime(Monster &monster, SpeechId speech)
 {

@@ -5,7 +5,7 @@
 
 namespace vrk {
 
-/// What a sarcophagus or a barrel holds is one of this many rolls: the highest are a skeleton.
+// What a sarcophagus or a barrel holds is one of this many rolls: the highest are a skeleton.
 constexpr int ContentRolls = 10;
 constexpr int FirstSkeletonRoll = 8;
 
@@ -20,7 +20,7 @@ void ReadThemeBook(const Operation &use);
 void SearchBookcase(const Operation &use);
 void SearchDecapitatedBody(const Operation &use);
 
-/// These hold something that a game has only once, and stay shut while the floor has no room for it.
+// These hold something that a game has only once, and stay shut while the floor has no room for it.
 void SearchSlainHero(const Operation &use);
 void OpenQuestChest(const Operation &use);
 void SearchMushroomPatch(const Operation &use);

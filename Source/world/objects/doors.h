@@ -9,16 +9,16 @@ bool IsDoorKind(ObjectKind kind);
 
 void SetUpDoor(DungeonObject &door);
 
-/// Whether someone on this cell stands in front of the door or behind it.
+// Whether someone on this cell stands in front of the door or behind it.
 bool IsWithinReachOfDoor(const DungeonObject &door, Point cell);
 
-/// Opens a closed door or closes an open one. The local player's act is told to the others.
+// Opens a closed door or closes an open one. The local player's act is told to the others.
 void ToggleDoor(int player, DungeonObject &door);
 
-/// Once a tick: notices whether the doorway is blocked.
+// Once a tick: notices whether the doorway is blocked.
 void UpdateDoor(DungeonObject &door);
 
-/// Lays the pieces that go with the door's state on a freshly built map.
+// Lays the pieces that go with the door's state on a freshly built map.
 void RestoreDoor(DungeonObject &door);
 
 } // namespace vrk

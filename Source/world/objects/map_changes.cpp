@@ -4,7 +4,7 @@
 #include "world/levels/level.h"
 #include "world/levels/pieces.h"
 #include "world/levels/tile_data.h"
-#include "world/objects/object.h"
+#include "world/objects/doors.h"
 
 #include <algorithm>
 
@@ -75,6 +75,12 @@ void RebuildMapRect(Rect area)
         SetCathedralSpecialTiles(CellsOfMegaTiles(area));
     else if (levelType == LevelType::Catacombs)
         SetCatacombSpecialTiles(CellsOfMegaTiles(area));
+
+    // The doors that stand here have just been given their doorways as generated.
+    for (const int index : ActiveObjects()) {
+        if (objects[index].isDoor && CellsOfMegaTiles(area).contains(objects[index].cell()))
+            RestoreDoor(objects[index]);
+    }
 }
 
 void ChangeMapRectAndRefresh(Rect area)

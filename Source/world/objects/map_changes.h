@@ -5,13 +5,13 @@
 
 namespace vrk {
 
-/// Copies a rectangle of `preMap` into the level and rebuilds its pieces and arches.
+// Copies a rectangle of `preMap` into the level and rebuilds its pieces and arches.
 void RebuildMapRect(Rect area);
 
-/// The same, and creates the doors and braziers of the revealed area.
+// The same, and creates the doors and braziers of the revealed area.
 void ChangeMapRectAndRefresh(Rect area);
 
-/// Create the objects that belong to the door pieces (and the cathedral's brazier pieces) among these cells.
+// Create the objects that belong to the door pieces (and the cathedral's brazier pieces) among these cells.
 void CreateCathedralDoorsInRect(Rect cells);
 void CreateCatacombDoorsInRect(Rect cells);
 void CreateCaveDoorsInRect(Rect cells);

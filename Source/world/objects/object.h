@@ -16,7 +16,7 @@ namespace vrk {
 
 constexpr int MaxObjects = 127;
 
-/// In place of a player index: a missile, or a level delta being replayed.
+// In place of a player index: a missile, or a level delta being replayed.
 constexpr int NoOperator = -1;
 
 enum class ObjectAnimation : int32_t {
@@ -144,16 +144,16 @@ inline int DungeonObject::index() const
     return static_cast<int>(this - objects.data());
 }
 
-/// The indices of the objects in use.
+// The indices of the objects in use.
 inline std::span<const int32_t> ActiveObjects()
 {
     return {objectList.data(), static_cast<size_t>(objectCount)};
 }
 
-/// The object that occupies a cell, with its own cell or an extra one; null when there is none or off the map.
+// The object that occupies a cell, with its own cell or an extra one; null when there is none or off the map.
 DungeonObject *ObjectAt(Point cell);
 
-/// The object whose own cell this is. These go by the list, so they work while `objectMap` is still being read.
+// The object whose own cell this is. These go by the list, so they work while `objectMap` is still being read.
 DungeonObject *FindObject(Point cell); // null for none
 int ObjIndex(Point cell);              // none is fatal
 
@@ -161,50 +161,50 @@ bool IsObjectInUse(int object);
 
 void ClearObjects();
 
-/// Returns null, and changes nothing, when the pool is full or the cell is off the map.
+// Returns null, and changes nothing, when the pool is full or the cell is off the map.
 DungeonObject *CreateObject(ObjectKind kind, Point cell);
 
-/// For map changes, which are applied again on every visit: creates nothing where an object stands already.
+// For map changes, which are applied again on every visit: creates nothing where an object stands already.
 void CreateObjectOnce(ObjectKind kind, Point cell);
 
-/// Whether a record from a saved game holds only values that the object code can act on.
+// Whether a record from a saved game holds only values that the object code can act on.
 bool IsSoundObject(const DungeonObject &object);
 
-/// The name for the info box; empty for scenery.
+// The name for the info box; empty for scenery.
 std::string ObjectDisplayName(int object);
 
-/// Loads the graphics that a generated level's objects, themes and quests need.
+// Loads the graphics that a generated level's objects, themes and quests need.
 void LoadObjectGraphics();
 void FreeObjectGraphics();
 
-/// Loads the graphic if the level has not done so.
+// Loads the graphic if the level has not done so.
 Sprite ObjectSprite(ObjectKind kind);
 
-/// Empties the pool and places the objects of a generated level, or those of a set level's map.
+// Empties the pool and places the objects of a generated level, or those of a set level's map.
 void PopulateLevelObjects();
 void InitSetLevelObjects(const DunFile &dun);
 
-/// The object step of a game tick.
+// The object step of a game tick.
 void UpdateObjects();
 
-/// Fires an armed wall trap whose guarded object has been used.
+// Fires an armed wall trap whose guarded object has been used.
 void UpdateTrapObject(int object);
 
-/// A player's own action on an object.
+// A player's own action on an object.
 void OperateObjectByPlayer(int player, int object, bool byTelekinesis);
 
-/// An action that a command or a level delta (`NoOperator`) reports. An object that is not in use is ignored.
+// An action that a command or a level delta (`NoOperator`) reports. An object that is not in use is ignored.
 void OperateObjectFromCommand(int player, CommandId command, int object);
 
-/// A blow of a player, or a missile (`NoOperator`).
+// A blow of a player, or a missile (`NoOperator`).
 void HitBreakableObject(int player, int object);
 
-/// Anything but a barrel in use is ignored.
+// Anything but a barrel in use is ignored.
 void SmashBarrel(int player, int object, int damage, bool forceBreak, bool sendMessages);
 
 void OpenDoorsNearMonster(int monster);
 
-/// After a level was rebuilt or read back: binds the sprite and applies again what the object did to the map.
+// After a level was rebuilt or read back: binds the sprite and applies again what the object did to the map.
 void RestoreObjectState(int object);
 void RestoreAllObjectStates();
 

@@ -112,7 +112,7 @@ enum class ObjectKind : int32_t {
     Count,
 };
 
-/// Each is named for its file under "Objects\\".
+// Each is named for its file under "Objects\\".
 enum class ObjectGraphic : int8_t {
     None = -1,
     L1Braz,
@@ -174,14 +174,14 @@ enum class ObjectGraphic : int8_t {
     Count,
 };
 
-/// When the graphic of a kind is loaded with a level, apart from its theme and its quest.
+// When the graphic of a kind is loaded with a level, apart from its theme and its quest.
 enum class ObjectLoadRule : int8_t {
     ByLevel = 1, // on the levels of its range
     Explicit,
     ByTheme,
 };
 
-/// The cells from which the pointer picks an object.
+// The cells from which the pointer picks an object.
 enum class ObjectSelection : uint8_t {
     None, // scenery, or used up
     OwnCell,
@@ -219,10 +219,10 @@ struct ObjectKindDef {
 extern const EnumArray<ObjectKind, ObjectKindDef> objectKindTable;
 extern const EnumArray<ObjectGraphic, const char *> objectGraphicNames;
 
-/// The highest frame that an object of this kind ever shows: used, open, or facing the other way.
+// The highest frame that an object of this kind ever shows: used, open, or facing the other way.
 int LastObjectFrame(ObjectKind kind);
 
-/// The kind behind an entry of the object layer of a .DUN file; `ObjectKind::Count` when the entry names none.
+// The kind behind an entry of the object layer of a .DUN file; `ObjectKind::Count` when the entry names none.
 ObjectKind DunObjectKind(int entry);
 
 } // namespace vrk

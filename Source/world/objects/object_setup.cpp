@@ -1,6 +1,7 @@
 // Creating an object. Levels are stored as seeds, so the draws of each kind count, in order.
 #include "engine/random.h"
 #include "ui/speech_id.h"
+#include "world/levels/lighting.h"
 #include "world/levels/themes.h"
 #include "world/missiles/missile_id.h"
 #include "world/monsters/population.h"
@@ -10,7 +11,6 @@
 #include "world/objects/object_tick.h"
 #include "world/objects/quest_objects.h"
 #include "world/objects/shrines.h"
-#include "world/levels/lighting.h"
 
 namespace vrk {
 namespace {
@@ -290,11 +290,8 @@ DungeonObject *CreateObject(ObjectKind kind, Point cell)
 
 void CreateObjectOnce(ObjectKind kind, Point cell)
 {
-    DungeonObject *present = FindObject(cell);
-    if (present == nullptr)
+    if (FindObject(cell) == nullptr)
         CreateObject(kind, cell);
-    else if (present->isDoor)
-        RestoreDoor(*present); // The map change has just put the plain doorway back under it.
 }
 
 } // namespace vrk

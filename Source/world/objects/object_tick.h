@@ -5,12 +5,12 @@
 
 namespace vrk {
 
-/// The frame delay of an object that is not to move.
+// The frame delay of an object that is not to move.
 constexpr int FrozenAnimDelay = 1000;
 
 void FreezeOnLastFrame(DungeonObject &object);
 
-/// While the level is being built, burns the light into the map; later it is left to the tick to switch it.
+// While the level is being built, burns the light into the map; later it is left to the tick to switch it.
 void SetUpObjectLight(DungeonObject &object, int staticRadius);
 
 } // namespace vrk

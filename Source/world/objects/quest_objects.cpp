@@ -8,7 +8,6 @@
 #include "world/levels/quests.h"
 #include "world/levels/set_pieces.h"
 #include "world/missiles/missile.h"
-#include "world/missiles/spells.h"
 #include "world/objects/doors.h"
 #include "world/objects/map_changes.h"
 #include "world/objects/placement.h"
@@ -61,9 +60,9 @@ constexpr QuestBook QuestBooks[] = {
 
 QuestId QuestOfBook(ObjectKind kind)
 {
-    return std::find_if(std::begin(QuestBooks), std::end(QuestBooks), [&](const QuestBook &book) {
-               return book.kind == kind;
-           })->quest;
+    return std::find_if(std::begin(QuestBooks), std::end(QuestBooks),
+                        [&](const QuestBook &book) { return book.kind == kind; })
+        ->quest;
 }
 
 bool IsRead(DungeonObject &book)
@@ -135,7 +134,7 @@ void TeachGuardian(const DungeonObject &tome)
     questStates[QuestId::ChamberOfBone].state = QuestState::Done;
     PlayObjectSound(Sfx::QuestDone, tome);
     QueueScreenMessage(ScreenMessage::ArcaneKnowledgeGained);
-    CreateMissile(player.cell(), tome.cell() - Point{2, 4}, player.direction, MissileId::Guardian, CasterKind::Player,
+    CreateMissile(player.cell(), tome.cell() - Point{2, 4}, player.direction, MissileId::Guardian, CasterKind::Shrine,
                   myPlayerIndex, 0, 0);
 }
 
@@ -167,14 +166,14 @@ void RestorePedestal(DungeonObject &pedestal)
         return;
     }
     for (int wing = 0; wing < pedestal.stonesPlaced(); wing++)
-        ChangeMapRectAndRefresh(BloodVaultWing(wing));
+        RebuildMapRect(BloodVaultWing(wing));
 }
 
 void RestoreQuestBook(DungeonObject &book)
 {
     if (!IsRead(book))
         return;
-    ChangeMapRectAndRefresh(book.mapRange());
+    RebuildMapRect(book.mapRange());
     if (book.kind == ObjectKind::BookOfTheBlind)
         FillTransRect(book.mapRange(), QuestTransRegion);
 }
@@ -261,7 +260,7 @@ void ReadMythicalBook(const Operation &use)
         return;
     if (!IsRead(book)) {
         book.animFrame = book.readFrame();
-        ChangeMapRectAndRefresh(book.mapRange());
+        RebuildMapRect(book.mapRange());
     }
     if (questStates[QuestId::ChamberOfBone].state == QuestState::Waiting)
         StartQuest(QuestId::ChamberOfBone);

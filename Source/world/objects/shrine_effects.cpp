@@ -7,7 +7,6 @@
 #include "world/levels/level.h"
 #include "world/levels/map.h"
 #include "world/missiles/missile.h"
-#include "world/missiles/spells.h"
 #include "world/players/player.h"
 
 #include <algorithm>

@@ -6,18 +6,18 @@
 
 namespace vrk {
 
-/// Attributes, life and mana.
+// Attributes, life and mana.
 void FavourOneAttribute(int player, int gain); // the other three lose a point
 void FillLifeAndMana(int player);
 void FillMana(int player);
 
-/// Spells.
+// Spells.
 void RaiseAllSpellsButOne(int player);
 void TeachSpellForMana(int player, SpellId spell);
 void CastShrineSpell(int player, MissileId missile);
 void TeleportAnywhere(int player);
 
-/// Items.
+// Items.
 void ToughenAllButOneItem(int player);
 void TradeDamageForArmour(int player);
 void SharpenWeapons(int player);

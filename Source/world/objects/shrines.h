@@ -39,12 +39,12 @@ enum class ShrineKind : int32_t {
 
 const char *ShrineName(ShrineKind kind);
 
-/// One of the kinds that this level and this sort of game can have. `byChance`: for a goat shrine or a cauldron.
+// One of the kinds that this level and this sort of game can have. `byChance`: for a goat shrine or a cauldron.
 ShrineKind RandomShrineKind(bool byChance);
 
 void UseShrine(const Operation &use);
 
-/// The goat shrine and the cauldron, which do not show what they will do.
+// The goat shrine and the cauldron, which do not show what they will do.
 void UseChanceShrine(const Operation &use);
 
 void UseFountain(const Operation &use);

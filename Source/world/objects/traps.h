@@ -8,7 +8,7 @@ namespace vrk {
 
 void FireTrapMissile(Point from, Point target, MissileId kind);
 
-/// Once a tick.
+// Once a tick.
 void UpdateFlameTrap(DungeonObject &flame);
 void BurnPlayerBehindCross(const DungeonObject &cross);
 

@@ -28,7 +28,7 @@ constexpr uint8_t OuterWallXStart = 15;
 constexpr uint8_t OuterCorner = 16;
 } // namespace CatacombsTile
 
-/// One square of the sketch from which the megatiles are made.
+// One square of the sketch from which the megatiles are made.
 enum class Sketch : uint8_t {
     Empty,
     Wall,
@@ -44,16 +44,16 @@ enum class Sketch : uint8_t {
 
 using RoomPlan = PlanGrid<Sketch>;
 
-/// Sketches rooms and the halls between them. With a size, the first room gets it; returns that room, walls included.
+// Sketches rooms and the halls between them. With a size, the first room gets it; returns that room, walls included.
 Rect SketchCatacombsRooms(RoomPlan &roomPlan, std::optional<Point> firstRoomSize);
 
-/// Builds further rooms onto the outer walls; fails if too much of the plan stays empty.
+// Builds further rooms onto the outer walls; fails if too much of the plan stays empty.
 bool FillCatacombsVoids(RoomPlan &roomPlan);
 
-/// Fills `megaMap` from the finished sketch.
+// Fills `megaMap` from the finished sketch.
 void ConvertCatacombsSketch(const RoomPlan &roomPlan);
 
-/// Patterns, variants and shadows; the first two keep away from the room reserved for a quest.
+// Patterns, variants and shadows; the first two keep away from the room reserved for a quest.
 void DecorateCatacombs(Rect setRoom);
 
 } // namespace vrk

@@ -40,13 +40,13 @@ constexpr uint8_t WallXGrateY = 37;
 constexpr uint8_t StairsUp = 64;
 } // namespace CathedralTile
 
-/// Mends the joins of the raw walls, then divides the large floors with inner walls.
+// Mends the joins of the raw walls, then divides the large floors with inner walls.
 void BuildCathedralWalls();
 
-/// Stamps one copy of a pattern, away from the top and left of the plan.
+// Stamps one copy of a pattern, away from the top and left of the plan.
 std::optional<Point> PlaceCathedralPattern(const Pattern &pattern);
 
-/// Doors, variants, shadows and lamps, for a layout that has its stairs.
+// Doors, variants, shadows and lamps, for a layout that has its stairs.
 void FinishCathedral();
 
 void VaryCathedralFloor();

@@ -32,16 +32,16 @@ constexpr uint8_t FenceYStart = 151;
 constexpr uint8_t FenceXStart = 152;
 } // namespace CavesTile
 
-/// Fills `megaMap` with the floor and rock faces of one connected cave that is large enough.
+// Fills `megaMap` with the floor and rock faces of one connected cave that is large enough.
 void BuildCavesOutline();
 
-/// Turns some of the enclosed pockets of rock into lava; fails if it made none.
+// Turns some of the enclosed pockets of rock into lava; fails if it made none.
 bool CreateCavesPools();
 
-/// Lays up to four rivers from the pools to the rock, each with a bridge.
+// Lays up to four rivers from the pools to the rock, each with a bridge.
 void CreateCavesRiver();
 
-/// Turns small islands of rock into floor or lava.
+// Turns small islands of rock into floor or lava.
 void ClearCavesIslands();
 
 void BuildCavesFences();

@@ -12,20 +12,20 @@ namespace vrk {
 
 void BuildTown(LevelEntry entry);
 
-/// These three continue the random stream as they find it.
+// These three continue the random stream as they find it.
 void GenerateCathedral(LevelEntry entry);
 void GenerateCaves(LevelEntry entry);
 void GenerateHell(LevelEntry entry);
 
-/// Seeds the stream itself: it may have to build an earlier level first.
+// Seeds the stream itself: it may have to build an earlier level first.
 void GenerateCatacombs(uint32_t seed, LevelEntry entry);
 
-/// Fill `pieceMap` from `megaMap`.
+// Fill `pieceMap` from `megaMap`.
 void BuildCathedralPieceMap();
 void BuildCatacombsPieceMap();
 void BuildCavesPieceMap();
 
-/// Burns the glow of the lava pieces into `lightMap`.
+// Burns the glow of the lava pieces into `lightMap`.
 void LightLava();
 
 } // namespace vrk

@@ -32,10 +32,10 @@ constexpr uint8_t GateXShadow = 59;
 constexpr uint8_t GateXFloor = 60;
 } // namespace HellTile
 
-/// Turns the raw walls into the full set of ends, corners and joins.
+// Turns the raw walls into the full set of ends, corners and joins.
 void FixHellTiles();
 
-/// Divides the large floors with walls that each have a gate.
+// Divides the large floors with walls that each have a gate.
 void BuildHellWalls();
 
 } // namespace vrk

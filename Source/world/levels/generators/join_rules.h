@@ -15,7 +15,7 @@ struct NeighbourTest {
     uint8_t tile = AnyTile;
 };
 
-/// On a megatile `centre`, the neighbour at `target` changes from one megatile to another, if the tests hold.
+// On a megatile `centre`, the neighbour at `target` changes from one megatile to another, if the tests hold.
 struct JoinRule {
     uint8_t centre;
     Point target;
@@ -31,7 +31,7 @@ enum class PlanEdges : uint8_t {
     ColumnsChained, // below the last megatile of a column lies the first of the next
 };
 
-/// Visits the plan row by row and tries every rule on each megatile, in order, on the values as they are by then.
+// Visits the plan row by row and tries every rule on each megatile, in order, on the values as they are by then.
 void ApplyJoinRules(std::span<const JoinRule> rules, PlanEdges edges = PlanEdges::Closed);
 
 } // namespace vrk

@@ -10,7 +10,7 @@
 
 namespace vrk {
 
-/// A small rectangle of megatile numbers, written as text with "/" between the rows: "3 3 / 2 5".
+// A small rectangle of megatile numbers, written as text with "/" between the rows: "3 3 / 2 5".
 struct TileBlock {
     static constexpr int MaxSide = 11;
 
@@ -41,7 +41,7 @@ struct Pattern {
     TileBlock search;      // 0 matches anything
     TileBlock replacement; // 0 keeps the megatile
 
-    /// A pattern that needs nothing but open floor.
+    // A pattern that needs nothing but open floor.
     static constexpr Pattern OnFloor(uint8_t floor, const TileBlock &replacement)
     {
         Pattern pattern{replacement, replacement};
@@ -49,30 +49,30 @@ struct Pattern {
         return pattern;
     }
 
-    /// The positions that the searches try. They stop one short of the far edges.
+    // The positions that the searches try. They stop one short of the far edges.
     Rect positions() const;
 
-    /// Stands for the whole pattern in the rules that keep its copies apart.
+    // Stands for the whole pattern in the rules that keep its copies apart.
     int marker() const { return replacement.at({0, 0}); }
 
-    /// Whether the plan matches at `corner` and has no flag there.
+    // Whether the plan matches at `corner` and has no flag there.
     bool fitsAt(Point corner) const;
     void stampAt(Point corner) const;
 
     Point randomPosition() const;
 
-    /// The position after `corner` in reading order, wrapping round.
+    // The position after `corner` in reading order, wrapping round.
     Point nextPosition(Point corner) const;
 };
 
-/// A pattern for a decoration pass, placed on this percentage of the positions where it fits.
+// A pattern for a decoration pass, placed on this percentage of the positions where it fits.
 struct Decoration {
     int chance;
     Pattern pattern;
 };
 
-/// Stamps the pattern at the first fit from a random position on, with its corner outside `avoid`. Gives up after a
-/// short stretch of the plan.
+// Stamps the pattern at the first fit from a random position on, with its corner outside `avoid`. Gives up after a
+// short stretch of the plan.
 std::optional<Point> PlacePatternNearby(const Pattern &pattern, Rect avoid = {});
 
 } // namespace vrk

@@ -9,7 +9,7 @@
 
 namespace vrk {
 
-/// Patterns, walls and variants stay off a megatile that has any flag.
+// Patterns, walls and variants stay off a megatile that has any flag.
 enum class PlanFlag : uint8_t {
     DoorAlongX = 0x01, // cathedral: a door is to go here
     DoorAlongY = 0x02,
@@ -20,13 +20,13 @@ enum class PlanFlag : uint8_t {
 
 extern PlanGrid<Flags<PlanFlag>> planFlags;
 
-/// Steps on the plan.
+// Steps on the plan.
 constexpr Point Right{1, 0};
 constexpr Point Left{-1, 0};
 constexpr Point Below{0, 1};
 constexpr Point Above{0, -1};
 
-/// The same step or position with x and y exchanged.
+// The same step or position with x and y exchanged.
 constexpr Point Transposed(Point point)
 {
     return {point.y, point.x};
@@ -36,7 +36,7 @@ constexpr Rect PlanInterior{1, 1, PlanSize - 2, PlanSize - 2};
 constexpr Rect PlanWithoutFirstLines{1, 1, PlanSize - 1, PlanSize - 1};
 constexpr Rect PlanWithoutLastLines{0, 0, PlanSize - 1, PlanSize - 1};
 
-/// Outside the plan this is 0, which no rule looks for.
+// Outside the plan this is 0, which no rule looks for.
 inline int MegaTileAt(Point position)
 {
     return megaMap.valueOr(position, 0);
@@ -58,10 +58,10 @@ inline bool Coin()
     return RandomBelow(2) != 0;
 }
 
-/// Copies a hand-made map into `megaMap` and protects it; its empty entries become unprotected `floor`.
+// Copies a hand-made map into `megaMap` and protects it; its empty entries become unprotected `floor`.
 Rect StampProtected(const char *fileName, Point corner, int floor);
 
-/// The same for the level's set piece.
+// The same for the level's set piece.
 void PlaceSetRoom(const char *fileName, Point corner, int floor);
 
 } // namespace vrk

@@ -8,13 +8,13 @@
 
 namespace vrk {
 
-/// Gives each connected area of `floor` megatiles a new region, which takes in the near half of the walls around it.
+// Gives each connected area of `floor` megatiles a new region, which takes in the near half of the walls around it.
 void FloodTransRegions(int floor);
 
-/// The cells of a megatile that take the region of its top cell.
+// The cells of a megatile that take the region of its top cell.
 enum class RegionSpread : uint8_t { RightHalf, LowerHalf, Whole };
 
-/// Carries a region through a wall megatile that the flood reached on one side only.
+// Carries a region through a wall megatile that the flood reached on one side only.
 struct RegionFix {
     uint8_t tile;
     RegionSpread spread;

@@ -22,10 +22,10 @@ public:
         }
     }
 
-    /// The class of a megatile; 0 for none.
+    // The class of a megatile; 0 for none.
     constexpr int operator[](uint8_t tile) const { return classOf_[tile]; }
 
-    /// Counts `index` members on from the lowest one of the tile's class, wrapping round.
+    // Counts `index` members on from the lowest one of the tile's class, wrapping round.
     constexpr uint8_t sibling(uint8_t tile, int index) const
     {
         for (uint8_t candidate = 0;; candidate++) {
@@ -38,7 +38,7 @@ private:
     std::array<uint8_t, 256> classOf_{};
 };
 
-/// The range of the draw that picks a sibling.
+// The range of the draw that picks a sibling.
 constexpr int SiblingChoices = 16;
 
 } // namespace vrk
