@@ -60,7 +60,8 @@ TEST_F(SpellTest, EverySpellEndsAndLeavesNothingBehindEvenAtTheEdgeOfTheMap)
     for (const SpellId spell : EnumValues<SpellId>()) {
         for (const Point stand : {Middle, Point{1, 1}, Point{MapSize - 1, MapSize - 1}, Point{1, MapSize - 1}}) {
             for (const Direction direction : AllDirections) {
-                SCOPED_TRACE(testing::Message() << spellDefs[spell].name << " at " << stand.x << ',' << stand.y << " toward " << ToInt(direction));
+                SCOPED_TRACE(testing::Message() << spellDefs[spell].name << " at " << stand.x << ',' << stand.y
+                                                << " toward " << ToInt(direction));
                 PlaceHero(stand);
                 Refresh();
                 hero().mode = PlayerMode::Stand;
@@ -69,7 +70,8 @@ TEST_F(SpellTest, EverySpellEndsAndLeavesNothingBehindEvenAtTheEdgeOfTheMap)
                 FinishCast();
                 ASSERT_EQ(lightCount, lights);
                 ASSERT_TRUE(missileMap == Grid<int8_t>{});
-                ASSERT_FALSE(hero().invincible || hero().manaShieldActive || hero().infravision || !hero().spellFlags.empty());
+                ASSERT_FALSE(hero().invincible || hero().manaShieldActive || hero().infravision
+                             || !hero().spellFlags.empty());
             }
         }
     }
@@ -78,18 +80,41 @@ TEST_F(SpellTest, EverySpellEndsAndLeavesNothingBehindEvenAtTheEdgeOfTheMap)
 
 TEST_F(SpellTest, EveryAttackSpellHurtsAMonsterInEachDirection)
 {
-    for (const SpellId spell : {Firebolt, Lightning, Flash, FireWall, Fireball, Guardian, ChainLightning, FlameWave, Nova, Inferno,
-                                Apocalypse, Elemental, ChargedBolt, HolyBolt, BloodStar, BoneSpirit}) {
+    for (const SpellId spell : {Firebolt, Lightning, Flash, FireWall, Fireball, Guardian, ChainLightning, FlameWave,
+                                Nova, Inferno, Apocalypse, Elemental, HolyBolt, BloodStar, BoneSpirit}) {
         for (const Direction direction : AllDirections) {
             RemoveMonsters();
             Refresh();
-            Monster &dummy = AddDummy(Middle + Step(direction) * (spell == Flash || spell == ChargedBolt ? 1 : 2));
+            Monster &dummy = AddDummy(Middle + Step(direction) * (spell == Flash ? 1 : 2));
             dummy.mode = MonsterMode::Stone; // cannot be missed
             hero().direction = direction;
             Cast(spell, dummy.cell());
             FinishCast();
             EXPECT_LT(dummy.hitPoints, Plenty) << spellDefs[spell].name << " toward " << ToInt(direction);
         }
+    }
+}
+
+TEST_F(SpellTest, ChargedBoltsWanderForwardsOnly)
+{
+    for (const Direction direction : AllDirections) {
+        RemoveMonsters();
+        for (const Point offset : CrawlRings(3, 4))
+            AddDummy(Middle + offset).mode = MonsterMode::Stone;
+        hero().direction = direction;
+        Cast(ChargedBolt, Middle + direction, 4);
+        EXPECT_EQ(activeMissileCount, 6);
+        RunMissilesOut();
+
+        int victims = 0;
+        for (const int index : ActiveMonsters().subspan(GolemSlots)) {
+            if (monsters[index].hitPoints == Plenty)
+                continue;
+            const Point offset = monsters[index].cell() - Middle;
+            EXPECT_GE(offset.x * Step(direction).x + offset.y * Step(direction).y, 0);
+            victims++;
+        }
+        EXPECT_GT(victims, 0);
     }
 }
 
@@ -115,8 +140,13 @@ TEST_F(SpellTest, TheOtherSpellsHaveTheirEffect)
     EXPECT_TRUE(std::abs(jump.x) >= 4 && std::abs(jump.y) >= 4 && CellDistance(jump, {}) <= 6);
 
     spellBookOpen = true;
-    for (const auto &[spell, cursor] : {std::pair{Identify, CursorId::Identify}, {ItemRepair, CursorId::Repair}, {StaffRecharge, CursorId::Recharge},
-          {TrapDisarm, CursorId::Disarm}, {Telekinesis, CursorId::Telekinesis}, {Resurrect, CursorId::Resurrect}, {HealOther, CursorId::HealOther}}) {
+    for (const auto &[spell, cursor] : {std::pair{Identify, CursorId::Identify},
+                                        {ItemRepair, CursorId::Repair},
+                                        {StaffRecharge, CursorId::Recharge},
+                                        {TrapDisarm, CursorId::Disarm},
+                                        {Telekinesis, CursorId::Telekinesis},
+                                        {Resurrect, CursorId::Resurrect},
+                                        {HealOther, CursorId::HealOther}}) {
         castAndRun(spell);
         EXPECT_EQ(cursorId, cursor);
     }
@@ -141,7 +171,8 @@ TEST_F(SpellTest, EveryCastIsPaidExactlyOnce)
             Cast(spell, target, 1, source);
             RunMissiles(60); // long enough for guardians to shoot and chains to fork
             EXPECT_EQ(Plenty - hero().mana, source == SpellSourceType::Spell ? cost : 0);
-            EXPECT_EQ(std::ranges::count_if(hero().beltItems, &ItemInstance::isEmpty), source == SpellSourceType::Scroll ? 1 : 0);
+            EXPECT_EQ(std::ranges::count_if(hero().beltItems, &ItemInstance::isEmpty),
+                      source == SpellSourceType::Scroll ? 1 : 0);
             EXPECT_EQ(staff.charges, source == SpellSourceType::Staff ? 4 : 5);
             FinishCast();
         }
@@ -156,9 +187,9 @@ TEST_F(SpellTest, ManaCostFallsWithLevelDownToTheMinimum)
         int level, reduction, cost;
     };
     const Case cases[] = {
-        {Firebolt, HeroClass::Sorcerer, 9, 0, 384},       {Firebolt, HeroClass::Rogue, 1, 0, 288},
-        {Healing, HeroClass::Warrior, 1, 0, 25 * 64},     {Healing, HeroClass::Warrior, 4, 0, 16 * 64},
-        {Fireball, HeroClass::Sorcerer, 15, 50, 5 * 64},  {Fireball, HeroClass::Sorcerer, 0, -50, 24 * 64},
+        {Firebolt, HeroClass::Sorcerer, 9, 0, 384},      {Firebolt, HeroClass::Rogue, 1, 0, 288},
+        {Healing, HeroClass::Warrior, 1, 0, 25 * 64},    {Healing, HeroClass::Warrior, 4, 0, 16 * 64},
+        {Fireball, HeroClass::Sorcerer, 15, 50, 5 * 64}, {Fireball, HeroClass::Sorcerer, 0, -50, 24 * 64},
     };
     for (const Case &c : cases) {
         hero().heroClass = c.heroClass;
