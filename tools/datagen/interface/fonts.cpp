@@ -30,9 +30,9 @@ char CharacterOfFrame(const BitmapFont &font, int frame)
 // As wide as comes nearest to filling its place, without being stretched out of shape.
 Glyph FittedGlyph(const Font &font, char character, int width)
 {
-    constexpr double Widest = 1.12;
+
     constexpr double Narrowest = 0.68;
-    double stretch = Widest;
+    double stretch = character == '0' ? 1.45 : 1.2; // The tables give the nought the room of an O.
     Glyph glyph = font.glyph(character, stretch);
     while (glyph.mask.width > width && stretch > Narrowest) {
         stretch -= 0.02;

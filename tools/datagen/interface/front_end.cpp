@@ -7,6 +7,7 @@
 #include "interface/scroll_bar.h"
 #include "paint/vistas.h"
 #include "scene/render.h"
+#include "things/item_models.h"
 
 namespace vrk::datagen {
 namespace {
@@ -35,7 +36,7 @@ Bytes TitleBackdrop()
 Bytes MenuBackdrop()
 {
     Canvas canvas = Valley(Sky::Dusk);
-    canvas.dim({50, 130, 540, 360}, 0.3, 100);
+    canvas.dim({-300, 40, 1240, 800}, 0.45, 240);
     return Encode(Backdrop(canvas));
 }
 
@@ -45,7 +46,7 @@ Bytes FormBackdrop(std::initializer_list<Rect> boxes)
     Canvas canvas = Valley(Sky::Night);
     canvas.dim(Canvas::Area, 0.8);
     for (const Rect box : boxes)
-        canvas.dim(box, 0.3);
+        canvas.dim(box, 0.22);
     Picture picture = Backdrop(canvas);
     for (const Rect box : boxes)
         PaintTrim(picture.image, box);
@@ -80,19 +81,44 @@ Frames ShimmeringTitle(int width, int height, int topMargin)
     return frames;
 }
 
+Image Spotlight(Ramp colour)
+{
+    Image image(PortraitWidth, PortraitHeight);
+    for (const Point pixel : PointsIn(AreaOf(image))) {
+        const Point offset = pixel - AreaOf(image).centre();
+        const double light = Ease(Vec(offset.x, offset.y, 0).length(), 95, 0);
+        image.set(pixel.x, pixel.y, colour.shade(static_cast<float>(0.04 + 0.26 * light), Dither(pixel.x, pixel.y)));
+    }
+    return image;
+}
+
+// The hero between two tools of the trade.
+Image Portrait(HeroClass heroClass)
+{
+    using enum ItemGraphic;
+    constexpr EnumArray<HeroClass, std::array<ItemGraphic, 2>> Tools = {
+        {{{GreatSword, KiteShield}, {HuntersBow, Cloak}, {BishopsStaff, FireBook}}}};
+    constexpr Rect Place{8, 9, 44, 58};
+    const Biped hero = TypicalHero(heroClass);
+    Image portrait = Spotlight(hero.cloth.ramp);
+    const Model figure = Sculpted([&](Pen pen) { Sculpt(pen, hero, {Action::Stand}); });
+    portrait.draw(RenderFitted(figure, {18, 10, 1}, PortraitWidth, PortraitHeight), 0, 0);
+    int left = Place.x;
+    for (const ItemGraphic tool : Tools[heroClass]) {
+        const Model model = Sculpted([&](Pen pen) { SculptItem(pen, tool); });
+        portrait.draw(RenderFitted(model, {0, 5, 1.7}, Place.width, Place.height), left, Place.y);
+        left = PortraitWidth - Place.x - Place.width;
+    }
+    return portrait;
+}
+
 // One for each class, and a question for the hero who is yet to be.
 Frames Portraits()
 {
     Frames frames;
-    for (const HeroClass heroClass : EnumValues<HeroClass>()) {
-        const Biped hero = TypicalHero(heroClass);
-        const Model model = Sculpted([&](Pen pen) { Sculpt(pen.scaled(1 / hero.size), hero, {Action::Stand}); });
-        frames.emplace_back(PortraitWidth, PortraitHeight);
-        PaintSlate(frames.back(), AreaOf(frames.back()), hero.cloth.ramp, 0.2);
-        frames.back().draw(Render(model, {12, 4, 2.3}, PortraitWidth, PortraitHeight, {PortraitWidth / 2, 152}), 0, 0);
-    }
-    frames.emplace_back(PortraitWidth, PortraitHeight);
-    PaintSlate(frames.back(), AreaOf(frames.back()));
+    for (const HeroClass heroClass : EnumValues<HeroClass>())
+        frames.push_back(Portrait(heroClass));
+    frames.push_back(Spotlight(ramp::Grey));
     PaintCentred(frames.back(), Font(Typeface::Serif, 64).line("?"), AreaOf(frames.back()), CastGold);
     return frames;
 }

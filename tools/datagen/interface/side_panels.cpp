@@ -123,7 +123,7 @@ void PaintBanner(Image &panel, HeroClass heroClass)
         "W 8 L 30 4 56 24 64 50 56 76 30 96 W 4 L 30 4 30 96 L 10 50 84 50 P 80 40 100 50 80 60",
         "D 46 50 44 E D 64 42 36 E S 68 42 22 4",
     };
-    constexpr Rect Cloth{113, 3, 96, 212};
+    constexpr Rect Cloth{121, 3, 80, 212};
     const Ramp colour = TypicalHero(heroClass).cloth.ramp;
     for (const Point pixel : PointsIn(Cloth)) {
         const int across = std::min(pixel.x - Cloth.x, Cloth.x + Cloth.width - 1 - pixel.x);
