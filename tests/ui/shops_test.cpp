@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "saves/hero_slots.h"
+#include "saves/packed_hero.h"
+#include "saves/saved_game.h"
 #include "support/item_test.h"
 #include "ui/panel_state.h"
 #include "ui/shops/shop_lines.h"
@@ -26,7 +27,8 @@ protected:
 
     static void Choose(std::string_view text)
     {
-        const auto line = std::find_if(shopLines.begin(), shopLines.end(), [=](const ShopLine &l) { return l.text == text; });
+        const auto line =
+            std::find_if(shopLines.begin(), shopLines.end(), [=](const ShopLine &l) { return l.text == text; });
         ASSERT_NE(line, shopLines.end()) << text << " is not on page " << ToInt(shopPage);
         ClickLine(static_cast<int>(line - shopLines.begin()));
     }
@@ -61,21 +63,27 @@ protected:
     }
 };
 
-TEST_F(ShopTest, WhatIsBoughtInAnyShopIsPaidForAndStaysTheSameInTheNextGame)
+TEST_F(ShopTest, WhatIsBoughtInAnyShopIsPaidForAndSurvivesPackingAndSaving)
 {
-    const std::pair<ShopPage, int> purchases[] = {{ShopPage::SmithBuy, 7}, {ShopPage::SmithPremium, 5}, {ShopPage::WitchBuy, 2},
-        {ShopPage::WitchBuy, 9}, {ShopPage::HealerBuy, 0}, {ShopPage::HealerBuy, 8}, {ShopPage::BoyOffer, 0}};
+    const std::pair<ShopPage, int> purchases[] = {
+        {ShopPage::SmithBuy, 7},  {ShopPage::SmithPremium, 5}, {ShopPage::WitchBuy, 2}, {ShopPage::WitchBuy, 9},
+        {ShopPage::HealerBuy, 0}, {ShopPage::HealerBuy, 8},    {ShopPage::BoyOffer, 0}};
     for (const auto &[page, entry] : purchases) {
         StripHero();
-        GiveGold(myPlayerIndex, 100'000);
+        GiveGold(myPlayerIndex, 70'000);
         const int price = Deal(page, entry);
-        EXPECT_EQ(hero().gold, 100'000 - price);
+        EXPECT_EQ(hero().gold, 70'000 - price);
         EXPECT_EQ(shopPage, page == ShopPage::BoyOffer ? ShopPage::Boy : page);
         const auto bought = Belongings();
         EXPECT_EQ(std::ssize(bought) - CountCarried(ItemBase::Gold), 1);
 
-        WriteLocalHero();
-        StartGame();
+        PackedHero packed;
+        PackHero(packed, myPlayerIndex, true);
+        StripHero();
+        ASSERT_TRUE(UnpackHero(packed, myPlayerIndex, false));
+        EXPECT_EQ(Belongings(), bought);
+        ASSERT_TRUE(SaveCurrentGame());
+        ContinueSavedGame();
         EXPECT_EQ(Belongings(), bought);
     }
 }
@@ -136,7 +144,8 @@ TEST_F(ShopTest, AServiceGoesToTheChosenItemEvenIfItCostsAWholePile)
     staff.durability = 5;
     staff.charges = 10;
     staff.quality = ItemQuality::Magic;
-    const std::pair<ShopPage, int> services[] = {{ShopPage::SmithRepair, 208}, {ShopPage::WitchRecharge, 213}, {ShopPage::Identify, 100}};
+    const std::pair<ShopPage, int> services[] = {
+        {ShopPage::SmithRepair, 208}, {ShopPage::WitchRecharge, 213}, {ShopPage::Identify, 100}};
     for (const auto &[page, price] : services) {
         StripHero();
         GiveGold(myPlayerIndex, price);
@@ -149,6 +158,17 @@ TEST_F(ShopTest, AServiceGoesToTheChosenItemEvenIfItCostsAWholePile)
     EXPECT_EQ(staff.durability, staff.maxDurability);
     EXPECT_EQ(staff.charges, staff.maxCharges);
     EXPECT_TRUE(staff.identified);
+}
+
+TEST_F(ShopTest, AnItemThatGoesWhileTheSmithWaitsIsNotPaidFor)
+{
+    Pack(Plain(ItemBase::Crown));
+    Pack(Plain(ItemBase::Cap));
+    ChooseEntry(ShopPage::SmithSell, 0);
+    RemoveInventoryItem(myPlayerIndex, 0);
+    Choose("Yes");
+    EXPECT_EQ(hero().gold, 0);
+    EXPECT_EQ(CountCarried(ItemBase::Cap), 1);
 }
 
 TEST_F(ShopTest, AGaugeWithoutAMaximumIsNotListed)

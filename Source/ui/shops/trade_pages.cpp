@@ -119,7 +119,7 @@ void BuildIdentifyResultPage()
 
 void ActivateConfirmLine(const Trade &trade)
 {
-    if (shopSelectedLine != YesLine) {
+    if (shopSelectedLine != YesLine || !IsOfferStanding(trade, chosenOffer)) {
         ReturnToPageBeneath();
         return;
     }

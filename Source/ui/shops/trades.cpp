@@ -93,7 +93,8 @@ void BuyFromBoy(const ShopOffer &offer)
 
 enum class Belt { Skipped, Included };
 
-ShopOffers OffersFromHero(Price (*priceOf)(const ItemInstance &), std::initializer_list<BodySlot> worn, Belt belt = Belt::Skipped)
+ShopOffers OffersFromHero(Price (*priceOf)(const ItemInstance &), std::initializer_list<BodySlot> worn,
+                          Belt belt = Belt::Skipped)
 {
     ShopOffers offers;
     const auto consider = [&](int number) {
@@ -131,8 +132,8 @@ Price SmithsBid(const ItemInstance &item)
 
 Price WitchsBid(const ItemInstance &item)
 {
-    const bool isQuestItem = (item.baseIndex >= ItemBase::Cleaver && item.baseIndex <= ItemBase::MapOfTheStars) ||
-                             item.baseIndex == ItemBase::StaffOfRodivur;
+    const bool isQuestItem = (item.baseIndex >= ItemBase::Cleaver && item.baseIndex <= ItemBase::MapOfTheStars)
+                             || item.baseIndex == ItemBase::StaffOfRodivur;
     return IsWitchsLine(item) && !isQuestItem ? SalePrice(item) : Price{};
 }
 
@@ -253,6 +254,15 @@ ShopPage JudgeOffer(const Trade &trade, const ShopOffer &offer)
     if (trade.kind == TradeKind::Purchase && !HasRoomToStow(myPlayerIndex, offer.item))
         return ShopPage::NoRoom;
     return ShopPage::Confirm;
+}
+
+bool IsOfferStanding(const Trade &trade, const ShopOffer &offer)
+{
+    for (const ShopOffer &current : trade.collect()) {
+        if (current.source == offer.source && current.item.identity() == offer.item.identity())
+            return JudgeOffer(trade, offer) == ShopPage::Confirm;
+    }
+    return false;
 }
 
 // Paying can use up a pile, which frees a cell for a purchase but also renumbers the item that a service is for.

@@ -34,6 +34,8 @@ const Trade *TradeOfPage(ShopPage page);
 
 // The page that follows choosing an offer: the confirmation, or the reason why not.
 ShopPage JudgeOffer(const Trade &trade, const ShopOffer &offer);
+// The world goes on under the confirmation, so the item or the gold may have gone since.
+bool IsOfferStanding(const Trade &trade, const ShopOffer &offer);
 void CompleteTrade(const Trade &trade, const ShopOffer &offer);
 
 } // namespace vrk
