@@ -24,13 +24,13 @@ Image Title(int width, int height, double time)
 
     Image title(width, height);
     const Point sunCorner{(width - sunSize) / 2, 0};
-    PaintMask(title, Trace(rays, sunSize), sunCorner, {ramp::Gold, 1, 0.4});
+    PaintMask(title, Trace(rays, sunSize), sunCorner, {ramp::Gold, 1, 0.4, 0, 1});
     PaintMask(title, Trace(sun, sunSize), sunCorner, {ramp::Flame, 1.45, -0.3});
     for (const int row : {nameTop, height - 3}) {
         title.fill(width / 24, row, width - width / 12, 1, ramp::Gold.step(5));
         title.fill(width / 24, row + 1, width - width / 12, 1, ramp::Gold.step(12));
     }
-    PaintCentred(title, name, {0, nameTop, width, name.height}, {ramp::Gold, 1.1, 0.42, 0.25, true});
+    PaintCentred(title, name, {0, nameTop, width, name.height}, {ramp::Gold, 1.1, 0.5, 0.22, 2});
     return title;
 }
 
@@ -50,7 +50,7 @@ Image Pointer(int width, int height)
 {
     Image pointer(width, height);
     PaintMask(pointer, Trace("P 2 2 74 44 46 50 62 82 49 88 34 57 12 78", height), {0, 0},
-              {ramp::Gold, 1, 0.62, 0.2, true});
+              {ramp::Gold, 1, 0.62, 0.2, 1});
     std::ranges::replace(pointer.pixels, Black, ramp::Gold.shade(0)); // The front end takes black for a hole.
     return pointer;
 }

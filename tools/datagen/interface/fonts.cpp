@@ -17,12 +17,12 @@ struct FontStyle {
     int baseline;
 };
 
-// Letters come first, so that a frame which they share with a sign shows the letter.
+// Of several that share a frame: the capital, or the plainest sign, which both have the lowest code.
 char CharacterOfFrame(const BitmapFont &font, int frame)
 {
-    for (int step = 0; step < 128; step++) {
-        if (const int code = ('A' + step) % 128; font.frames[code] == frame)
-            return static_cast<char>(code);
+    for (char character = ' '; character <= '~'; character++) {
+        if (font.frame(character) == frame)
+            return character;
     }
     return ' ';
 }
@@ -46,12 +46,12 @@ Bytes MakeGameFont(const BitmapFont &table, FontStyle style, const Ink &ink)
     const Font font(style.typeface, style.size);
     Frames frames;
     for (size_t frame = 1; frame < table.widths.size(); frame++) {
-        const int width = table.widths[frame];
+        const int width = std::min<int>(table.widths[frame], table.cellWidth - 2 * ink.outline);
         const Glyph glyph = FittedGlyph(font, CharacterOfFrame(table, static_cast<int>(frame)), width);
         const int spare = width - glyph.mask.width; // A J that is still too wide loses the tip of its hook.
         const int top = std::min(style.baseline - glyph.ascent, style.height - glyph.mask.height);
         Image image(table.cellWidth, style.height);
-        PaintMask(image, glyph.mask, {spare < 0 ? spare : spare / 2, std::max(top, 0)}, ink);
+        PaintMask(image, glyph.mask, {ink.outline + (spare < 0 ? spare : spare / 2), std::max(top, 0)}, ink);
         frames.push_back(image);
     }
     return EncodeCel(frames, FrameHeader::Without);
@@ -115,9 +115,11 @@ void AddFonts(Catalog &catalog)
         return MakeGameFont(panelFont, {Typeface::Sans, 12, 11, 9}, {ramp::Grey, 1, 0.93});
     });
     catalog.add("Data\\MedTextS.CEL", [] {
-        return MakeGameFont(medFont, {Typeface::Serif, 21, 22, 17}, {ramp::Gold, 1, 0.82, 0, true});
+        return MakeGameFont(medFont, {Typeface::Serif, 21, 22, 17}, {ramp::Gold, 1, 0.82, 0, 1});
     });
-    catalog.add("Data\\BigTGold.CEL", [] { return MakeGameFont(bigFont, {Typeface::Serif, 40, 45, 33}, CastGold); });
+    catalog.add("Data\\BigTGold.CEL", [] {
+        return MakeGameFont(bigFont, {Typeface::Serif, 40, 45, 33}, {ramp::Gold, 1.05, 0.66, 0.16, 2});
+    });
 
     for (const MenuFont &font : MenuFonts) {
         const FontStyle style = font.style;

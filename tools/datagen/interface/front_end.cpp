@@ -36,7 +36,7 @@ Bytes TitleBackdrop()
 Bytes MenuBackdrop()
 {
     Canvas canvas = Valley(Sky::Dusk);
-    canvas.dim({-300, 40, 1240, 800}, 0.45, 240);
+    canvas.dim({-300, 40, 1240, 800}, 0.58, 240);
     return Encode(Backdrop(canvas));
 }
 

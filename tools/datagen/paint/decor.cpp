@@ -8,6 +8,15 @@ namespace {
 
 constexpr double FaintestInk = 0.22;
 
+bool IsNearInk(const Mask &mask, Point pixel, int reach)
+{
+    for (const Point offset : PointsAround({}, reach)) {
+        if (offset.x * offset.x + offset.y * offset.y <= reach * reach && mask.get(pixel + offset) > 0.5)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void PaintSlate(Image &image, Rect rect, Ramp ramp, double tone)
@@ -66,17 +75,13 @@ Image Plate(int width, int height, Ramp ramp, double tone)
 
 void PaintMask(Image &image, const Mask &mask, Point corner, const Ink &ink)
 {
-    const auto solid = [&](Point p) { return mask.get(p) > 0.5; };
-    for (const Point p : PointsIn(Grown(mask.area(), 1))) {
+    for (const Point p : PointsIn(Grown(mask.area(), ink.outline + 1))) {
         const Point at = corner + p;
         if (const double cover = mask.get(p); cover > FaintestInk) {
             const double slope = mask.get(p + Point{1, 1}) - mask.get(p - Point{1, 1});
             const double brightness = Lerp(ink.top, ink.bottom, Progress(p.y, 0, mask.height)) + ink.relief * slope;
             image.set(at.x, at.y, ink.ramp.shade(static_cast<float>(brightness * Lerp(0.12, 1.0, cover))));
-        } else if (solid(p - Point{1, 1})
-                   || (ink.outlined
-                       && (solid(p + Point{1, 0}) || solid(p - Point{1, 0}) || solid(p + Point{0, 1})
-                           || solid(p - Point{0, 1})))) {
+        } else if (IsNearInk(mask, p, ink.outline) || IsNearInk(mask, p - Point{1, 1}, ink.outline / 2)) {
             image.set(at.x, at.y, Black);
         }
     }

@@ -41,11 +41,11 @@ struct Ink {
     double top = 0.97; // brightness
     double bottom = 0.8;
     double relief = 0; // how strongly the edges catch the light
-    bool outlined = false;
+    int outline = 0;   // pixels of black all round
 };
 
-constexpr Ink CastGold{ramp::Gold, 0.95, 0.58, 0.2, true};
-constexpr Ink CastSilver{ramp::Grey, 1, 0.68, 0.15, true};
+constexpr Ink CastGold{ramp::Gold, 0.95, 0.58, 0.2, 1};
+constexpr Ink CastSilver{ramp::Grey, 1, 0.68, 0.15, 1};
 
 // With the mask's top left corner at `corner`, and a black shadow.
 void PaintMask(Image &image, const Mask &mask, Point corner, const Ink &ink);

@@ -129,7 +129,7 @@ void DrawModel(Canvas &canvas, const Model &model, Colour light)
 // Against the light only what glows keeps its brightness.
 Material Dimmed(Material material, double light)
 {
-    return material.finish == Finish::Glowing ? material : material.toned(light);
+    return material.finish == Finish::Glowing ? material : material.toned(light).with(Finish::Matte);
 }
 
 void DrawSilhouette(Canvas &canvas, Model model, double light)
