@@ -20,7 +20,7 @@ protected:
     static void Press(PadButton button)
     {
         uiControllerActive = true;
-        RunTicks(1);
+        RunFrames(1);
         SendInput(RunPadAction(button));
         RunTicks(1);
     }
@@ -108,6 +108,7 @@ TEST_F(ControllerTest, ItemsPointsAndSpellsAreHandledWithoutAMouse)
     Press(PadButton::B);
     ASSERT_TRUE(IsHoldingItem());
     Hold(PadButton::DpadUp, 1);
+    Hold(PadButton::DpadRight, 8);
     Press(PadButton::B);
     EXPECT_FALSE(IsHoldingItem());
     EXPECT_TRUE(hero().beltItems[0].isEmpty());
