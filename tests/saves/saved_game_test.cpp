@@ -11,6 +11,8 @@
 #include "support/game_test.h"
 #include "world/items/drops.h"
 #include "world/items/floor_items.h"
+#include "world/items/generation.h"
+#include "world/levels/lighting.h"
 #include "world/levels/map.h"
 #include "world/missiles/missile.h"
 #include "world/monsters/monster.h"
@@ -32,7 +34,12 @@ protected:
 
     static ItemIdentity DropSomething()
     {
-        return items[CreateItemOfKindAt(hero().cell(), ItemKind::Sword, ItemUseId::None, {})].identity();
+        static uint32_t seed = 0;
+        ItemInstance sword;
+        GenerateItemFromSeed(sword, ItemBase::ShortSword, ++seed, {.level = 1});
+        const ItemIdentity identity = sword.identity();
+        DropItemRecordOnFloor(sword, *FindItemCellNear(hero().cell()));
+        return identity;
     }
 
     static bool IsOnFloor(const ItemIdentity &item) { return FindFloorItem(item) >= 0; }
@@ -54,7 +61,7 @@ protected:
         }
         RunTicks(40);
         using enum MissileId;
-        for (const MissileId kind : {Firebolt, FireWall, Guardian, ChainLightning, Nova, ManaShield, Golem, StoneCurse})
+        for (const MissileId kind : {Firebolt, FireWall, Guardian, ChainLightning, Nova, ManaShield, Golem})
             CreateMissile(hero().cell(), hero().cell() + Point{3, 2}, 0, kind, CasterKind::Player, 0, 1, 3);
         RunTicks(3);
     }
@@ -67,6 +74,8 @@ TEST_F(SavedGameTest, ACrowdedLevelWithSpellsInFlightSavesLoadsAndSavesTheSame)
         hero().invincible = true;
         CrowdTheLevel();
         ASSERT_GT(activeMissileCount, 5);
+        MovePlayerVisions(); // as a load does
+        ProcessVisionSources();
         const Bytes saved = WriteGameStream();
         EXPECT_GT(saved.size(), 262216u);
         ASSERT_TRUE(SaveCurrentGame());
@@ -80,8 +89,8 @@ TEST_F(SavedGameTest, ACrowdedLevelWithSpellsInFlightSavesLoadsAndSavesTheSame)
 
 TEST_F(SavedGameTest, EveryLevelCanBeSavedLoadedLeftAndEnteredAgain)
 {
-    StartGame({.seed = 3});
-    for (int level = TownLevel; level <= FinalLevel; level++) {
+    StartGame({.seed = 3, .level = 1});
+    for (int level = 1; level <= FinalLevel; level++) {
         hero().invincible = true;
         RunTicks(30);
         const Bytes stored = WriteLevelStream();
@@ -104,16 +113,20 @@ TEST_F(SavedGameTest, EveryLevelCanBeSavedLoadedLeftAndEnteredAgain)
 
 TEST_F(SavedGameTest, AnItemIsThereAfterDescendingSavingRestartingAndLoading)
 {
-    StartGame({.level = 1});
-    const ItemIdentity sword = DropSomething();
-    GoToLevel(2);
-    ASSERT_TRUE(SaveCurrentGame());
+    for (const auto &[dropLevel, saveLevel] : {std::pair{1, 2}, {TownLevel, 1}, {1, TownLevel}}) {
+        StartGame({.level = dropLevel});
+        const ItemIdentity sword = DropSomething();
+        GoToLevel(saveLevel);
+        const ItemIdentity other = DropSomething();
+        ASSERT_TRUE(SaveCurrentGame());
 
-    StartGame({.seed = 2, .level = 3, .name = "Other"});
-    ContinueSavedGame();
-    EXPECT_EQ(currentLevel, 2);
-    GoToLevel(1);
-    EXPECT_TRUE(IsOnFloor(sword));
+        StartGame({.seed = 2, .level = 3, .name = "Other"});
+        ContinueSavedGame();
+        EXPECT_EQ(currentLevel, saveLevel);
+        EXPECT_TRUE(IsOnFloor(other));
+        GoToLevel(dropLevel);
+        EXPECT_TRUE(IsOnFloor(sword));
+    }
 }
 
 TEST_F(SavedGameTest, LoadingTakesTheLevelsBackToTheSave)

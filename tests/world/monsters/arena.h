@@ -33,7 +33,8 @@ inline testing::AssertionResult GridMarksAreConsistent()
             expected[monster.cell()] = index + 1;
     }
     for (const Point cell : PointsIn(WholeMap)) {
-        if (monsterMap[cell] != expected[cell] || (cellFlags[cell].has(CellFlag::MonsterDrawnHere) && !sideCells[cell])) {
+        if (monsterMap[cell] != expected[cell]
+            || (cellFlags[cell].has(CellFlag::MonsterDrawnHere) && !sideCells[cell])) {
             return testing::AssertionFailure()
                    << cell.x << "," << cell.y << " is marked " << monsterMap[cell] << ", not " << expected[cell];
         }
@@ -44,7 +45,7 @@ inline testing::AssertionResult GridMarksAreConsistent()
 class ArenaTest : public GameTest {
 protected:
     static constexpr Point Centre{56, 56};
-    static constexpr int Tireless = 20000 * OnePoint;
+    static constexpr int Tireless = 1500 * OnePoint;
 
     static void EnterArena(const GameOptions &options = {.level = 1})
     {
@@ -80,12 +81,11 @@ protected:
         RunTicks(1);
     }
 
-    // Returns whether the hero had been hurt.
-    static bool Heal()
+    static bool IsHurt() { return hero().hitPoints < hero().maxHitPoints; }
+
+    static void Heal()
     {
-        const bool hurt = hero().hitPoints < hero().maxHitPoints;
         hero().hitPoints = hero().maxHitPoints = hero().baseHitPoints = hero().baseMaxHitPoints = Tireless;
-        return hurt;
     }
 
     static Monster &Add(MonsterKind kind, Point fromCentre)

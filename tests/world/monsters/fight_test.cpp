@@ -34,7 +34,8 @@ protected:
             const MonsterMode mode = monster.mode;
             const int frame = monster.animFrame;
             RunTicks(1);
-            bout.wounds += Heal() ? 1 : 0;
+            bout.wounds += IsHurt() ? 1 : 0;
+            Heal();
             bout.modes.insert(monster.mode);
             const bool repeated = mode != MonsterMode::Stand && monster.animFrame < frame && monster.animFrame <= 2
                                   && mode != MonsterMode::Charge && mode != MonsterMode::Delay;
@@ -235,7 +236,7 @@ TEST_F(FightTest, AKnightFindsItsWayRoundAWall)
     const int wall = static_cast<int>(std::find(pieceSolid.begin() + 1, pieceSolid.end(), true) - pieceSolid.begin());
     for (const Point cell : PointsIn({Centre.x + 1, Centre.y - 3, 1, 7}))
         pieceMap[cell] = wall;
-    EXPECT_TRUE(RunUntil(Heal, 400));
+    EXPECT_TRUE(RunUntil(IsHurt, 400));
 }
 
 TEST_F(FightTest, TheLineBetweenTwoCellsIsTheSameFromEitherEndAndLeavesThemOut)

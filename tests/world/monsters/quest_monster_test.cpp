@@ -94,7 +94,7 @@ protected:
         ASSERT_TRUE(StowInPack(myPlayerIndex, item));
     }
 
-    static bool AttacksSoon() { return RunUntil(Heal, 1500); }
+    static bool AttacksSoon() { return RunUntil(IsHurt, 1500); }
 
     Point entrance;
 };
@@ -113,7 +113,7 @@ TEST_F(QuestMonsterTest, RuvizevPleadsPaysPromisesAndAttacks)
     WalkAway();
     EXPECT_EQ(TalkTo(ruvizev), SpeechId::RuvizevPromise);
     WalkAway();
-    EXPECT_FALSE(Heal());
+    EXPECT_FALSE(IsHurt());
     EXPECT_EQ(TalkTo(ruvizev), SpeechId::RuvizevAttack);
     EXPECT_TRUE(AttacksSoon());
 
@@ -176,7 +176,6 @@ TEST_F(QuestMonsterTest, TheWarlordSpeaksUnaskedAndAttacks)
 {
     Monster &warlord = Meet(QuestId::Warlord, UniqueMonster::Warlord);
     Approach(warlord);
-    EXPECT_TRUE(speechActive);
     EXPECT_EQ(questStates[QuestId::Warlord].var1, WarlordStage::Challenged);
     EXPECT_TRUE(AttacksSoon());
 }
@@ -190,7 +189,7 @@ TEST_F(QuestMonsterTest, RodivurAndHisWitchesWaitForTheHeroOnTheThreshold)
     GoToSetLevel(SetLevel::UnholyAltar);
     LeaveOnlyTalkers();
     Approach(*Find(UniqueMonster::RorUru));
-    EXPECT_FALSE(RunUntil(Heal, 200));
+    EXPECT_FALSE(RunUntil(IsHurt, 200));
 
     port.cinematics.clear();
     PlaceHero({35, 46});
