@@ -2,10 +2,11 @@
 #include "data/flood.h"
 #include "support/game_test.h"
 #include "ui/speech.h"
+#include "world/items/generation.h"
+#include "world/items/inventory.h"
 #include "world/levels/quests.h"
 #include "world/levels/triggers.h"
 #include "world/monsters/monster.h"
-#include "world/objects/map_changes.h"
 
 namespace vrk {
 namespace {
@@ -55,9 +56,10 @@ protected:
     static void ExpectAllWithinReach(Rect cells = WholeMap)
     {
         const Flood flood(hero().cell());
-        for (const int index : ActiveMonsters().subspan(GolemSlots)) {
+        for (const int index : ActiveMonsters()) {
             const Point cell = monsters[index].cell();
-            EXPECT_TRUE(!cells.contains(cell) || flood.reaches(cell)) << "monster at " << cell.x << ", " << cell.y;
+            EXPECT_TRUE(index < GolemSlots || !cells.contains(cell) || flood.reaches(cell))
+                << "monster at " << cell.x << ", " << cell.y;
         }
         for (const int index : ActiveObjects()) {
             const Point cell = objects[index].cell();
@@ -93,7 +95,9 @@ TEST_F(QuestMapTest, EachBloodStoneOpensOneRoom)
     const Point pedestal = CellOf(ObjectKind::Pedestal);
     const Point rooms[] = {{3, 10}, {15, 10}, {9, 3}};
     for (int stage = 0; stage < 3; ++stage) {
-        ObjectAt(pedestal)->stonesPlaced() = stage + 1;
+        ItemInstance stone;
+        InitItemFromBase(stone, ItemBase::BloodStone, 1);
+        ASSERT_TRUE(TryPlaceItem(myPlayerIndex, stone, 19));
         Use(pedestal);
         for (int room = 0; room < 3; ++room)
             EXPECT_EQ(CanReach(SetPieceCell(rooms[room])), room <= stage) << "stage " << stage << ", room " << room;
@@ -124,7 +128,9 @@ TEST_F(QuestMapTest, TheButcherAndTheAnvilsGuardsStandWithinReach)
 TEST_F(QuestMapTest, TheLastLevelOpensQuarterByQuarter)
 {
     GoToLevel(FinalLevel);
-    const auto inQuarter = [](int quarter, Point cell) { return CellOfMegaTile(finalLevelPiecePositions[quarter]) + cell; };
+    const auto inQuarter = [](int quarter, Point cell) {
+        return CellOfMegaTile(finalLevelPiecePositions[quarter]) + cell;
+    };
     const auto isBoss = [](int index) { return monsters[index].kind() == MonsterKind::DarkLord; };
     ASSERT_EQ(std::ranges::count_if(ActiveMonsters(), isBoss), 1);
     const Point boss = monsters[*std::ranges::find_if(ActiveMonsters(), isBoss)].cell();
@@ -179,10 +185,10 @@ TEST_F(QuestMapTest, TheUnholyAltarLeadsByItsCirclesToTheArchbishop)
     }
 
     PlaceHero(Entrance);
-    RunTicks(3);
+    ASSERT_TRUE(RunUntil([] { return hero().cell() == Point{35, 46}; }, 5));
     EXPECT_TRUE(CanReach(Archbishop));
     EXPECT_FALSE(CanReach(Entrance));
-    RebuildMapRect(Rect::Spanning({1, 18}, {20, 24}));
+    ASSERT_TRUE(RunUntil([] { return questStates[QuestId::Archbishop].var1 == ArchbishopStage::ChamberOpened; }));
     EXPECT_TRUE(CanReach({35, 32})) << "the portal out";
     ExpectAllWithinReach();
 }

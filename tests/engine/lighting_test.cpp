@@ -116,7 +116,7 @@ TEST_F(LightingTest, SightDoesNotSlipBetweenDiagonalWalls)
     pieceMap[Centre + Point{0, 1}] = Wall;
     RevealFromPoint(Centre, 8, false, true);
     EXPECT_FALSE(IsVisible({1, 1}));
-    EXPECT_TRUE(cellFlags[Centre + Point{-1, 1}].has({CellFlag::Visible, CellFlag::Lit}));
+    EXPECT_TRUE(cellFlags[Centre + Direction::West].has({CellFlag::Visible, CellFlag::Lit}));
 }
 
 } // namespace

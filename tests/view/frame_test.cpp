@@ -47,7 +47,10 @@ protected:
         return Copy(area);
     }
 
-    static int Count(const Pixels &pixels, uint8_t colour) { return static_cast<int>(std::ranges::count(pixels, colour)); }
+    static int Count(const Pixels &pixels, uint8_t colour)
+    {
+        return static_cast<int>(std::ranges::count(pixels, colour));
+    }
 
     // The middle of an open stretch of floor, which the hero can leave in every direction.
     static Point OpenGround()
@@ -74,7 +77,7 @@ TEST_F(FrameTest, EveryPixelOfTheViewIsPaintedWhileWalkingAnyWay)
         activeMonsterCount = std::min(activeMonsterCount, GolemSlots);
         for (const Direction direction : AllDirections) {
             PlaceHero(start);
-            MakePlrPath(myPlayerIndex, start + Step(direction) * 2, true);
+            MakePlrPath(myPlayerIndex, start + Step(direction) * 2, PathEnd::OnTarget);
             for (int tick = 0; tick < 18; ++tick) {
                 RunTicks(1);
                 const int layout = (tick + level) % 6;
@@ -83,7 +86,8 @@ TEST_F(FrameTest, EveryPixelOfTheViewIsPaintedWhileWalkingAnyWay)
                 spellBookOpen = layout % 3 == 2;
                 const Rect free{questLogOpen ? 320 : 0, 0, layout % 3 == 0 ? 640 : 320, ViewHeight};
                 ASSERT_EQ(Count(DrawnView(free), Unpainted), 0)
-                    << "level " << level << ", direction " << ToInt(direction) << ", tick " << tick << ", layout " << layout;
+                    << "level " << level << ", direction " << ToInt(direction) << ", tick " << tick << ", layout "
+                    << layout;
                 questLogOpen = spellBookOpen = false;
             }
             ASSERT_NE(hero().cell(), start);
@@ -156,7 +160,10 @@ TEST_F(FrameTest, OrdinaryItemsLieUnderFiguresAndQuestItemsStandOverThem)
     StartGame();
     const Pixels heroAlone = DrawnView();
     // Any large picture will do.
-    items[0] = {.animCel = cursorSprites, .animFrame = ToInt(CursorOfItem(hero().bodyItems[BodySlot::LeftHand].graphic)), .animWidth = 28, .animXOffset = -18};
+    items[0] = {.animCel = cursorSprites,
+                .animFrame = ToInt(CursorOfItem(hero().bodyItems[BodySlot::LeftHand].graphic)),
+                .animWidth = 28,
+                .animXOffset = -18};
     itemMap[hero().cell()] = 1;
     const auto changedPixels = [&] {
         const Pixels now = DrawnView();
