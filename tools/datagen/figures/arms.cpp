@@ -182,7 +182,7 @@ void SculptBow(Pen pen, const Livery &livery, double draw)
     const Vec nock(0, -6 - 10 * draw, 0);
     for (const double end : Sides) {
         const Vec tip(0, -6 - 2 * draw, end * (19 - 2 * draw));
-        pen.curve({{}, {0, 0.4, end * 6}, {0, -2, end * 13}, tip}, 1.3, 0.8, livery.wood.toned(1.25));
+        pen.curve({{}, {0, 0.4, end * 6}, {0, -2, end * 13}, tip}, 1.3, 0.8, livery.wood.toned(1.4));
         pen.limb(tip, tip + Vec(0, 1.5, end * 2), 0.9, 0.5, livery.trim);
         pen.rod(tip, nock, 0.1, Linen.toned(0.8));
     }

@@ -10,12 +10,12 @@ using enum Action;
 using enum Trait;
 using Breed = Quadruped::Breed;
 
-constexpr Material Rot{ramp::Green, 0.56, Finish::Rough};
+constexpr Material Rot{ramp::Green, 0.62, Finish::Rough};
 constexpr Material Crimson{ramp::Red, 0.66};
 constexpr Material Fur{ramp::Orange, 0.62, Finish::Rough};
 constexpr Material Flesh{ramp::Beige, 0.7, Finish::Rough};
 constexpr Material Storm{ramp::Blue, 0.66};
-constexpr Material BlackSteel{ramp::Grey, 0.4, Finish::Polished};
+constexpr Material BlackSteel{ramp::Grey, 0.52, Finish::Polished};
 constexpr Livery Rusty{.metal = Steel.toned(0.85), .trim = Leather, .accent = Leather};
 
 // The skeletons are drawn scorched, as the one kind without a colour table is.
@@ -176,7 +176,7 @@ const EnumArray<MonsterFamily, FamilyArt> bestiary = {{{
               .traits = Boulders}},
     /* DarkLord */ {ramp::Violet, Attack, CastMagic,
         Biped{.size = 1.85, .girth = 1.3, .brawn = 1.25, .stoop = 6, .face = Face::Demon,
-              .skin = {ramp::Violet, 0.42, Finish::Polished}, .eyes = Spark, .cloth = Soot.toned(1.3),
+              .skin = {ramp::Violet, 0.52, Finish::Polished}, .eyes = Spark, .cloth = Soot.toned(1.3),
               .headgear = Headgear::Crown, .traits = {Wings, Horns, Claws, Kilt, Pauldrons, Ablaze},
               .livery = {.metal = Brass.toned(0.8)}}},
     /* ArchLitch */ {ramp::Grey, CastMagic, Vanish, Robed(Soot.toned(1.7), Face::Skull, Headgear::Crown)},

@@ -186,7 +186,7 @@ void SculptArms(Pen trunk, const Biped &biped, const Pose &pose, const Moment &m
     SculptArm(trunk, biped, -1, right);
     SculptArm(trunk, biped, 1, left);
     if (biped.weapon == Weapon::Bow)
-        SculptBow(trunk.at(left).turned(2 * pose.weaponRoll - pose.twist).pitched(pose.weaponPitch), biped.livery,
+        SculptBow(trunk.at(left).turned(1.6 * pose.weaponRoll - pose.twist).pitched(pose.weaponPitch), biped.livery,
                   pose.draw);
     else
         SculptWeapon(trunk.at(right).turned(-pose.weaponRoll).pitched(pose.weaponPitch - biped.stoop), biped.weapon,

@@ -38,6 +38,8 @@ Pose OnGuard(const Biped &biped)
     Pose pose{{0, 0, 29}, {-5.5, -4, 0}, {5.5, 4, 0}, {-12, 8, 7}, {9, 9, 7}, 5, 10};
     pose.weaponPitch = IsPole(biped.weapon) ? 8 : biped.weapon == Weapon::Bow ? 12 : 22;
     pose.weaponRoll = -25;
+    if (biped.weapon == Weapon::Bow)
+        pose.leftHand = {15, 10, 8};
     if (biped.traits.has(Trait::Shambling)) {
         pose.rightHand = {-7, 17, 15};
         pose.leftHand = {8, 14, 9};

@@ -48,10 +48,10 @@ Bytes MakeGameFont(const BitmapFont &table, FontStyle style, const Ink &ink)
     for (size_t frame = 1; frame < table.widths.size(); frame++) {
         const int width = std::min<int>(table.widths[frame], table.cellWidth - 2 * ink.outline);
         const Glyph glyph = FittedGlyph(font, CharacterOfFrame(table, static_cast<int>(frame)), width);
-        const int spare = width - glyph.mask.width; // A J that is still too wide loses the tip of its hook.
+        const int spare = width - glyph.mask.width; // A J that is still too wide takes the gap after it too.
         const int top = std::min(style.baseline - glyph.ascent, style.height - glyph.mask.height);
         Image image(table.cellWidth, style.height);
-        PaintMask(image, glyph.mask, {ink.outline + (spare < 0 ? spare : spare / 2), std::max(top, 0)}, ink);
+        PaintMask(image, glyph.mask, {ink.outline + (spare < 0 ? spare + 1 : spare / 2), std::max(top, 0)}, ink);
         frames.push_back(image);
     }
     return EncodeCel(frames, FrameHeader::Without);

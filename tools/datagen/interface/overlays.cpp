@@ -65,7 +65,9 @@ Image StarMap(int step)
     for (const Point pixel : PointsIn(AreaOf(map))) {
         const float star = WhiteNoise(pixel.x, pixel.y, 3);
         map.set(pixel.x, pixel.y,
-                star > 0.998F ? ramp::Grey.shade((1 - star) * 500) : ramp::Blue.step(14 - pixel.y * 2 / map.height));
+                star > 0.998F
+                    ? ramp::Grey.shade((1 - star) * 500)
+                    : ramp::Blue.shade(0.14F * static_cast<float>(pixel.y) / static_cast<float>(map.height), star));
     }
     PaintTrim(map, AreaOf(map));
     PaintCorners(map, AreaOf(map));

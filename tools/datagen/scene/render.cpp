@@ -203,9 +203,12 @@ Image RenderFitted(const Model &model, Camera camera, int width, int height)
 
 Image RenderSprite(const Model &model, int width, double turn, Shadow shadow)
 {
-    constexpr double MostLift = 8;
+    constexpr double MostLift = 22;
     Placement view = Camera{turn, GamePitch}.view();
     const Bounds bounds = BoundsOf(model, view, 1);
+    // A long blade or a wing that would leave the frame makes the whole a little narrower instead.
+    const double squeeze = std::min((width / 2.0) / std::max({-bounds.low.x, bounds.high.x, 1.0}), 1.0);
+    view = Placement{}.scaled({squeeze, 1, 1}) * view;
     // Nothing can be drawn below the cell's lowest corner, so what lies across it is moved up a little.
     const int below = CellCentreHeight + static_cast<int>(std::clamp(bounds.high.y - CellCentreHeight, 0.0, MostLift));
     const int above = std::max(static_cast<int>(-bounds.low.y) + 2, CellCentreHeight);

@@ -218,7 +218,8 @@ void SculptItem(Pen pen, ItemShape shape, ItemTint tint, int variant)
         return SculptCurio(pen.turned(shape == Shape::Map ? 0 : 22), shape, plain);
     default:
         if (shape == Shape::Bow || shape == Shape::Staff)
-            return SculptWeapon(pen.stretched({1.4, 1.4, 1}).turned(80), WeaponOf(shape, variant), {.wood = shiny});
+            return SculptWeapon(pen.stretched({1.4, 1.4, 1}).turned(80), WeaponOf(shape, variant),
+                                {.wood = shiny.toned(shape == Shape::Bow ? 0.85 : 1)});
         return SculptWeapon(pen.raised(-10).turned(80), WeaponOf(shape, variant),
                             shape == Shape::Cleaver ? Livery{} : forged);
     }
