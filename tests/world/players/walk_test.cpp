@@ -41,7 +41,7 @@ TEST_F(WalkTest, EachClassWalksEveryWayWithViewAndLightAndLeavesNoMarks)
             SCOPED_TRACE(Format("class %d, direction %d", ToInt(heroClass), ToInt(direction)));
             const Point goal = hero().cell() + Step(direction) * 2;
             SendCellCommand(CommandId::CmdWalkTo, goal);
-            for (int tick = 0; tick < 16; tick++) {
+            for (int tick = 0; tick < 1 + 2 * 8; tick++) {
                 RunTicks(1);
                 ASSERT_TRUE(hero().isWalking());
                 ASSERT_EQ(hero().animData, hero().walkAnim[direction]);
@@ -88,7 +88,8 @@ TEST_F(WalkTest, TheEdgeOfTheMapRefusesAStepAndTakesABlow)
 {
     StartGame({.level = 1});
     ClearStage();
-    for (const Point corner : {Point{0, 0}, Point{0, MapSize - 1}, Point{MapSize - 1, 0}, Point{MapSize - 1, MapSize - 1}}) {
+    for (const Point corner :
+         {Point{0, 0}, Point{0, MapSize - 1}, Point{MapSize - 1, 0}, Point{MapSize - 1, MapSize - 1}}) {
         pieceMap[corner] = pieceMap[StageCentre];
         PlaceHero(corner);
         for (const Direction direction : AllDirections) {
