@@ -72,6 +72,7 @@ void LoadGameResources()
 void PrepareLevel(Arrival arrival)
 {
     StopMusic();
+    ClearHoverTargets(); // The first frame is drawn before the pointer has looked at the new level.
     // An item in the hand comes along; it lives nowhere else.
     if (arrival.firstEntry || arrival.loadsGame() || !IsHoldingItem())
         SetCursorGraphic(CursorId::Hand);

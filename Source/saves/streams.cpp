@@ -221,7 +221,7 @@ template <class Stream> void TransferGameHead(Stream &stream, Point &view, PoolC
         stream.require(levelTypes[level] == TypeOfLevel(level));
     }
     Transfer(stream, MyPlayer());
-    stream.require(MyPlayer().active && MyPlayer().dungeonLevel == currentLevel);
+    stream.require(MyPlayer().active);
     TransferQuests(stream);
     for (TownPortal &portal : townPortals)
         Transfer(stream, portal);
@@ -355,6 +355,7 @@ bool ReadGameStream(ByteSpan bytes, bool firstLoad)
     if (!stream.ok())
         return false;
 
+    MyPlayer().dungeonLevel = currentLevel; // or the level would be built without him
     LoadCurrentLevel(firstLoad, LevelEntry::LoadGame);
     SyncInitPlr(myPlayerIndex);
     SyncPlrAnim(myPlayerIndex);
