@@ -254,26 +254,38 @@ TEST_F(CommandsTest, MessagesAreCutThrottledAndExpire)
     EXPECT_EQ(CountMessages("Guest has cast an illegal spell."), 1);
 }
 
-// Mostly small numbers and nearby cells, so that the records get past the range checks.
+// Any id, followed by fields that are plausible for one layout or another, so that many get past the range checks.
 Bytes RandomRecord(std::minstd_rand &random)
 {
-    const auto below = [&](unsigned limit) { return static_cast<uint8_t>(random() % limit); };
-    Bytes record{below(94)};
-    const bool startsWithCell = below(2) == 0;
-    for (int i = 0; i < 45; i++) {
-        const unsigned limits[] = {1, 1, 1, 1, 2, 4, 4, 17, 37, 112, 256};
-        record.push_back(startsWithCell && i < 2 ? 50 + below(12) : below(limits[below(std::size(limits))]));
+    const auto below = [&](int limit) { return static_cast<int>(random() % limit); };
+    const auto anySize = [&] { return below(std::array{2, 4, 8, 17, 37, 200, 65536}[below(7)]); };
+    ByteWriter record = StartCommand(static_cast<CommandId>(below(94)));
+    const int layout = below(6);
+    if (layout == 0) {
+        for (const int field : {below(3), below(3), below(256), currentLevel})
+            record.uint8(field);
     }
-    return record;
+    if (layout <= 3) {
+        Point cell = below(4) != 0 ? MyPlayer().cell() + Point{below(9) - 4, below(9) - 4} : Point{below(113), 111};
+        Transfer(record, cell);
+    }
+    if (layout <= 1 && floorItemCount > 0 && below(2) == 0) {
+        ItemDescription item = DescribeItem(items[floorItemList[below(floorItemCount)]]);
+        Transfer(record, item);
+    }
+    if (layout == 5)
+        record.uint8(below(8));
+    while (record.position() < 60)
+        record.uint16(anySize());
+    return record.release();
 }
 
+// Run it with --gtest_shuffle for other packets each time.
 TEST_F(CommandsTest, NoPacketEndsTheGame)
 {
-    std::minstd_rand random(testing::UnitTest::GetInstance()->random_seed() * GTEST_FLAG_GET(shuffle) + 1);
-    for (const int level : {TownLevel, 2}) {
-        StartGame({.level = level, .multiplayer = true});
-        if (level != TownLevel)
-            PlaceHero(monsters[GolemSlots + 1].cell() + Direction::South);
+    std::minstd_rand random(GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 1);
+    for (const int level : {TownLevel, 1 + static_cast<int>(random() % 14)}) {
+        StartGame({.seed = static_cast<uint32_t>(random()), .level = level, .multiplayer = true});
         for (int round = 0; round < 1500; round++) {
             if (!peer().active || peer().levelChanging || !IsOnThisLevel(peer()) || round % 50 == 0)
                 network.addPeer(Peer, "Guest", hero().cell());

@@ -16,7 +16,7 @@ bool IsFloorFire(const Missile &missile)
 bool HitMonsterOn(Point cell, const Missile &missile, const Strike &strike)
 {
     const int entry = monsterMap.valueOr(cell, 0);
-    if (entry == 0)
+    if (entry == 0 || IsInTown()) // There the grid holds the townsfolk.
         return false;
     const int monster = OccupantIndex(entry);
     const bool standing = entry > 0;
@@ -28,8 +28,8 @@ bool HitMonsterOn(Point cell, const Missile &missile, const Strike &strike)
         return (standing || petrifiedInStride) && PlayerMissileHitsMonster(missile.casterIndex, monster, strike);
     }
     // Monsters spare each other, but not a golem that they are fighting.
-    return standing && CasterMonster(missile).flags.has(MonsterFlag::EnemyIsMonster) &&
-           monsters[monster].flags.has(MonsterFlag::Golem) && TrapMissileHitsMonster(monster, strike);
+    return standing && CasterMonster(missile).flags.has(MonsterFlag::EnemyIsMonster)
+           && monsters[monster].flags.has(MonsterFlag::Golem) && TrapMissileHitsMonster(monster, strike);
 }
 
 bool HitPlayerOn(Point cell, const Missile &missile, const Strike &strike)
@@ -44,8 +44,8 @@ bool HitPlayerOn(Point cell, const Missile &missile, const Strike &strike)
     if (IsFloorFire(missile))
         return !player.isDead() && MissileHitsPlayer(index, TrapCaster, strike, DeathLoot::Ear);
     if (IsFromPlayer(missile)) {
-        return index != missile.casterIndex && missile.kind != MissileId::HolyBolt &&
-               PlayerMissileHitsPlayer(missile.casterIndex, index, strike);
+        return index != missile.casterIndex && missile.kind != MissileId::HolyBolt
+               && PlayerMissileHitsPlayer(missile.casterIndex, index, strike);
     }
     return !player.isDead() && MissileHitsPlayer(index, missile.casterIndex, strike, DeathLoot::WornItems);
 }
