@@ -26,8 +26,8 @@ struct AffixFilter {
 
     bool admits(const ItemAffixDef &affix) const
     {
-        return (affix.kindMask & family) != 0 && affix.minLevel >= minLevel && affix.minLevel <= maxLevel &&
-               (affix.good || !onlyGood);
+        return (affix.kindMask & family) != 0 && affix.minLevel >= minLevel && affix.minLevel <= maxLevel
+               && (affix.good || !onlyGood);
     }
 };
 
@@ -122,8 +122,8 @@ const SpellDef &DrawSpell(int SpellDef::*firstLevel, int level)
     std::array<const SpellDef *, SpellCount> fitting;
     int count = 0;
     for (const SpellDef &spell : spellDefs) {
-        if (IsSpell(spell.id) && CanSpellBeFound(spell.id) && spell.*firstLevel != NeverFound &&
-            spell.*firstLevel <= std::max(level, 1))
+        if (IsSpell(spell.id) && CanSpellBeFound(spell.id) && spell.*firstLevel != NeverFound
+            && spell.*firstLevel <= std::max(level, 1))
             fitting[count++] = &spell;
     }
     return *fitting[RandomBelow(SpellCount) % count]; // Firebolt fits at every level.
@@ -139,7 +139,7 @@ void ChooseStaffPrefix(ItemInstance &staff, int level, const SpellDef &spell, bo
         if (staff.quality == ItemQuality::Normal)
             CopyText(staff.name, staff.identifiedName);
     }
-    PriceAffixes(staff); // Without a prefix this comes to 1, which is what the witch asks.
+    PriceAffixes(staff); // Without a prefix this comes to 1; such a staff is normal and sells by its `value`.
 }
 
 void ChooseStaffSpell(ItemInstance &staff, int level, bool onlyGood)
@@ -200,7 +200,8 @@ void RollItemBonuses(ItemInstance &item, int minLevel, int maxLevel, bool onlyGo
 
 void ChooseBookSpell(ItemInstance &book, int level)
 {
-    constexpr ItemGraphic CoverOfMagicType[] = {ItemGraphic::FireBook, ItemGraphic::LightningBook, ItemGraphic::MagicBook};
+    constexpr ItemGraphic CoverOfMagicType[] = {ItemGraphic::FireBook, ItemGraphic::LightningBook,
+                                                ItemGraphic::MagicBook};
     const SpellDef &spell = DrawSpell(&SpellDef::bookLevel, level);
     FormatText(book.name, "%s%s", book.name, spell.name);
     CopyText(book.identifiedName, book.name);
