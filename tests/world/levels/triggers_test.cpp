@@ -1,0 +1,142 @@
+#include "world/levels/triggers.h"
+
+#include <algorithm>
+
+#include "support/dungeon_test.h"
+#include "ui/cursor.h"
+#include "ui/info_box.h"
+#include "world/levels/portals.h"
+#include "world/missiles/missile.h"
+
+namespace vrk {
+namespace {
+
+using TriggerTest = DungeonTest;
+
+Point TriggerCell(MessageId message)
+{
+    for (const Trigger &trigger : ActiveTriggers()) {
+        if (trigger.message == message)
+            return trigger.cell();
+    }
+    ADD_FAILURE() << "no trigger for " << ToInt(message);
+    return {};
+}
+
+// Stands on the trigger, and returns the level where that leads.
+int Take(MessageId message)
+{
+    const int from = currentLevel;
+    PlaceHero(TriggerCell(message));
+    RunUntil([&] { return currentLevel != from; }, 20);
+    return currentLevel;
+}
+
+std::string TitleAt(Point cell)
+{
+    pointerY = 0;
+    SetHoverCell(cell);
+    CheckTriggerUnderCursor();
+    CheckTownPortalUnderCursor();
+    return pointerOnLevelTrigger ? infoBoxTitle : "";
+}
+
+// The pointer is over the picture of a town warp, which need not cover the cell that it leads to.
+bool IsOffered(const TownWarp &warp)
+{
+    for (const Point cell : PointsAround(warp.cell, 2)) {
+        if (TitleAt(cell).starts_with("Down to") && HoverCell() == warp.cell)
+            return true;
+    }
+    return false;
+}
+
+int CountTownPortals()
+{
+    return static_cast<int>(std::count_if(LiveMissiles().begin(), LiveMissiles().end(),
+                                          [](int index) { return missiles[index].kind == MissileId::TownPortal; }));
+}
+
+TEST_F(TriggerTest, StairsLeadDownAndBackUpAndSaySo)
+{
+    StartGame();
+    EXPECT_EQ(TitleAt(TownStairsCell), "Down to dungeon");
+    EXPECT_EQ(Take(MessageId::NextLevel), 1);
+    EXPECT_EQ(TitleAt(TriggerCell(MessageId::PreviousLevel)), "Up to town");
+    EXPECT_EQ(TitleAt(hero().cell()), "");
+
+    for (const int level : {4, 8, 12, 14}) {
+        GoToLevel(level);
+        EXPECT_EQ(TitleAt(TriggerCell(MessageId::NextLevel)), Format("Down to level %d", level + 1));
+        EXPECT_EQ(Take(MessageId::NextLevel), level + 1);
+        EXPECT_EQ(TitleAt(TriggerCell(MessageId::PreviousLevel)), Format("Up to level %d", level));
+        EXPECT_EQ(Take(MessageId::PreviousLevel), level);
+    }
+}
+
+TEST_F(TriggerTest, ATownWarpOpensOnceItHasBeenTakenFromBelow)
+{
+    StartGame();
+    for (const TownWarp &warp : TownWarps) {
+        EXPECT_FALSE(IsOffered(warp));
+        GoToLevel(warp.level);
+        EXPECT_EQ(TitleAt(TriggerCell(MessageId::TownShortcutUp)), "Up to town");
+        EXPECT_EQ(Take(MessageId::TownShortcutUp), TownLevel);
+        EXPECT_EQ(hero().cell(), warp.arrival);
+        EXPECT_TRUE(IsOffered(warp));
+    }
+    EXPECT_EQ(Take(MessageId::TownShortcutDown), FirstCatacombsLevel);
+}
+
+TEST_F(TriggerTest, InMultiplayerAWeakHeroIsTurnedAwayFromAWarp)
+{
+    StartGame({.multiplayer = true});
+    hero().charLevel = 7;
+    EXPECT_EQ(Take(MessageId::TownShortcutDown), TownLevel);
+    EXPECT_EQ(hero().cell(), TownWarps[0].arrival);
+    hero().charLevel = 8;
+    EXPECT_EQ(Take(MessageId::TownShortcutDown), FirstCatacombsLevel);
+}
+
+TEST_F(TriggerTest, AnItemInTheHandIsLeftAtTheStairs)
+{
+    StartGame();
+    hero().heldItem = Plain(ItemBase::Dagger);
+    SetCursorGraphic(CursorOfItem(hero().heldItem.graphic));
+    EXPECT_EQ(Take(MessageId::NextLevel), 1);
+    EXPECT_FALSE(IsHoldingItem());
+    GoToLevel(TownLevel);
+    EXPECT_EQ(CountOnFloor(ItemBase::Dagger), 1);
+}
+
+TEST_F(TriggerTest, ASixthTriggerIsDropped)
+{
+    ClearTriggers();
+    for (int i = 0; i <= MaxTriggers; i++)
+        AddTrigger({i, i}, MessageId::NextLevel);
+    EXPECT_EQ(triggerCount, MaxTriggers);
+}
+
+TEST_F(TriggerTest, APortalOnASetLevelIsNotOnTheDungeonLevelOfTheSameNumber)
+{
+    StartOnLevelOf(QuestId::KingVadidi);
+    GoToSetLevel(SetLevel::KingsTomb);
+    const Point cell = hero().cell() + Point{0, 2};
+    townPortals[0] = {true, cell.x, cell.y, ToInt(SetLevel::KingsTomb), levelType, true};
+    RestorePortals();
+    EXPECT_EQ(CountTownPortals(), 1);
+
+    Take(MessageId::ReturnFromSetLevel);
+    GoToLevel(ToInt(SetLevel::KingsTomb));
+    EXPECT_EQ(CountTownPortals(), 0);
+    GoToLevel(TownLevel);
+    EXPECT_EQ(CountTownPortals(), 1);
+
+    EXPECT_EQ(TitleAt(townPortalDrops[0] - Point{2, 2}), "Town Portal");
+    EXPECT_STREQ(infoBoxLines[0], "from Tester");
+    EXPECT_EQ(HoverCell(), townPortalDrops[0]);
+    EXPECT_EQ(TitleAt(townPortalDrops[0] - Point{2, 0}), "");
+}
+
+} // namespace
+} // namespace vrk
