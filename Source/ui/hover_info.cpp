@@ -90,8 +90,10 @@ void DescribeHeldItem(const ItemInstance &item)
 
 void NameObject(int object)
 {
-    SetInfoBoxTitle(ObjectDisplayName(object));
-    if (objects[object].trapped && MyPlayer().heroClass == HeroClass::Rogue)
+    const std::string name = ObjectDisplayName(object);
+    const bool trapSeen = objects[object].trapped && MyPlayer().heroClass == HeroClass::Rogue;
+    SetInfoBoxTitle(trapSeen ? Format("Trapped %s", name.c_str()) : name);
+    if (trapSeen)
         infoBoxColour = PanelTextColour::Red;
 }
 

@@ -40,8 +40,8 @@ const Missile *PortalUnderCursor(MissileId kind)
 
 bool IsPortalOnLevel(const TownPortal &portal)
 {
-    return portal.open && portal.onSetLevel == setLevelActive &&
-           portal.level == (setLevelActive ? ToInt(setLevelNumber) : currentLevel);
+    return portal.open && portal.onSetLevel == setLevelActive
+           && portal.level == (setLevelActive ? ToInt(setLevelNumber) : currentLevel);
 }
 
 void RestorePortals()

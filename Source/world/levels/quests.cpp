@@ -116,8 +116,8 @@ void InitQuests()
 
 bool IsQuestOnLevel(QuestId quest)
 {
-    return !setLevelActive && questStates[quest].level == currentLevel &&
-           questStates[quest].state != QuestState::Absent && (IsSinglePlayer() || questTemplates[quest].inMultiplayer);
+    return !setLevelActive && questStates[quest].level == currentLevel && questStates[quest].state != QuestState::Absent
+           && (IsSinglePlayer() || questTemplates[quest].inMultiplayer);
 }
 
 void StartQuest(QuestId quest)

@@ -123,6 +123,12 @@ void LoadCathedralPlan(const char *file)
     VaryCathedralFloor();
 }
 
+void LoadCathedralPreMap(const char *file)
+{
+    LoadCathedralPlan(file);
+    preMap = megaMap;
+}
+
 void PlaceInhabitants(const char *file)
 {
     const DunFile dun = LoadDunFile(file, DunLayer::Objects);
@@ -132,8 +138,7 @@ void PlaceInhabitants(const char *file)
 
 void LoadCathedralSetMap(const char *openFile, const char *closedFile)
 {
-    LoadCathedralPlan(openFile);
-    preMap = megaMap;
+    LoadCathedralPreMap(openFile);
     LoadCathedralPlan(closedFile);
     BuildCathedralPieceMap();
     SetCathedralSpecialTiles(WholeMap);

@@ -97,7 +97,7 @@ void FurnishGuardedItem(int theme)
     const size_t choice = RandomBelow(100);
     const std::vector<Point> cells = ThemeFloorCells(theme);
     if (!cells.empty())
-        Land(DropGoodItem(cells[choice % cells.size()], {.onlyGood = true, .placedByLevel = true}));
+        Land(DropGoodItem(cells[choice % cells.size()], {.placedByLevel = true}));
 }
 
 void FurnishSkeletonRoom(int theme)

@@ -66,8 +66,8 @@ bool PassesThreeByThree(int theme, Point centre)
 bool CanHoldShrine(int theme, Point cell, Point along)
 {
     const Point wall = cell - Point{along.y, along.x};
-    return pieceTrap[pieceMap.valueOr(wall, 0)] && IsThemeFloor(theme, cell - along) &&
-           IsThemeFloor(theme, cell + along) && objectMap[wall - along] == 0 && objectMap[wall + along] == 0;
+    return pieceTrap[pieceMap.valueOr(wall, 0)] && IsThemeFloor(theme, cell - along)
+           && IsThemeFloor(theme, cell + along) && objectMap[wall - along] == 0 && objectMap[wall + along] == 0;
 }
 
 int FindMonsterType(bool (*wanted)(MonsterKind))
@@ -118,10 +118,10 @@ bool CanHoldTheme(int region)
             return false;
     }
     const std::vector<Point> cells = RegionCells(region);
-    return cells.size() >= MinRegionCells && cells.size() <= MaxRegionCells &&
-           std::none_of(cells.begin(), cells.end(), [](Point cell) {
-               return cellFlags[cell].has(CellFlag::Populated) || OpensOntoAnotherRegion(cell);
-           });
+    return cells.size() >= MinRegionCells && cells.size() <= MaxRegionCells
+           && std::none_of(cells.begin(), cells.end(), [](Point cell) {
+                  return cellFlags[cell].has(CellFlag::Populated) || OpensOntoAnotherRegion(cell);
+              });
 }
 
 void SelectCathedralThemes()

@@ -112,8 +112,8 @@ std::string TitleOf(const Staircase &stairs)
 
 bool CheckStaircase(const Staircase &stairs)
 {
-    if (stairs.type != levelType || (stairs.level != AnyLevel && stairs.level != currentLevel) ||
-        !IsPointerOver(stairs.pieces, stairs.lookAhead))
+    if (stairs.type != levelType || (stairs.level != AnyLevel && stairs.level != currentLevel)
+        || !IsPointerOver(stairs.pieces, stairs.lookAhead))
         return false;
     for (const Trigger &trigger : ActiveTriggers()) {
         if (trigger.message == stairs.message && CellDistance(trigger.cell(), HoverCell()) <= stairs.reach) {

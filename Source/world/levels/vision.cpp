@@ -38,7 +38,8 @@ template <class Change> void ChangeVision(int id, Change change)
 
 void HideAround(Point centre, int radius)
 {
-    for (const Point cell : PointsIn(Rect::Spanning(centre - Point{radius + 1, radius + 1}, centre + Point{radius, radius}))) {
+    for (const Point cell :
+         PointsIn(Rect::Spanning(centre - Point{radius + 1, radius + 1}, centre + Point{radius, radius}))) {
         if (IsOnMap(cell))
             cellFlags[cell].clear({CellFlag::Visible, CellFlag::Lit});
     }

@@ -24,7 +24,7 @@ constexpr std::array<MissileId, ChestTrapKinds> ChestTraps = {MissileId::Arrow, 
 void DropOneFromChest(const Operation &use)
 {
     if (setLevelActive)
-        DropGoodItem(use.object.cell(), {.onlyGood = true, .send = use.sendItems});
+        DropGoodItem(use.object.cell(), {.send = use.sendItems});
     else if (use.object.chestRoll() != 0)
         DropRandomItemOrGold(use.object.cell(), {.send = use.sendItems});
     else

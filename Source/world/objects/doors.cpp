@@ -107,7 +107,8 @@ void LayClosedPieces(DungeonObject &door)
     }
     SetCellPiece(door.cell(), door.closedPiece());
     if (door.closedFramePiece() == FrameCorner && pieceMap[FrameCell(door)] == FrameCornerBothOpen)
-        SetCellPiece(FrameCell(door), door.kind == ObjectKind::CathedralDoor1 ? FrameCornerSecondOpen : FrameCornerFirstOpen);
+        SetCellPiece(FrameCell(door),
+                     door.kind == ObjectKind::CathedralDoor1 ? FrameCornerSecondOpen : FrameCornerFirstOpen);
     else
         SetCellPiece(FrameCell(door), door.closedFramePiece());
 }
@@ -196,8 +197,8 @@ void OpenDoorsNearMonster(int monster)
     const Point position = monsters[monster].cell();
     for (const Point cell : PointsAround(position, 1)) {
         DungeonObject *door = ObjectAt(cell);
-        if (door != nullptr && door->isDoor && door->doorState() == DoorState::Closed &&
-            IsWithinReachOfDoor(*door, position))
+        if (door != nullptr && door->isDoor && door->doorState() == DoorState::Closed
+            && IsWithinReachOfDoor(*door, position))
             ToggleDoor(myPlayerIndex, *door);
     }
 }

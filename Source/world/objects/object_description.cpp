@@ -14,9 +14,12 @@ namespace vrk {
 namespace {
 
 constexpr std::array<const char *, LoreBookCount> LoreTitles = {
-    "The Great Conflict", "The Wages of Sin are War", "The Tale of the Devodazu", //
-    "The Dark Exile",     "The Sin War",              "The Binding of the Three", //
-    "The Realms Beyond",  "Tale of the Three",        "The Black King",
+    "The Great Conflict",       "The Wages of Sin are War",
+    "The Tale of the Devodazu", //
+    "The Dark Exile",           "The Sin War",
+    "The Binding of the Three", //
+    "The Realms Beyond",        "Tale of the Three",
+    "The Black King",
 };
 
 constexpr EnumArray<DoorState, const char *, 3> DoorNames = {"Closed Door", "Open Door", "Blocked Door"};
@@ -29,8 +32,8 @@ bool IsBelow(int value, int limit)
 bool IsSoundDoor(DungeonObject &door)
 {
     const NumberRange pieces{0, static_cast<int>(levelPieceFile.size())};
-    return door.x > 0 && door.y > 0 && DoorNames.contains(door.doorState()) && pieces.contains(door.closedPiece()) &&
-           pieces.contains(door.closedFramePiece());
+    return door.x > 0 && door.y > 0 && DoorNames.contains(door.doorState()) && pieces.contains(door.closedPiece())
+           && pieces.contains(door.closedFramePiece());
 }
 
 bool HasSoundVariables(DungeonObject object)
@@ -81,8 +84,8 @@ bool IsSoundObject(const DungeonObject &object)
         if (!Modest.contains(value))
             return false;
     }
-    return object.width == objectKindTable[object.kind].width &&
-           NumberRange{NoLight, MaxLights - 1}.contains(object.lightId) && HasSoundVariables(object);
+    return object.width == objectKindTable[object.kind].width
+           && NumberRange{NoLight, MaxLights - 1}.contains(object.lightId) && HasSoundVariables(object);
 }
 
 std::string ObjectDisplayName(int object)

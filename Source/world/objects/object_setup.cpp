@@ -134,11 +134,11 @@ void SetUpStand(DungeonObject &stand, bool holdsItem)
 void SetUpLoreBook(DungeonObject &book)
 {
     constexpr int Chapters = 3;
-    constexpr int LevelsPerChapter = 4;
 
     SetSeed(levelSeeds[FinalLevel]); // The rest of the level is placed from here on; stored seeds rely on it.
     book.loreStoryline() = RandomBelow(LoreBookCount / Chapters);
-    book.loreTitle() = Chapters * book.loreStoryline() + (currentLevel / LevelsPerChapter + Chapters - 1) % Chapters;
+    book.loreTitle() =
+        Chapters * book.loreStoryline() + (currentLevel / LevelsPerLoreChapter + Chapters - 1) % Chapters;
     book.loreSpeech() = ToInt(SpeechId::LoreGreatConflict) + book.loreTitle();
     book.loreOpenFrame() = LastObjectFrame(book.kind) - 2 * book.loreStoryline();
     book.animFrame = book.loreOpenFrame() - 1;

@@ -21,12 +21,12 @@ void UpdateObjectLight(DungeonObject &object, int radius)
     if (object.lightState() == StaticLight)
         return;
     const bool seen = std::any_of(players.begin(), players.end(), [&](const Player &player) {
-        return player.active && player.dungeonLevel == currentLevel &&
-               CellDistance(player.cell(), object.cell()) < radius + SightMargin;
+        return player.active && player.dungeonLevel == currentLevel
+               && CellDistance(player.cell(), object.cell()) < radius + SightMargin;
     });
     // Lights are not kept when the level is left, so on a later visit the number may be another's.
-    const bool lit = object.lightState() == LightOn && object.lightId != NoLight &&
-                     lightSources[object.lightId].cell() == object.cell();
+    const bool lit = object.lightState() == LightOn && object.lightId != NoLight
+                     && lightSources[object.lightId].cell() == object.cell();
     if (seen && !lit)
         object.lightId = AddLightSource(object.cell(), radius);
     if (!seen && lit)

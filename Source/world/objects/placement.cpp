@@ -1,8 +1,8 @@
+#include "world/objects/placement.h"
 #include "engine/random.h"
 #include "world/levels/level.h"
 #include "world/levels/pieces.h"
 #include "world/levels/set_pieces.h"
-#include "world/objects/placement.h"
 
 namespace vrk {
 namespace {
@@ -52,8 +52,8 @@ void PlaceBarrelGroup(Point cell)
 
 bool IsCellFreeForObject(Point cell)
 {
-    if (IsCellSolid(cell) || monsterMap[cell] != 0 || playerMap[cell] != 0 || objectMap[cell] != 0 ||
-        cellFlags[cell].has(CellFlag::Populated))
+    if (IsCellSolid(cell) || monsterMap[cell] != 0 || playerMap[cell] != 0 || objectMap[cell] != 0
+        || cellFlags[cell].has(CellFlag::Populated))
         return false;
     return levelType != LevelType::Cathedral || !CathedralPiece::KeptFreeOfObjects.contains(pieceMap[cell]);
 }

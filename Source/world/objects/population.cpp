@@ -98,35 +98,45 @@ void CreateQuestBook(Kind kind, QuestId quest, std::optional<Point> cell, Rect r
     }
 }
 
-// The levers of each quarter open the next one.
-void PopulateFinalLevel()
+// Only levers get the range: any other object keeps its own values in those variables.
+void LoadSetPieceObjectsWithRange(const char *file, Point corner, Rect range, int group)
 {
-    constexpr std::array<Point, 3> OpenedSizes = {{{11, 12}, {11, 11}, {9, 9}}};
-    for (size_t quarter = 0; quarter < OpenedSizes.size(); quarter++) {
-        const int first = objectCount;
-        LoadSetPieceObjects(FinalQuarterClosedFiles[quarter], finalLevelPiecePositions[quarter]);
-        const Point next = finalLevelPiecePositions[quarter + 1];
-        for (const int index : ActiveObjects().subspan(first)) {
-            if (objects[index].kind != Kind::SkullLever && objects[index].kind != Kind::Lever)
-                continue;
-            objects[index].setMapRange(Rect::Spanning(next, next + OpenedSizes[quarter]));
-            objects[index].group() = static_cast<int>(quarter) + 1;
+    const int first = objectCount;
+    LoadSetPieceObjects(file, corner);
+    for (const int index : ActiveObjects().subspan(first)) {
+        if (DungeonObject &lever = objects[index]; lever.kind == Kind::SkullLever || lever.kind == Kind::Lever) {
+            lever.setMapRange(range);
+            lever.group() = group;
         }
     }
 }
 
+// The levers of each quarter open the next one.
+void PopulateFinalLevel()
+{
+    constexpr std::array<Point, 3> OpenedSizes = {{{11, 12}, {11, 11}, {9, 9}}};
+    for (int quarter = 0; quarter < static_cast<int>(OpenedSizes.size()); quarter++) {
+        const Point next = finalLevelPiecePositions[quarter + 1];
+        LoadSetPieceObjectsWithRange(FinalQuarterClosedFiles[quarter], finalLevelPiecePositions[quarter],
+                                     Rect::Spanning(next, next + OpenedSizes[quarter]), quarter + 1);
+    }
+}
+
+// The lore book among its candles.
+void PlaceObjectGroup()
+{
+    if (const std::optional<Point> cell = FindFreeArea({-3, -2, 7, 5}, SquareTries))
+        CreateGroup(LoreBookGroup, *cell);
+}
+
 void PlaceLandmarks()
 {
-    constexpr int LevelsPerChapter = 4;
-
     if (currentLevel == FirstCavesLevel && IsSinglePlayer())
         CreateIfFound(Kind::SlainHero, FindRandomObjectCell());
     if (IsQuestOnLevel(QuestId::BlackMushroom) && questStates[QuestId::BlackMushroom].state == QuestState::Waiting)
         CreateIfFound(Kind::MushroomPatch, FindRandomObjectCell());
-    if (currentLevel % LevelsPerChapter != 0)
-        return;
-    if (const std::optional<Point> cell = FindFreeArea({-3, -2, 7, 5}, SquareTries))
-        CreateGroup(LoreBookGroup, *cell);
+    if (currentLevel % LevelsPerLoreChapter == 0)
+        PlaceObjectGroup();
 }
 
 void FurnishButcherRoom()
@@ -252,8 +262,8 @@ void TryWallTrap(DungeonObject &guarded)
     Point wall = guarded.cell() + step;
     while (!IsCellSolid(wall))
         wall += step;
-    if (!IsOnMap(wall) || cellFlags[wall].has(CellFlag::Populated) || !pieceTrap[pieceMap[wall]] ||
-        CellDistance(wall, guarded.cell()) <= 1)
+    if (!IsOnMap(wall) || cellFlags[wall].has(CellFlag::Populated) || !pieceTrap[pieceMap[wall]]
+        || CellDistance(wall, guarded.cell()) <= 1)
         return;
     if (DungeonObject *trap = CreateObject(alongX ? Kind::WallTrap1 : Kind::WallTrap2, wall)) {
         trap->setGuardedCell(guarded.cell());
@@ -264,7 +274,8 @@ void TryWallTrap(DungeonObject &guarded)
 void PlaceWallTraps()
 {
     for (const Point cell : PointsIn(WholeMap)) {
-        if (objectMap[cell] > 0 && RandomBelow(100) < WallTrapPercent() && objectKindTable[ObjectAt(cell)->kind].trapable)
+        if (objectMap[cell] > 0 && RandomBelow(100) < WallTrapPercent()
+            && objectKindTable[ObjectAt(cell)->kind].trapable)
             TryWallTrap(*ObjectAt(cell));
     }
 }
@@ -274,8 +285,8 @@ void TrapChests()
     constexpr int TrappedPercent = 10;
     for (const Point cell : PointsIn(WholeMap)) {
         DungeonObject *chest = ObjectAt(cell);
-        if (chest == nullptr || chest->kind < Kind::SmallChest || chest->kind > Kind::LargeChest || chest->trapped ||
-            RandomBelow(100) >= TrappedPercent)
+        if (chest == nullptr || chest->kind < Kind::SmallChest || chest->kind > Kind::LargeChest || chest->trapped
+            || RandomBelow(100) >= TrappedPercent)
             continue;
         chest->kind = static_cast<Kind>(ToInt(chest->kind) - ToInt(Kind::SmallChest) + ToInt(Kind::TrappedSmallChest));
         chest->trapped = true;

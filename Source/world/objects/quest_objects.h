@@ -8,6 +8,7 @@
 namespace vrk {
 
 constexpr int LoreBookCount = 9;
+constexpr int LevelsPerLoreChapter = 4;
 
 // The set piece's part of the plan, grown by `margin` megatiles to the right and below.
 Rect SetPieceRange(int margin);

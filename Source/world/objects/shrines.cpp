@@ -29,7 +29,7 @@ struct ShrineDef {
 using Message = ScreenMessage;
 
 // clang-format off
-constexpr EnumArray<ShrineKind, ShrineDef> Shrines = {{{
+constexpr EnumArray<ShrineKind, ShrineDef> shrineTable = {{{
     {"Mysterious",   Message::SomeAreWeakened},
     {"Hidden",       Message::NewStrengthIsForged},
     {"Gloomy",       Message::ThoseWhoDefend,        GameMode::SinglePlayer},
@@ -62,7 +62,7 @@ constexpr EnumArray<ShrineKind, ShrineDef> Shrines = {{{
 bool IsAvailable(ShrineKind kind)
 {
     const GameMode excluded = IsSinglePlayer() ? GameMode::Multiplayer : GameMode::SinglePlayer;
-    return Shrines[kind].mode != excluded && currentLevel <= Shrines[kind].maxLevel;
+    return shrineTable[kind].mode != excluded && currentLevel <= shrineTable[kind].maxLevel;
 }
 
 void RefillChests()
@@ -130,7 +130,7 @@ void ApplyOwnEffect(ShrineKind kind, int player, Point cell)
     default:                                                           break;
     }
     // clang-format on
-    QueueScreenMessage(Shrines[kind].message);
+    QueueScreenMessage(shrineTable[kind].message);
 }
 
 // What the local player gets from a shrine that another player used.
@@ -188,13 +188,13 @@ void ShiftOneAttribute(int player)
 
 const char *ShrineName(ShrineKind kind)
 {
-    return Shrines[kind].name;
+    return shrineTable[kind].name;
 }
 
 ShrineKind RandomShrineKind(bool byChance)
 {
     for (;;) {
-        const auto kind = static_cast<ShrineKind>(RandomBelow(Shrines.size()));
+        const auto kind = static_cast<ShrineKind>(RandomBelow(shrineTable.size()));
         if (IsAvailable(kind) && !(byChance && kind == ShrineKind::Thaumaturgic))
             return kind;
     }

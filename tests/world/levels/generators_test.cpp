@@ -39,7 +39,8 @@ TEST_F(GeneratorTest, StoredSeedsStillGiveTheSameLevels)
 {
     for (const CatalogueEntry &pinned : LevelCatalogue()) {
         const CatalogueEntry now = Rebuilt(pinned);
-        EXPECT_TRUE(now == pinned) << Format("seed %u, level %d: 0x%08X, %d", now.seed, now.level, now.digest, now.draws);
+        EXPECT_TRUE(now == pinned) << Format("seed %u, level %d: 0x%08X, %d", now.seed, now.level, now.digest,
+                                             now.draws);
     }
 }
 

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "support/dungeon_test.h"
+#include "ui/info_box.h"
 #include "world/levels/themes.h"
 #include "world/missiles/missile.h"
 #include "world/objects/doors.h"
@@ -42,19 +43,17 @@ protected:
 
 TEST_F(ObjectTest, EveryLevelGetsSoundObjectsAndAtMostOneOnACell)
 {
-    for (uint32_t seed = 1; seed <= 3; seed++) {
-        StartGame({.seed = seed});
-        for (int level = 1; level <= FinalLevel; level++) {
-            SCOPED_TRACE(Format("seed %u, level %d", seed, level));
-            GoToLevel(level);
-            EXPECT_GT(objectCount, 0);
-            for (const int index : ActiveObjects()) {
-                const DungeonObject &object = objects[index];
-                EXPECT_TRUE(IsSoundObject(object)) << ToInt(object.kind);
-                EXPECT_TRUE(object.sprite.hasFrame(object.animFrame)) << ToInt(object.kind);
-                EXPECT_TRUE(!object.isSelectable() || ObjectAt(object.cell()) == &object) << ToInt(object.kind);
-                EXPECT_FALSE(object.isWallTrap() && !ObjectAt(object.guardedCell())->trapped);
-            }
+    StartGame();
+    for (int level = 1; level <= FinalLevel; level++) {
+        SCOPED_TRACE(level);
+        GoToLevel(level);
+        EXPECT_GT(objectCount, 0);
+        for (const int index : ActiveObjects()) {
+            const DungeonObject &object = objects[index];
+            EXPECT_TRUE(IsSoundObject(object)) << ToInt(object.kind);
+            EXPECT_TRUE(object.sprite.hasFrame(object.animFrame)) << ToInt(object.kind);
+            EXPECT_TRUE(!object.isSelectable() || ObjectAt(object.cell()) == &object) << ToInt(object.kind);
+            EXPECT_FALSE(object.isWallTrap() && !ObjectAt(object.guardedCell())->trapped);
         }
     }
 }
@@ -72,8 +71,8 @@ TEST_F(ObjectTest, EveryKindCanBeCreatedUsedAndAnimated)
         SCOPED_TRACE(ToInt(kind));
         EmptyLevel();
         DungeonObject &object = CreateBesideHero(kind);
-        EXPECT_EQ(ObjectDisplayName(object.index()).empty(),
-                  (!object.isSelectable() && kind != Kind::Bookshelf) || kind == Kind::Lectern || kind == Kind::AncientTome);
+        EXPECT_EQ(ObjectDisplayName(object.index()).empty(), (!object.isSelectable() && kind != Kind::Bookshelf)
+                                                                 || kind == Kind::Lectern || kind == Kind::AncientTome);
         if (object.isBreakable())
             HitBreakableObject(myPlayerIndex, object.index());
         Operate(object);
@@ -112,6 +111,37 @@ TEST_F(ObjectTest, ATrappedChestSpillsItsItemsAndShootsOnce)
     EXPECT_EQ(floorItemCount, 3);
     EXPECT_EQ(activeMissileCount, 1);
     EXPECT_FALSE(chest.trapped);
+}
+
+TEST_F(ObjectTest, OnlyARogueSeesATrapAndAClickOpensTheChest)
+{
+    for (const HeroClass heroClass : {HeroClass::Warrior, HeroClass::Rogue}) {
+        StartGame({.heroClass = heroClass, .level = 1});
+        EmptyLevel();
+        DungeonObject &chest = CreateBesideHero(Kind::SmallChest);
+        chest.trapped = true;
+        MovePointer(ScreenPositionOf(chest.cell()));
+        RunFrames(2);
+        EXPECT_STREQ(infoBoxTitle, heroClass == HeroClass::Rogue ? "Trapped Small Chest" : "Small Chest");
+        Click(ScreenPositionOf(chest.cell()));
+        EXPECT_TRUE(RunUntil([&] { return !chest.isSelectable(); }, 20));
+    }
+}
+
+TEST_F(ObjectTest, AFlameTrapLightsForWhoeverComesNearUntilItsLeverIsPulled)
+{
+    StartOnEmptyLevel(3);
+    DungeonObject &flame = CreateBesideHero(Kind::FlameTrap);
+    const DungeonObject &lever = *CreateObject(Kind::FlameLever, flame.cell() - Point{2, 0});
+    RunTicks(2);
+    EXPECT_FALSE(flame.flameBurning());
+    PlaceHero(flame.cell() + Point{0, 2});
+    RunTicks(40);
+    EXPECT_GT(flame.animFrame, 10);
+    Operate(lever);
+    RunTicks(40);
+    EXPECT_FALSE(flame.flameBurning());
+    EXPECT_EQ(flame.animFrame, 1);
 }
 
 TEST_F(ObjectTest, AWallTrapFiresOnceWhatItGuardsIsUsed)

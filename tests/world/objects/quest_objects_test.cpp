@@ -71,9 +71,9 @@ TEST_F(QuestObjectTest, AQuestBookOpensItsRoomForGood)
         Kind book;
         Point inside;
     };
-    for (const Case &each : {Case{QuestId::HallsOfTheBlind, Kind::BookOfTheBlind, {5, 5}},
-                             Case{QuestId::Warlord, Kind::SteelTome, {6, 6}},
-                             Case{QuestId::ChamberOfBone, Kind::MythicalBook, {7, 7}}}) {
+    for (const Case &each :
+         {Case{QuestId::HallsOfTheBlind, Kind::BookOfTheBlind, {5, 5}}, Case{QuestId::Warlord, Kind::SteelTome, {6, 6}},
+          Case{QuestId::ChamberOfBone, Kind::MythicalBook, {7, 7}}}) {
         SCOPED_TRACE(questTemplates[each.quest].name);
         const Quest &quest = StartOnLevelOf(each.quest, HeroClass::Rogue);
         EXPECT_FALSE(CanReach(SetPieceCell(each.inside)));

@@ -45,7 +45,10 @@ protected:
         return shrine;
     }
 
-    static int AttributeSum() { return hero().baseStrength + hero().baseMagic + hero().baseDexterity + hero().baseVitality; }
+    static int AttributeSum()
+    {
+        return hero().baseStrength + hero().baseMagic + hero().baseDexterity + hero().baseVitality;
+    }
 
     static int CountMissiles(MissileId kind)
     {

@@ -108,7 +108,7 @@ bool TryLayout(LevelEntry entry, Rect &setRoom)
     const QuestRoom *questRoom = QuestRoomOfLevel();
     RoomPlan roomPlan;
     const Rect firstRoom =
-        SketchCatacombsRooms(roomPlan, questRoom != nullptr ? std::optional(questRoom->size) : std::nullopt);
+        CreateCatacombsRooms(roomPlan, questRoom != nullptr ? std::optional(questRoom->size) : std::nullopt);
     if (questRoom != nullptr)
         setRoom = ReserveRoom(firstRoom);
     if (!FillCatacombsVoids(roomPlan))
@@ -137,8 +137,8 @@ void OpenLockedWalls(Point along, uint8_t wall, uint8_t door)
 {
     const Point across = Transposed(along);
     const auto dividesFloors = [&](Point p) {
-        return (MegaTileAt(p) == wall || MegaTileAt(p) == door) && MegaTileAt(p - across) == Floor &&
-               MegaTileAt(p + across) == Floor;
+        return (MegaTileAt(p) == wall || MegaTileAt(p) == door) && MegaTileAt(p - across) == Floor
+               && MegaTileAt(p + across) == Floor;
     };
     for (int line = 1; line < PlanSize - 1; line++) {
         for (Point p = across * line + along; PlanInterior.contains(p); p += along) {
@@ -179,7 +179,8 @@ void BuildLayout(uint32_t seed, LevelEntry entry, Rect &setRoom)
 {
     SetSeed(seed);
     SetSetPieceRect({});
-    while (!TryLayout(entry, setRoom)) {}
+    while (!TryLayout(entry, setRoom)) {
+    }
 }
 
 // A deep level without a quest room still keeps clear of the last one above it, so that one is laid out again first.

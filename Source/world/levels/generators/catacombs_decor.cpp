@@ -138,8 +138,8 @@ void CastShadows()
 {
     const auto shadowClass = [](Point position) { return catacombsShadowClass[megaMap[position]]; };
     for (const Point p : PointsIn(PlanWithoutFirstLines)) {
-        if (IsAnyOf(shadowClass(p), {WallEnd, WallXStart}) && shadowClass(p + Left + Above) == Floor &&
-            shadowClass(p + Left) == Floor) {
+        if (IsAnyOf(shadowClass(p), {WallEnd, WallXStart}) && shadowClass(p + Left + Above) == Floor
+            && shadowClass(p + Left) == Floor) {
             megaMap[p + Left + Above] = ShadowTip;
             megaMap[p + Left] = Shadow;
         }

@@ -46,7 +46,7 @@ class RoomSplitter {
 public:
     explicit RoomSplitter(RoomPlan &plan) : plan_(plan) {}
 
-    const std::vector<Hall> &halls() const { return halls_; }
+    const std::vector<Hall> &hallQueue() const { return hallQueue_; }
 
     CatacombsRoom fillFirst(CatacombsRoom area, std::optional<Point> forcedSize)
     {
@@ -92,7 +92,7 @@ private:
         const CatacombsRoom room = addRoom(area, size);
         const Point start = RandomWallPoint(room, towardParent);
         const Point end = RandomWallPoint(parent, -towardParent);
-        halls_.push_back({start, end, towardParent});
+        hallQueue_.push_back({start, end, towardParent});
         fillAround(area, room, size);
     }
 
@@ -116,7 +116,7 @@ private:
     }
 
     RoomPlan &plan_;
-    std::vector<Hall> halls_;
+    std::vector<Hall> hallQueue_;
     int roomCount_ = 0;
 };
 
@@ -242,12 +242,12 @@ void WallInHalls(RoomPlan &plan)
 
 } // namespace
 
-Rect SketchCatacombsRooms(RoomPlan &roomPlan, std::optional<Point> firstRoomSize)
+Rect CreateCatacombsRooms(RoomPlan &roomPlan, std::optional<Point> firstRoomSize)
 {
     roomPlan.fill(Sketch::Empty);
     RoomSplitter splitter(roomPlan);
     const CatacombsRoom first = splitter.fillFirst({2, 2, PlanSize - 1, PlanSize - 1}, firstRoomSize);
-    for (const Hall &hall : splitter.halls())
+    for (const Hall &hall : splitter.hallQueue())
         DigHall(roomPlan, hall);
     WallInHalls(roomPlan);
     return Rect::Spanning({first.x1, first.y1}, {first.x2, first.y2});

@@ -85,8 +85,8 @@ std::optional<Rect> MeasureRoom(const RoomPlan &plan, Point wall, Point outward)
     last -= along * Clearance;
 
     int depth = 1;
-    while (depth < MaxDepth && Plan::contains(wall + outward * (depth + 1)) &&
-           IsAllEmpty(plan, first + outward * depth, last + outward * depth))
+    while (depth < MaxDepth && Plan::contains(wall + outward * (depth + 1))
+           && IsAllEmpty(plan, first + outward * depth, last + outward * depth))
         depth++;
     depth -= Clearance;
     if (depth < MinRoomSide)

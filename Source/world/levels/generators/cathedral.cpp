@@ -276,7 +276,8 @@ void BuildCathedralPieceMap()
 
 void GenerateCathedral(LevelEntry entry)
 {
-    while (!TryLayout(entry)) {}
+    while (!TryLayout(entry)) {
+    }
     FinishCathedral();
     preMap = megaMap;
     ClearLevelGrids();

@@ -216,8 +216,8 @@ void CapWallEnds()
 void FixCorners()
 {
     for (const Point p : PointsIn(PlanInterior)) {
-        if (!planFlags[p].has(PlanFlag::Protected) && megaMap[p] == WallJoint && megaMap[p + Left] == Floor &&
-            megaMap[p + Above] == WallY) {
+        if (!planFlags[p].has(PlanFlag::Protected) && megaMap[p] == WallJoint && megaMap[p + Left] == Floor
+            && megaMap[p + Above] == WallY) {
             megaMap[p] = WallEnd;
             planFlags[p + Above] = planFlags[p + Above] & PlanFlag::Protected;
         }

@@ -99,8 +99,8 @@ constexpr WallStart WallStarts[] = {
 
 bool CanEndWall(int tile)
 {
-    return NumberRange{Pillar, WallXAtJoin}.contains(tile) ||
-           (NumberRange{WallEnd, OuterWallXStart}.contains(tile) && tile != Void);
+    return NumberRange{Pillar, WallXAtJoin}.contains(tile)
+           || (NumberRange{WallEnd, OuterWallXStart}.contains(tile) && tile != Void);
 }
 
 // The length of a wall from `start` over open floor to the next wall; 0 if there can be none.
@@ -109,8 +109,8 @@ int MeasureWall(Point start, Point step)
     const Point side = Transposed(step);
     int length = 1;
     Point end = start + step;
-    while (MegaTileAt(end) == Floor && MegaTileAt(end - side) == Floor && MegaTileAt(end + side) == Floor &&
-           IsUnflagged(end)) {
+    while (MegaTileAt(end) == Floor && MegaTileAt(end - side) == Floor && MegaTileAt(end + side) == Floor
+           && IsUnflagged(end)) {
         length++;
         end += step;
     }

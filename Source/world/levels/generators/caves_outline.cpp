@@ -146,16 +146,16 @@ void RoughenEdges(FloorMap &floor, Point along, bool rockFirst)
 }
 
 // Removes the floor that can be reached from `start`, and counts it.
-int FloodCavesLockout(FloorMap &unreached, Point start)
+int FloodCavesLockout(FloorMap &lockoutMap, Point start)
 {
     int count = 0;
     std::vector<Point> pending = {start};
     while (!pending.empty()) {
         const Point position = pending.back();
         pending.pop_back();
-        if (!unreached.valueOr(position, false))
+        if (!lockoutMap.valueOr(position, false))
             continue;
-        unreached[position] = false;
+        lockoutMap[position] = false;
         count++;
         for (const Point side : {Above, Below, Left, Right})
             pending.push_back(position + side);

@@ -31,10 +31,10 @@ class Pocket {
 public:
     explicit Pocket(Point start) : tiles_{start}
     {
-        enclosed_ = !(start.x + 1 >= PlanSize || leaksFromInside(start + Right) ||   //
-                      start.x <= 1 || leaksFromInside(start + Left) ||               //
-                      start.y + 1 >= PlanSize || leaksFromInside(start + Below) ||   //
-                      start.y <= 1 || leaksFromInside(start + Above));
+        enclosed_ = !(start.x + 1 >= PlanSize || CheckCavesSpawn(start + Right) || //
+                      start.x <= 1 || CheckCavesSpawn(start + Left) ||             //
+                      start.y + 1 >= PlanSize || CheckCavesSpawn(start + Below) || //
+                      start.y <= 1 || CheckCavesSpawn(start + Above));
     }
 
     bool enclosed() const { return enclosed_; }
@@ -64,23 +64,23 @@ private:
         return false;
     }
 
-    bool leaksFromInside(Point position)
+    bool CheckCavesSpawn(Point position)
     {
         if (const Visit result = visit(position); result != Visit::New)
             return result == Visit::Leaks;
         if (megaMap[position] != Rock)
-            return leaksOnSides(position, cavesSpawnTable[megaMap[position]], &Pocket::leaksFromEdge);
-        return leaksFromInside(position + Right) || leaksFromInside(position + Left) ||
-               leaksFromInside(position + Below) || leaksFromInside(position + Above);
+            return leaksOnSides(position, cavesSpawnTable[megaMap[position]], &Pocket::CheckCavesSpawnEdge);
+        return CheckCavesSpawn(position + Right) || CheckCavesSpawn(position + Left)
+               || CheckCavesSpawn(position + Below) || CheckCavesSpawn(position + Above);
     }
 
-    bool leaksFromEdge(Point position)
+    bool CheckCavesSpawnEdge(Point position)
     {
         if (const Visit result = visit(position); result != Visit::New)
             return result == Visit::Leaks;
         const int sides = cavesSpawnEdgeTable[megaMap[position]];
-        return leaksOnSides(position, sides, &Pocket::leaksFromEdge) ||
-               leaksOnSides(position, sides >> 4, &Pocket::leaksFromInside);
+        return leaksOnSides(position, sides, &Pocket::CheckCavesSpawnEdge)
+               || leaksOnSides(position, sides >> 4, &Pocket::CheckCavesSpawn);
     }
 
     std::vector<Point> tiles_;

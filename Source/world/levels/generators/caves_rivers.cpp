@@ -28,8 +28,8 @@ struct HeadingDef {
     uint8_t shore; // the shore of a pool that faces this way
     uint8_t mouth; // that shore with a river leaving it
     uint8_t straight;
-    uint8_t rockFace; // the face that lies ahead
-    uint8_t sink;     // that face with the river entering it
+    uint8_t rockFace;                               // the face that lies ahead
+    uint8_t sink;                                   // that face with the river entering it
     std::array<uint8_t, HeadingCount + 1> bendFrom; // by the heading before; 0 none
 };
 

@@ -106,7 +106,8 @@ void FloorPlan::convertToMegaTiles(const CornerTable &table) const
 {
     megaMap.fill(table[0]);
     for (const Point p : PointsIn(PlanWithoutLastLines))
-        megaMap[p] = table[isFloor(p) + 2 * isFloor(p + Right) + 4 * isFloor(p + Below) + 8 * isFloor(p + Right + Below)];
+        megaMap[p] =
+            table[isFloor(p) + 2 * isFloor(p + Right) + 4 * isFloor(p + Below) + 8 * isFloor(p + Right + Below)];
 }
 
 } // namespace vrk

@@ -136,8 +136,8 @@ bool DigCorridor(FloorPlan &quarter, Point ahead)
     for (int tried = 0; tried < Last; tried++, line = line % Last + 1) {
         const int depth = lastFloor(line);
         const Point wall = side * line + ahead * depth;
-        if (depth < 0 || depth == Last || line == Last || !quarter.isFloor(wall + side) ||
-            quarter.isFloor(wall + side + ahead))
+        if (depth < 0 || depth == Last || line == Last || !quarter.isFloor(wall + side)
+            || quarter.isFloor(wall + side + ahead))
             continue;
         quarter.fill(Rect::Spanning(wall + ahead, side * (line + 1) + ahead * Last));
         return true;
@@ -158,16 +158,17 @@ FloorPlan Mirrored(const FloorPlan &quarter)
 Rect BuildRooms()
 {
     for (;;) {
-        FloorPlan quarter(HalfSize, 1);
+        FloorPlan hellHalfPlan(HalfSize, 1);
         const Rect firstRoom = RandomFirstRoom();
-        quarter.fill(firstRoom);
-        quarter.growRooms(firstRoom, Coin() ? RoomAxis::X : RoomAxis::Y);
+        hellHalfPlan.fill(firstRoom);
+        hellHalfPlan.growRooms(firstRoom, Coin() ? RoomAxis::X : RoomAxis::Y);
         for (int i = 0; i < HalfSize; i++) {
-            quarter.set({i, 0}, false);
-            quarter.set({0, i}, false);
+            hellHalfPlan.set({i, 0}, false);
+            hellHalfPlan.set({0, i}, false);
         }
-        if (quarter.floorArea() >= MinQuarterFloorArea && DigCorridor(quarter, Right) && DigCorridor(quarter, Below)) {
-            Mirrored(quarter).convertToMegaTiles(hellConvTable);
+        if (hellHalfPlan.floorArea() >= MinQuarterFloorArea && DigCorridor(hellHalfPlan, Right)
+            && DigCorridor(hellHalfPlan, Below)) {
+            Mirrored(hellHalfPlan).convertToMegaTiles(hellConvTable);
             return firstRoom;
         }
     }
@@ -289,8 +290,8 @@ void FixCrossings()
 {
     constexpr int WallXEnd = 5;
     for (const Point p : PointsIn(PlanWithoutLastLines)) {
-        if (IsAnyOf(megaMap[p], {OuterCorner, OuterCorner + CappedWallOffset}) && megaMap[p + Right] == WallX &&
-            megaMap[p + Below] == WallXEnd)
+        if (IsAnyOf(megaMap[p], {OuterCorner, OuterCorner + CappedWallOffset}) && megaMap[p + Right] == WallX
+            && megaMap[p + Below] == WallXEnd)
             megaMap[p] = Crossing;
     }
 }
@@ -308,8 +309,8 @@ void CastShadows()
 void CapOuterWalls()
 {
     for (const Point p : PointsIn(PlanInterior)) {
-        if (NumberRange{OuterWallY, Void}.contains(megaMap[p]) &&
-            (megaMap[p + Right] < OuterWallY || megaMap[p + Below] < OuterWallY))
+        if (NumberRange{OuterWallY, Void}.contains(megaMap[p])
+            && (megaMap[p + Right] < OuterWallY || megaMap[p + Below] < OuterWallY))
             megaMap[p] += CappedWallOffset;
     }
 }
@@ -339,7 +340,8 @@ void KeepPentagramClear()
 
 void GenerateHell(LevelEntry entry)
 {
-    while (!TryLayout(entry)) {}
+    while (!TryLayout(entry)) {
+    }
     FixCrossings();
     if (currentLevel != FinalLevel)
         FindThemeRooms(7, Floor, 8, true);

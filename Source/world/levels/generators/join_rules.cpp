@@ -24,7 +24,8 @@ bool Holds(const NeighbourTest &test, Point centre, PlanEdges edges)
 
 void ApplyRule(const JoinRule &rule, Point centre, PlanEdges edges)
 {
-    for (const NeighbourTest &test : {NeighbourTest{rule.target, rule.from}, rule.when, rule.andWhen, rule.andAlsoWhen}) {
+    for (const NeighbourTest &test :
+         {NeighbourTest{rule.target, rule.from}, rule.when, rule.andWhen, rule.andAlsoWhen}) {
         if (!Holds(test, centre, edges))
             return;
     }
