@@ -82,7 +82,7 @@ void TypeInGoldSplitDialog(char character)
 void DrawGoldSplitDialog()
 {
     DrawCel({415, 338}, goldSplitCel, 1, 261);
-    DrawPromptLine(87, Format("You have %i gold", goldSplitPile));
+    DrawPromptLine(87, Format("You have %u gold", static_cast<unsigned>(goldSplitPile)));
     DrawPromptLine(103, Format("%s.  How many do", goldSplitPile == 1 ? "piece" : "pieces"));
     DrawPromptLine(121, "you want to remove?");
 

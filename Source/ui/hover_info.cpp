@@ -114,15 +114,15 @@ void ListElements(const char *heading, bool magic, bool fire, bool lightning)
 {
     if (magic || fire || lightning)
         AddInfoBoxLine(
-            Format("%s : %s%s%s", heading, magic ? "Magic " : "", fire ? "Fire " : "", lightning ? "Lightning " : ""));
+            Format("%s%s%s%s", heading, magic ? "Magic " : "", fire ? "Fire " : "", lightning ? "Lightning " : ""));
 }
 
 void ListResistances(Resistances flags)
 {
     if (!flags.hasAny(AnyResistance | AnyImmunity))
         AddInfoBoxLine("No magic resistance");
-    ListElements("Resists", flags.has(ResistMagic), flags.has(ResistFire), flags.has(ResistLightning));
-    ListElements("Immune", flags.has(ImmuneMagic), flags.has(ImmuneFire), flags.has(ImmuneLightning));
+    ListElements("Resists : ", flags.has(ResistMagic), flags.has(ResistFire), flags.has(ResistLightning));
+    ListElements("Immune : ", flags.has(ImmuneMagic), flags.has(ImmuneFire), flags.has(ImmuneLightning));
 }
 
 // The more of a kind the hero has killed, the more he knows about it.

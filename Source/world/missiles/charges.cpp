@@ -53,8 +53,9 @@ void StartRide(Missile &missile, const Launch &launch, int speed)
 // Draws the rider with the cell that it is heading into, where it could stand there, so that it passes in front.
 void PushMissileIfFree(Missile &missile)
 {
-    constexpr EnumArray<Direction, Point> DrawSteps = {{{{1, 1}, {1, 1}, {0, 1}, {0, 0}, {0, 0}, {0, 0}, {1, 0}, {1, 1}}}};
-    const Point step = DrawSteps[static_cast<Direction>(missile.direction)];
+    constexpr std::array<int, DirectionCount> missileDrawStepX = {1, 1, 0, 0, 0, 0, 1, 1};
+    constexpr std::array<int, DirectionCount> missileDrawStepY = {1, 1, 1, 0, 0, 0, 0, 1};
+    const Point step = {missileDrawStepX[missile.direction], missileDrawStepY[missile.direction]};
     const Point cell = missile.cell() + step;
     if (!IsOnMap(cell) || !MonstPosOK(missile.casterIndex, cell))
         return;

@@ -25,11 +25,15 @@ void AddMetalHit(Missile &effect, const Launch &launch)
     ShowLit(effect, launch.target.x);
 }
 
-// Blood and bone.
-void AddSplatter(Missile &effect, const Launch &launch)
+void AddBloodHit(Missile &effect, const Launch &launch)
 {
     AddMetalHit(effect, launch);
     effect.range = SplatterTicks;
+}
+
+void AddBoneHit(Missile &effect, const Launch &launch)
+{
+    AddBloodHit(effect, launch);
 }
 
 void AddBloodBurst(Missile &effect, const Launch &)

@@ -23,8 +23,8 @@ const EnumArray<MissileId, MissileProcedures> missileProcedures = {{{
     {AddFlameWaveSegment,  TickFlameWaveSegment, Players},  // FlameWaveSegment
     {AddChainLightning,    TickChainLightning,   Players},  // ChainLightning
     {AddDeleteAtOnce,      TickNothing,          Nobody},   // Reserved16
-    {AddSplatter,          TickHitEffect,        Anyone},   // BloodHit
-    {AddSplatter,          TickHitEffect,        Anyone},   // BoneHit
+    {AddBloodHit,          TickHitEffect,        Anyone},   // BloodHit
+    {AddBoneHit,           TickHitEffect,        Anyone},   // BoneHit
     {AddMetalHit,          TickHitEffect,        Anyone},   // MetalHit
     {AddCharge,            TickCharge,           Monsters}, // Charge
     {AddMagmaBall,         TickBolt,             Monsters}, // MagmaBall
@@ -60,13 +60,13 @@ const EnumArray<MissileId, MissileProcedures> missileProcedures = {{{
     {AddMonsterBolt,       TickMonsterBolt,      Monsters}, // MonsterBolt
     {AddChargedBolt,       TickChargedBolt,      Anyone},   // ChargedBolt
     {AddHolyBolt,          TickHolyBolt,         Players},  // HolyBolt
-    {AddPlayerSpellCursor, TickNothing,          Players},  // Resurrect
+    {AddResurrect,         TickNothing,          Players},  // Resurrect
     {AddTelekinesis,       TickNothing,          Players},  // Telekinesis
     {AddElementalArrow,    TickElementalArrow,   Anyone},   // LightningArrow
     {AddAcidBolt,          TickBolt,             Monsters}, // AcidBolt
     {AddExplosion,         TickAcidSplash,       Monsters}, // AcidSplash
     {AddAcidPuddle,        TickAcidPuddle,       Monsters}, // AcidPuddle
-    {AddPlayerSpellCursor, TickNothing,          Players},  // HealOther
+    {AddHealOther,         TickNothing,          Players},  // HealOther
     {AddElemental,         TickElemental,        Players},  // Elemental
     {AddResurrectBeam,     TickResurrectBeam,    Anyone},   // ResurrectBeam
     {AddBoneSpirit,        TickBoneSpirit,       Players},  // BoneSpirit

@@ -55,7 +55,7 @@ SetUpProcedure AddGuardian, AddGolem, AddStoneCurse;
 TickProcedure TickGuardian, SpawnGolum, TickStoneCurse;
 
 // self_spells.cpp
-SetUpProcedure AddManaShield, AddHealing, AddEtherealize, AddInfravision, AddItemSpellCursor, AddTelekinesis, AddTrapDisarm, AddPlayerSpellCursor;
+SetUpProcedure AddManaShield, AddHealing, AddEtherealize, AddInfravision, AddItemSpellCursor, AddTelekinesis, AddTrapDisarm, AddResurrect, AddHealOther;
 TickProcedure TickManaShield, ManaShieldStep, TickEtherealize, TickInfravision;
 void PayWithLife(const Missile &missile, int points); // the price of blood magic, beside its mana
 
@@ -65,7 +65,7 @@ TickProcedure TickCharge, TickMonsterDash;
 Sprite RiderFrames(const Missile &missile);
 
 // effects.cpp
-SetUpProcedure AddMetalHit, AddSplatter, AddBloodBurst, AddResurrectBeam, AddDeleteAtOnce;
+SetUpProcedure AddMetalHit, AddBloodHit, AddBoneHit, AddBloodBurst, AddResurrectBeam, AddDeleteAtOnce;
 TickProcedure TickHitEffect, TickResurrectBeam, TickNothing;
 
 } // namespace vrk

@@ -218,7 +218,7 @@ void AddTelekinesis(Missile &missile, const Launch &)
     ArmCursor(missile);
 }
 
-// A controller has chosen its target already, so these two act at once.
+// A controller has chosen its target already, so these three act at once.
 void AddTrapDisarm(Missile &missile, const Launch &)
 {
     if (!ArmCursor(missile) || !uiControllerActive)
@@ -229,10 +229,15 @@ void AddTrapDisarm(Missile &missile, const Launch &)
         SendCellCommand(CommandId::CmdDisarmTrap, HoverCell(), {hoverObject});
 }
 
-void AddPlayerSpellCursor(Missile &missile, const Launch &)
+void AddResurrect(Missile &missile, const Launch &)
 {
     if (ArmCursor(missile) && uiControllerActive)
         ApplyCursorAction();
+}
+
+void AddHealOther(Missile &missile, const Launch &launch)
+{
+    AddResurrect(missile, launch);
 }
 
 } // namespace vrk

@@ -175,7 +175,7 @@ void AddGolem(Missile &summon, const Launch &launch)
 void SpawnGolum(Missile &summon)
 {
     EndMissile(summon);
-    if (!monsters[summon.casterIndex].isParked())
+    if (!CheckedMonster(summon.casterIndex, "SpawnGolum").isParked())
         return;
     const auto isRoom = [&](Point cell) { return IsRoomForServant(NotedCell(summon), cell); };
     if (const std::optional<Point> cell = FindCellNear(AimedCell(summon), isRoom))
