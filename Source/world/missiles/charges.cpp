@@ -161,7 +161,8 @@ void TickMonsterDash(Missile &dash)
     if (to != from && IsDashSpent(dash, from) && IsClearFor(dash, from))
         return Land(dash, from);
 
-    const bool metEnemy = (HuntsMonsters(CasterMonster(dash)) ? monsterMap.valueOr(to, 0) : playerMap.valueOr(to, 0)) > 0;
+    const bool metEnemy =
+        (HuntsMonsters(CasterMonster(dash)) ? monsterMap.valueOr(to, 0) : playerMap.valueOr(to, 0)) > 0;
     if (!CellAllowsMissile(to) || (metEnemy && HasStruckEnemy(dash) == 0))
         Bounce(dash);
     if (metEnemy)

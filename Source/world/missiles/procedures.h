@@ -26,7 +26,8 @@ SetUpProcedure AddArrow, AddElementalArrow, AddWeaponElementHit;
 TickProcedure TickArrow, TickElementalArrow, TickWeaponElementHit;
 
 // bolts.cpp
-SetUpProcedure AddFirebolt, AddMagmaBall, AddBloodStar, AddAcidBolt, AddExplosion, AddAcidPuddle, AddFireball, AddHolyBolt, AddMonsterBolt;
+SetUpProcedure AddFirebolt, AddMagmaBall, AddBloodStar, AddAcidBolt, AddExplosion, AddAcidPuddle, AddFireball,
+    AddHolyBolt, AddMonsterBolt;
 TickProcedure TickBolt, TickExplosion, TickAcidSplash, TickAcidPuddle, TickFireball, TickHolyBolt, TickMonsterBolt;
 int RollFireballDamage(const Missile &missile);
 
@@ -39,7 +40,8 @@ SetUpProcedure AddLightningHead, AddLightningSegment, AddChainLightning, AddNova
 TickProcedure TickLightningHead, TickLightningSegment, TickChainLightning, TickNova, TickNovaBolt, TickChargedBolt;
 
 // flames.cpp
-SetUpProcedure AddFireWall, AddFireWallSegment, AddFixedFireSegment, AddFlameWave, AddFlameWaveSegment, AddInferno, AddInfernoFlame;
+SetUpProcedure AddFireWall, AddFireWallSegment, AddFixedFireSegment, AddFlameWave, AddFlameWaveSegment, AddInferno,
+    AddInfernoFlame;
 TickProcedure TickFireWall, TickFireWallSegment, TickFlameWave, TickFlameWaveSegment, TickInferno, TickInfernoFlame;
 
 // blasts.cpp
@@ -55,7 +57,8 @@ SetUpProcedure AddGuardian, AddGolem, AddStoneCurse;
 TickProcedure TickGuardian, SpawnGolum, TickStoneCurse;
 
 // self_spells.cpp
-SetUpProcedure AddManaShield, AddHealing, AddEtherealize, AddInfravision, AddItemSpellCursor, AddTelekinesis, AddTrapDisarm, AddResurrect, AddHealOther;
+SetUpProcedure AddManaShield, AddHealing, AddEtherealize, AddInfravision, AddItemSpellCursor, AddTelekinesis,
+    AddTrapDisarm, AddResurrect, AddHealOther;
 TickProcedure TickManaShield, ManaShieldStep, TickEtherealize, TickInfravision;
 void PayWithLife(const Missile &missile, int points); // the price of blood magic, beside its mana
 

@@ -66,8 +66,8 @@ void GuardianShoot(Missile &guardian, Point target)
 {
     const int level = guardian.casterIndex == myPlayerIndex ? MyPlayer().spellLevel(SpellId::Firebolt) : 1;
     LightRadius(guardian) = freeMissiles[0]; // any number will do to make the light flicker
-    CreateMissile(guardian.cell(), target, DirectionTo(guardian.cell(), target), MissileId::Firebolt, CasterKind::Player,
-                  guardian.casterIndex, guardian.damage, level);
+    CreateMissile(guardian.cell(), target, DirectionTo(guardian.cell(), target), MissileId::Firebolt,
+                  CasterKind::Player, guardian.casterIndex, guardian.damage, level);
     SetMissileDirection(guardian, Shooting);
     PoseTicks(guardian) = guardian.animFrames;
 }
@@ -109,8 +109,8 @@ bool CanBeCursed(Point cell)
     if (index < GolemSlots)
         return false;
     const Monster &monster = monsters[index];
-    return monster.aiSlot != MonsterAi::DarkLordRound && monster.mode != MonsterMode::FadeIn &&
-           monster.mode != MonsterMode::FadeOut && monster.mode != MonsterMode::Charge;
+    return monster.aiSlot != MonsterAi::DarkLordRound && monster.mode != MonsterMode::FadeIn
+           && monster.mode != MonsterMode::FadeOut && monster.mode != MonsterMode::Charge;
 }
 
 void LiftCurse(Missile &curse, Monster &victim)
@@ -138,7 +138,8 @@ void AddGuardian(Missile &guardian, const Launch &launch)
     PayForCast(guardian, SpellId::Guardian);
     LightRadius(guardian) = 1;
     guardian.lightId = AddLightSource(*cell, LightRadius(guardian));
-    guardian.range = std::clamp(TicksPerDurationUnit * ExtendDuration(guardian, guardian.spellLevel + halfLevel), 30, 480);
+    guardian.range =
+        std::clamp(TicksPerDurationUnit * ExtendDuration(guardian, guardian.spellLevel + halfLevel), 30, 480);
     guardian.var1 = guardian.range - guardian.animFrames;
 }
 
