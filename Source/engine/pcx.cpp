@@ -1,6 +1,7 @@
 #include "engine/pcx.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "base/bytes.h"
 #include "base/text.h"
@@ -143,7 +144,11 @@ std::optional<PcxImage> LoadPcxImage(std::string_view name)
 {
     if (!HasPcxExtension(name))
         return std::nullopt;
-    return DecodePcx(ReadOptionalFile(name));
+    const Bytes file = ReadOptionalFile(name);
+    std::optional<PcxImage> image = DecodePcx(file);
+    if (!image && file.size() >= PcxHeaderSize)
+        std::fputs("Failed to load image\n", stderr);
+    return image;
 }
 
 } // namespace vrk

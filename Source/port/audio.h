@@ -22,7 +22,6 @@ public:
     // True while any channel plays it.
     virtual bool QueryStatus() const = 0;
     virtual void Play(int volume, int pan) = 0;
-    virtual void Stop() = 0;
 };
 
 // Decodes a WAV file; one that cannot be decoded is fatal.

@@ -20,8 +20,7 @@ namespace vrk {
 // The first step of every fatal path: yields to another thread's fatal dialog, and leaves a multiplayer game.
 void PrepareFatalExit();
 
-// These two return when the dialog is dismissed.
-[[gnu::format(printf, 1, 2)]] void ShowErrorBox(const char *format, ...);
+// Not an error: it returns when the dialog is dismissed.
 [[gnu::format(printf, 1, 2)]] void ShowInfoDialog(const char *format, ...);
 
 // The platform's description of its last failure.

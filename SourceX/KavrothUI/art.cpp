@@ -18,7 +18,8 @@ namespace vrk {
 UiPicture uiBackdrop;
 UiPicture uiSmallLogo;
 UiPicture uiHeroPortraits;
-UiFade uiFade;
+int uiFadeLevel;
+std::optional<uint32_t> uiFadeStart;
 
 namespace {
 
@@ -97,7 +98,8 @@ void UiUsePalette(const Palette &palette)
 
 void UiLoadBackdrop(std::string_view name)
 {
-    uiFade = {};
+    uiFadeLevel = 0;
+    uiFadeStart.reset();
     uiBackdrop = {};
     if (std::optional<PcxImage> image = LoadPcxImage(name)) {
         UiUsePalette(image->palette);
@@ -180,13 +182,13 @@ void UiDrawPointer()
 
 void UiFadeInAndPresent()
 {
-    if (uiFade.level < FullBrightness) {
-        if (!uiFade.start)
-            uiFade.start = GetTicks();
-        const double level = (GetTicks() - *uiFade.start) / MillisecondsPerFadeLevel;
-        uiFade.level = static_cast<int>(std::min<double>(level, FullBrightness));
+    if (uiFadeLevel < FullBrightness) {
+        if (!uiFadeStart)
+            uiFadeStart = GetTicks();
+        const double level = (GetTicks() - *uiFadeStart) / MillisecondsPerFadeLevel;
+        uiFadeLevel = static_cast<int>(std::min<double>(level, FullBrightness));
     }
-    SetPaletteFade(uiFade.level);
+    SetPaletteFade(uiFadeLevel);
 }
 
 void UiLoadSharedArt()

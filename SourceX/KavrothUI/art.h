@@ -71,12 +71,9 @@ void UiDrawFocusMarkers(Rect rect);
 // Draws nothing while a controller is in use.
 void UiDrawPointer();
 
-struct UiFade {
-    int level = 0;
-    std::optional<uint32_t> start;
-};
-
-extern UiFade uiFade;
+// The fade-in begins with the first frame after a backdrop was loaded.
+extern int uiFadeLevel;
+extern std::optional<uint32_t> uiFadeStart;
 
 // Advances the fade-in, and presents the frame.
 void UiFadeInAndPresent();

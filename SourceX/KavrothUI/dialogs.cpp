@@ -36,7 +36,8 @@ public:
     ~Blackout()
     {
         uiBackdrop = std::move(backdrop_);
-        uiFade = fade_;
+        uiFadeLevel = fadeLevel_;
+        uiFadeStart = fadeStart_;
         loadedPalette = loaded_;
         gammaPalette = gamma_;
         outputPalette = output_;
@@ -51,7 +52,8 @@ public:
 
 private:
     UiPicture backdrop_ = std::move(uiBackdrop);
-    UiFade fade_ = uiFade;
+    int fadeLevel_ = uiFadeLevel;
+    std::optional<uint32_t> fadeStart_ = uiFadeStart;
     Palette loaded_ = loadedPalette;
     Palette gamma_ = gammaPalette;
     Palette output_ = outputPalette;
@@ -77,7 +79,7 @@ UiElement OkButton(Point position, const UiPicture &picture)
 {
     return {{position.x, position.y, DialogButtonWidth, DialogButtonHeight},
             {},
-            UiButton{&picture, {"OK"}, MessageDialogOnOk}};
+            UiKindButton{&picture, {"OK"}, MessageDialogOnOk}};
 }
 
 void RunUntilDismissed(std::vector<UiElement> elements, std::span<UiElement> behind)
@@ -103,14 +105,14 @@ void ShowDialog(const std::string &caption, const std::string &text, bool isErro
     const UiPicture frame = LoadFrame(!text.empty(), isError);
     const UiPicture button = MakeDialogButton();
     if (text.empty()) {
-        RunUntilDismissed({{ShortFrame, {}, UiImage{&frame}},
-                           {{200, 211, 240, 80}, UiFlag::Centre, UiText{caption}},
+        RunUntilDismissed({{ShortFrame, {}, UiKindPicture{&frame}},
+                           {{200, 211, 240, 80}, UiFlag::Centre, UiKindText{caption}},
                            OkButton({265, 265}, button)},
                           behind);
     } else {
-        RunUntilDismissed({{LongFrame, {}, UiImage{&frame}},
-                           {{147, 110, 345, 20}, UiFlag::Centre, UiText{caption, Yellow}},
-                           {{147, 141, 345, 190}, UiFlag::Centre, UiText{text}},
+        RunUntilDismissed({{LongFrame, {}, UiKindPicture{&frame}},
+                           {{147, 110, 345, 20}, UiFlag::Centre, UiKindText{caption, Yellow}},
+                           {{147, 141, 345, 190}, UiFlag::Centre, UiKindText{text}},
                            OkButton({264, 335}, button)},
                           behind);
     }

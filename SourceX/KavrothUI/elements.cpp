@@ -18,6 +18,9 @@ constexpr int EditMargin = 43;
 
 enum class ArrowFrame : uint8_t { UpPressed, Up, DownPressed, Down };
 
+bool uiScrollUpPressed;
+bool uiScrollDownPressed;
+
 struct ScrollBarLayout {
     int trackTop;
     int trackBottom;
@@ -25,32 +28,32 @@ struct ScrollBarLayout {
     int thumbBottom;
 };
 
-ScrollBarLayout LayOut(Rect rect, const UiScrollBar &bar)
+ScrollBarLayout LayOut(Rect rect, const UiKindScrollBar &bar)
 {
     const int trackTop = rect.y + bar.arrows->frameHeight;
     const int trackBottom = rect.y + rect.height - bar.arrows->frameHeight;
     const int travel = trackBottom - trackTop - bar.thumb->frameHeight;
-    const int range = std::max(uiScreen.listMax - uiScreen.listMin, 1);
-    const int thumbTop = trackTop + travel * (uiScreen.focusedIndex - uiScreen.listMin) / range;
+    const int range = std::max(uiListMax - uiListMin, 1);
+    const int thumbTop = trackTop + travel * (uiFocusedIndex - uiListMin) / range;
     return {trackTop, trackBottom, thumbTop, thumbTop + bar.thumb->frameHeight};
 }
 
-void Draw(Rect rect, UiFlags flags, UiText &text)
+void Draw(Rect rect, UiFlags flags, UiKindText &text)
 {
     UiDrawTrueTypeText(text.text, rect, flags, text.colour, text.rendering);
 }
 
-void Draw(Rect rect, UiFlags flags, const UiBitmapText &text)
+void Draw(Rect rect, UiFlags flags, const UiKindBitmapText &text)
 {
     UiDrawBitmapText(text.text, rect, flags);
 }
 
-void Draw(Rect rect, UiFlags flags, const UiBitmapButton &button)
+void Draw(Rect rect, UiFlags flags, const UiKindBitmapButton &button)
 {
     UiDrawBitmapText(button.text, rect, flags);
 }
 
-void Draw(Rect rect, UiFlags flags, const UiImage &image)
+void Draw(Rect rect, UiFlags flags, const UiKindPicture &image)
 {
     const UiPicture &picture = *image.picture;
     Point position = rect.origin();
@@ -62,7 +65,7 @@ void Draw(Rect rect, UiFlags flags, const UiImage &image)
         UiBlitArtFrame(position, picture, image.frame, rect.width);
 }
 
-void Draw(Rect rect, UiFlags, UiButton &button)
+void Draw(Rect rect, UiFlags, UiKindButton &button)
 {
     UiBlitArtFrame(rect.origin(), *button.picture, button.pressed ? 1 : 0, rect.width, rect.height);
     if (!button.pressed)
@@ -70,31 +73,31 @@ void Draw(Rect rect, UiFlags, UiButton &button)
     Draw(rect, {UiFlag::Centre, UiFlag::Middle}, button.caption);
 }
 
-void Draw(Rect rect, UiFlags flags, const UiList &list)
+void Draw(Rect rect, UiFlags flags, const UiKindList &list)
 {
     Rect row{rect.x, rect.y, rect.width, list.rowHeight};
     for (const UiChoice &choice : list.rows) {
-        if (choice.value == uiScreen.focusedIndex)
+        if (choice.value == uiFocusedIndex)
             UiDrawFocusMarkers(row);
         UiDrawBitmapText(choice.text, row, flags);
         row.y += list.rowHeight;
     }
 }
 
-void Draw(Rect rect, UiFlags, const UiScrollBar &bar)
+void Draw(Rect rect, UiFlags, const UiKindScrollBar &bar)
 {
     const ScrollBarLayout layout = LayOut(rect, bar);
     for (int y = layout.trackTop; bar.background->loaded() && y < layout.trackBottom; y += bar.background->frameHeight)
         UiBlitArtFrame({rect.x, y}, *bar.background, 0, ScrollBarWidth, layout.trackBottom - y);
 
-    const ArrowFrame up = bar.upPressed ? ArrowFrame::UpPressed : ArrowFrame::Up;
-    const ArrowFrame down = bar.downPressed ? ArrowFrame::DownPressed : ArrowFrame::Down;
+    const ArrowFrame up = uiScrollUpPressed ? ArrowFrame::UpPressed : ArrowFrame::Up;
+    const ArrowFrame down = uiScrollDownPressed ? ArrowFrame::DownPressed : ArrowFrame::Down;
     UiBlitArtFrame(rect.origin(), *bar.arrows, ToInt(up), ScrollBarWidth);
     UiBlitArtFrame({rect.x, layout.trackBottom}, *bar.arrows, ToInt(down), ScrollBarWidth);
     UiBlitArtFrame({rect.x + ThumbInset, layout.thumbTop}, *bar.thumb);
 }
 
-void Draw(Rect rect, UiFlags flags, const UiEdit &edit)
+void Draw(Rect rect, UiFlags flags, const UiKindEdit &edit)
 {
     UiDrawFocusMarkers(rect);
     UiDrawBitmapText(edit.buffer.data(), {rect.x + EditMargin, rect.y + 1, rect.width - 2 * EditMargin, rect.height},
@@ -114,7 +117,7 @@ template <class Inert> bool Click(const UiEvent &, Rect, Inert &)
     return false;
 }
 
-bool Click(const UiEvent &event, Rect, UiButton &button)
+bool Click(const UiEvent &event, Rect, UiKindButton &button)
 {
     if (IsDown(event))
         button.pressed = true;
@@ -123,7 +126,7 @@ bool Click(const UiEvent &event, Rect, UiButton &button)
     return true;
 }
 
-bool Click(const UiEvent &event, Rect, UiBitmapButton &button)
+bool Click(const UiEvent &event, Rect, UiKindBitmapButton &button)
 {
     if (!IsDown(event))
         return false;
@@ -131,16 +134,16 @@ bool Click(const UiEvent &event, Rect, UiBitmapButton &button)
     return true;
 }
 
-bool Click(const UiEvent &event, Rect rect, UiList &list)
+bool Click(const UiEvent &event, Rect rect, UiKindList &list)
 {
     const int row = (event.position.y - rect.y) / list.rowHeight;
     if (!IsDown(event) || row >= std::ssize(list.rows))
         return false;
     const int value = list.rows[row].value;
-    if (uiScreen.onFocus == nullptr) {
-        uiScreen.focusedIndex = value;
+    if (uiFocusCallback == nullptr) {
+        uiFocusedIndex = value;
         UiActivateSelection();
-    } else if (value != uiScreen.focusedIndex) {
+    } else if (value != uiFocusedIndex) {
         UiMoveFocus(value, false);
     } else if (event.doubleClick) {
         UiActivateSelection();
@@ -148,7 +151,7 @@ bool Click(const UiEvent &event, Rect rect, UiList &list)
     return true;
 }
 
-bool Click(const UiEvent &event, Rect rect, UiScrollBar &bar)
+bool Click(const UiEvent &event, Rect rect, UiKindScrollBar &bar)
 {
     if (event.position.x >= rect.x + ScrollBarWidth)
         return false;
@@ -158,13 +161,13 @@ bool Click(const UiEvent &event, Rect rect, UiScrollBar &bar)
     const bool onDownArrow = y >= layout.trackBottom;
 
     if (!IsDown(event)) {
-        if (onUpArrow && bar.upPressed)
-            UiMoveFocus(uiScreen.focusedIndex - 1, false);
-        else if (onDownArrow && bar.downPressed)
-            UiMoveFocus(uiScreen.focusedIndex + 1, false);
+        if (onUpArrow && uiScrollUpPressed)
+            UiMoveFocus(uiFocusedIndex - 1, false);
+        else if (onDownArrow && uiScrollDownPressed)
+            UiMoveFocus(uiFocusedIndex + 1, false);
     } else if (onUpArrow || onDownArrow) {
-        bar.upPressed = onUpArrow;
-        bar.downPressed = onDownArrow;
+        uiScrollUpPressed = onUpArrow;
+        uiScrollDownPressed = onDownArrow;
     } else if (y < layout.thumbTop) {
         UiMoveFocusPageUp();
     } else if (y >= layout.thumbBottom) {
@@ -184,24 +187,25 @@ bool OfferClick(const UiEvent &event, std::span<UiElement> elements)
     return false;
 }
 
-void LetGo(UiElement &element)
+void LetGo(std::span<UiElement> elements)
 {
-    if (auto *button = std::get_if<UiButton>(&element.content))
-        button->pressed = false;
-    else if (auto *bar = std::get_if<UiScrollBar>(&element.content))
-        bar->upPressed = bar->downPressed = false;
+    uiScrollUpPressed = uiScrollDownPressed = false;
+    for (UiElement &element : elements) {
+        if (auto *button = std::get_if<UiKindButton>(&element.content))
+            button->pressed = false;
+    }
 }
 
 } // namespace
 
 UiElement UiBackdropElement()
 {
-    return {{0, 0, ScreenWidth, ScreenHeight}, {}, UiImage{&uiBackdrop}};
+    return {{0, 0, ScreenWidth, ScreenHeight}, {}, UiKindPicture{&uiBackdrop}};
 }
 
 UiElement UiLogoElement()
 {
-    return {{}, UiFlag::Centre, UiImage{.picture = &uiSmallLogo, .animated = true}};
+    return {{}, UiFlag::Centre, UiKindPicture{.picture = &uiSmallLogo, .animated = true}};
 }
 
 UiElement UiTitleElement(const char *title)
@@ -211,12 +215,12 @@ UiElement UiTitleElement(const char *title)
 
 UiElement UiHeadingElement(Rect rect, const char *text)
 {
-    return {rect, {UiFlag::Font30, UiFlag::Centre}, UiBitmapText{text}};
+    return {rect, {UiFlag::Font30, UiFlag::Centre}, UiKindBitmapText{text}};
 }
 
 UiElement UiFootButton(Rect rect, const char *text, void (*action)(), UiFlags moreFlags)
 {
-    return {rect, moreFlags | UiFlags{UiFlag::Font30, UiFlag::Gold, UiFlag::Centre}, UiBitmapButton{text, action}};
+    return {rect, moreFlags | UiFlags{UiFlag::Font30, UiFlag::Gold, UiFlag::Centre}, UiKindBitmapButton{text, action}};
 }
 
 void UiDrawItem(UiElement &element)
@@ -236,10 +240,8 @@ bool UiHandleMouseOnItems(const UiEvent &event, std::span<UiElement> elements)
     if (!event.leftButton)
         return false;
     const bool taken = OfferClick(event, elements);
-    if (!IsDown(event)) {
-        for (UiElement &element : elements)
-            LetGo(element);
-    }
+    if (!IsDown(event))
+        LetGo(elements);
     return taken;
 }
 

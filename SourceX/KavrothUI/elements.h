@@ -16,31 +16,31 @@ namespace vrk {
 constexpr UiColour UiWhite{243, 243, 243};
 
 // TrueType text, wrapped to the element's width.
-struct UiText {
+struct UiKindText {
     std::string text;
     UiColour colour = UiWhite;
     std::optional<UiPicture> rendering;
 };
 
-struct UiBitmapText {
+struct UiKindBitmapText {
     const char *text;
 };
 
-struct UiBitmapButton {
+struct UiKindBitmapButton {
     const char *text;
     void (*action)();
 };
 
 // Centred in an element without a width, it is centred on the screen.
-struct UiImage {
+struct UiKindPicture {
     const UiPicture *picture;
     bool animated = false;
     int frame = 0;
 };
 
-struct UiButton {
+struct UiKindButton {
     const UiPicture *picture; // released, then pressed
-    UiText caption;
+    UiKindText caption;
     void (*action)();
     bool pressed = false;
 };
@@ -50,28 +50,29 @@ struct UiChoice {
     int value;
 };
 
-struct UiList {
+struct UiKindList {
     int rowHeight;
     std::vector<UiChoice> rows;
 };
 
 // It shows the screen's focus within its range.
-struct UiScrollBar {
+struct UiKindScrollBar {
     const UiPicture *background;
     const UiPicture *thumb;
     const UiPicture *arrows;
-    bool upPressed = false;
-    bool downPressed = false;
 };
 
-struct UiEdit {
+struct UiKindEdit {
     std::span<char> buffer; // Latin-1, with its terminator
 };
+
+using UiElementKind = std::variant<UiKindText, UiKindBitmapText, UiKindBitmapButton, UiKindPicture, UiKindButton,
+                                   UiKindList, UiKindScrollBar, UiKindEdit>;
 
 struct UiElement {
     Rect rect;
     UiFlags flags;
-    std::variant<UiText, UiBitmapText, UiBitmapButton, UiImage, UiButton, UiList, UiScrollBar, UiEdit> content;
+    UiElementKind content;
 
     template <class Kind> Kind &as() { return std::get<Kind>(content); }
 };

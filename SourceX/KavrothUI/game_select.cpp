@@ -55,7 +55,7 @@ std::vector<UiElement> TwoColumns(const char *title, UiElement leftHeading, UiEl
         UiLogoElement(),
         UiTitleElement(title),
         std::move(leftHeading),
-        {{35, 256, DescriptionWidth, 192}, {}, UiBitmapText{gameDescription}},
+        {{35, 256, DescriptionWidth, 192}, {}, UiKindBitmapText{gameDescription}},
         std::move(rightHeading),
         std::move(input),
         UiFootButton({299, 427, 140, 35}, "OK", UiActivateSelection, Middle),
@@ -65,26 +65,29 @@ std::vector<UiElement> TwoColumns(const char *title, UiElement leftHeading, UiEl
 
 std::vector<UiElement> NetworkScreen(UiElement heading, UiElement input)
 {
-    return TwoColumns("Join TCP/UDP Games", {{35, 211, DescriptionWidth, 192}, Font24, UiBitmapText{"Description:"}},
-                      std::move(heading), std::move(input));
+    return TwoColumns("Join TCP/UDP Games",
+                      {{35, 211, DescriptionWidth, 192}, Font24, UiKindBitmapText{"Description:"}}, std::move(heading),
+                      std::move(input));
 }
 
 std::vector<UiElement> EntryScreen(const char *heading, std::span<char> field)
 {
     return NetworkScreen(UiHeadingElement({305, 211, 285, 33}, heading),
-                         {{305, 314, 285, 33}, {Font24, Gold}, UiEdit{field}});
+                         {{305, 314, 285, 33}, {Font24, Gold}, UiKindEdit{field}});
 }
 
-std::vector<UiElement> actionScreen = NetworkScreen(
-    UiHeadingElement({300, 211, 295, 33}, "Select Action"),
-    {{305, 255, 285, 52}, {Font24, Gold, Centre}, UiList{26, {{"Create Game", CreateGame}, {"Enter IP", JoinGame}}}});
+std::vector<UiElement> actionScreen =
+    NetworkScreen(UiHeadingElement({300, 211, 295, 33}, "Select Action"),
+                  {{305, 255, 285, 52},
+                   {Font24, Gold, Centre},
+                   UiKindList{26, {{"Create Game", CreateGame}, {"Enter IP", JoinGame}}}});
 
 std::vector<UiElement> difficultyScreen =
     TwoColumns("Create Game", UiHeadingElement({34, 211, DescriptionWidth, 33}, gameDifficultyTitle),
                UiHeadingElement({299, 211, 295, 35}, "Select Difficulty"),
                {{300, 282, 295, 78},
                 {Font24, Gold, Centre},
-                UiList{26, {{DifficultyNames[0], 0}, {DifficultyNames[1], 1}, {DifficultyNames[2], 2}}}});
+                UiKindList{26, {{DifficultyNames[0], 0}, {DifficultyNames[1], 1}, {DifficultyNames[2], 2}}}});
 
 std::vector<UiElement> addressScreen = EntryScreen("Enter IP", gameAddress);
 std::vector<UiElement> passwordScreen = EntryScreen("Enter Password", gamePassword);
@@ -145,6 +148,14 @@ void DifficultyChoiceOnSelect(int difficulty)
         ShowGamePasswordEntry();
 }
 
+void DifficultyChoiceOnEscape()
+{
+    if (IsLoopback())
+        UiEndScreen();
+    else
+        ShowGameSelect();
+}
+
 void ShowDifficultyChoice()
 {
     gameSelectAction = CreateGame;
@@ -152,7 +163,7 @@ void ShowDifficultyChoice()
                   .listMax = std::size(DifficultyNames) - 1,
                   .onFocus = DifficultyChoiceOnFocus,
                   .onSelect = DifficultyChoiceOnSelect,
-                  .onEscape = IsLoopback() ? UiEndScreen : ShowGameSelect});
+                  .onEscape = DifficultyChoiceOnEscape});
     DifficultyChoiceOnFocus(0);
 }
 
@@ -163,12 +174,18 @@ void ShowAddressEntry()
         {.elements = addressScreen, .onSelect = [](int) { ShowGamePasswordEntry(); }, .onEscape = ShowGameSelect});
 }
 
+void GamePasswordOnEscape()
+{
+    if (gameSelectAction == JoinGame)
+        ShowAddressEntry();
+    else
+        ShowDifficultyChoice();
+}
+
 void ShowGamePasswordEntry()
 {
     CopyText(gamePassword, "");
-    UiShowScreen({.elements = passwordScreen,
-                  .onSelect = GamePasswordOnSelect,
-                  .onEscape = gameSelectAction == JoinGame ? ShowAddressEntry : ShowDifficultyChoice});
+    UiShowScreen({.elements = passwordScreen, .onSelect = GamePasswordOnSelect, .onEscape = GamePasswordOnEscape});
 }
 
 void GameActionOnFocus(int action)

@@ -25,6 +25,7 @@ bool heroMultiplayer;
 std::vector<HeroSummary> heroList;
 HeroSummary selectedHero;
 HeroDialogResult heroDialogResult;
+bool heroDeleteAllowed; // the focus is on a hero
 bool heroDeleteRequested;
 int heroScrollTop;
 
@@ -37,12 +38,12 @@ UiPicture scrollArrows;
 
 UiElement StatLabel(int y, const char *text)
 {
-    return {{39, y, 110, 21}, Right, UiBitmapText{text}};
+    return {{39, y, 110, 21}, Right, UiKindBitmapText{text}};
 }
 
 UiElement StatValue(int y, const char *text)
 {
-    return {{159, y, 40, 21}, Centre, UiBitmapText{text}};
+    return {{159, y, 40, 21}, Centre, UiKindBitmapText{text}};
 }
 
 UiElement Heading(const char *text)
@@ -55,7 +56,7 @@ UiElement heroPanel[] = {
     UiBackdropElement(),
     UiLogoElement(),
     UiTitleElement(""),
-    {{30, 211, 180, 76}, {}, UiImage{&uiHeroPortraits}},
+    {{30, 211, 180, 76}, {}, UiKindPicture{&uiHeroPortraits}},
     StatLabel(323, "Level:"),     StatValue(323, statTexts[0]),
     StatLabel(358, "Strength:"),  StatValue(358, statTexts[1]),
     StatLabel(380, "Magic:"),     StatValue(380, statTexts[2]),
@@ -63,38 +64,38 @@ UiElement heroPanel[] = {
     StatLabel(422, "Vitality:"),  StatValue(422, statTexts[4]),
 };
 // clang-format on
-UiBitmapText &panelTitle = heroPanel[2].as<UiBitmapText>();
-UiImage &portrait = heroPanel[3].as<UiImage>();
+UiKindBitmapText &panelTitle = heroPanel[2].as<UiKindBitmapText>();
+UiKindPicture &portrait = heroPanel[3].as<UiKindPicture>();
 
 UiElement heroPicker[] = {
     Heading("Select Hero"),
-    {{265, 256, 320, 156}, ListStyle, UiList{26}},
-    {{585, 244, 25, 178}, {}, UiScrollBar{&scrollBackground, &scrollThumb, &scrollArrows}},
+    {{265, 256, 320, 156}, ListStyle, UiKindList{26}},
+    {{585, 244, 25, 178}, {}, UiKindScrollBar{&scrollBackground, &scrollThumb, &scrollArrows}},
     UiFootButton({239, 429, 120, 35}, "OK", UiActivateSelection),
     UiFootButton({364, 429, 120, 35}, "Delete", UiActivateYesNo),
     UiFootButton({489, 429, 120, 35}, "Cancel", UiActivateEscape),
 };
-UiList &heroRows = heroPicker[1].as<UiList>();
+UiKindList &heroRows = heroPicker[1].as<UiKindList>();
 UiElement &heroScrollBar = heroPicker[2];
 UiElement &deleteButton = heroPicker[4];
 
 UiElement classChoice[] = {
     Heading("Choose Class"),
-    {{264, 285, 320, 99}, ListStyle, UiList{33, {{"Warrior", 0}, {"Rogue", 1}, {"Sorcerer", 2}}}},
+    {{264, 285, 320, 99}, ListStyle, UiKindList{33, {{"Warrior", 0}, {"Rogue", 1}, {"Sorcerer", 2}}}},
     UiFootButton({279, 429, 140, 35}, "OK", UiActivateSelection),
     UiFootButton({429, 429, 140, 35}, "Cancel", UiActivateEscape),
 };
 
 UiElement nameEntry[] = {
     Heading("Enter Name"),
-    {{265, 317, 320, 33}, {Font24, Gold}, UiEdit{selectedHero.name}},
+    {{265, 317, 320, 33}, {Font24, Gold}, UiKindEdit{selectedHero.name}},
     UiFootButton({279, 429, 140, 35}, "OK", UiActivateSelection),
     UiFootButton({429, 429, 140, 35}, "Cancel", UiActivateEscape),
 };
 
 UiElement saveExists[] = {
     Heading("Save File Exists"),
-    {{265, 285, 320, 66}, ListStyle, UiList{33, {{"Load Game", LoadGame}, {"New Game", NewGame}}}},
+    {{265, 285, 320, 66}, ListStyle, UiKindList{33, {{"Load Game", LoadGame}, {"New Game", NewGame}}}},
     UiFootButton({279, 427, 140, 35}, "OK", UiActivateSelection, Middle),
     UiFootButton({429, 427, 140, 35}, "Cancel", UiActivateEscape, Middle),
 };
@@ -160,6 +161,14 @@ void HeroPickerOnEscape()
     EndHeroDialog(HeroDialogResult::Back);
 }
 
+void ClassChoiceOnEscape()
+{
+    if (heroList.empty())
+        HeroPickerOnEscape();
+    else
+        ShowHeroPicker();
+}
+
 void ShowClassChoice()
 {
     panelTitle.text = heroMultiplayer ? "New Multi Player Hero" : "New Single Player Hero";
@@ -168,7 +177,7 @@ void ShowClassChoice()
                   .listMax = 2,
                   .onFocus = ClassChoiceOnFocus,
                   .onSelect = ShowHeroNameEntry,
-                  .onEscape = heroList.empty() ? HeroPickerOnEscape : ShowHeroPicker});
+                  .onEscape = ClassChoiceOnEscape});
     ClassChoiceOnFocus(0);
 }
 
@@ -198,10 +207,10 @@ void HeroPickerOnFocus(int index)
     for (int row = heroScrollTop; row <= HeroCount() && row < heroScrollTop + VisibleHeroes; row++)
         heroRows.rows.push_back({row < HeroCount() ? heroList[row].name : "New Hero", row});
 
-    const bool isHero = index < HeroCount();
-    deleteButton.flags.set(Gold, isHero);
-    deleteButton.flags.set(Disabled, !isHero);
-    if (isHero) {
+    heroDeleteAllowed = index < HeroCount();
+    deleteButton.flags.set(Gold, heroDeleteAllowed);
+    deleteButton.flags.set(Disabled, !heroDeleteAllowed);
+    if (heroDeleteAllowed) {
         selectedHero = heroList[index];
         DescribeSelectedHero();
     } else {
@@ -221,7 +230,7 @@ void HeroPickerOnSelect(int index)
 
 bool HeroPickerOnDelete()
 {
-    heroDeleteRequested = uiScreen.focusedIndex < HeroCount();
+    heroDeleteRequested = heroDeleteAllowed;
     if (heroDeleteRequested)
         UiEndScreen();
     return heroDeleteRequested;
@@ -279,8 +288,8 @@ void RunDeleteConfirmation()
         UiBackdropElement(),
         UiLogoElement(),
         UiTitleElement(heroMultiplayer ? "Delete Multi Player Hero" : "Delete Single Player Hero"),
-        {QuestionBox, Font24, UiBitmapText{question.c_str()}},
-        {{230, 390, 180, 70}, {Font30, Gold, Centre}, UiList{35, {{"Yes", Yes}, {"No", No}}}},
+        {QuestionBox, Font24, UiKindBitmapText{question.c_str()}},
+        {{230, 390, 180, 70}, {Font30, Gold, Centre}, UiKindList{35, {{"Yes", Yes}, {"No", No}}}},
     };
     UiLoadBackdrop("ui_art\\black.pcx");
     UiShowScreen({.elements = elements,

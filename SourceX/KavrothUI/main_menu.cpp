@@ -10,7 +10,7 @@ namespace vrk {
 namespace {
 
 constexpr uint32_t TitleDuration = 7000;
-constexpr uint32_t AttractDelay = 30000;
+constexpr uint32_t AttractSeconds = 30;
 
 MainMenuResult mainMenuResult;
 
@@ -39,7 +39,7 @@ void MainMenuOnEscape()
     LeaveMainMenu(MainMenuResult::Exit);
 }
 
-UiList MainMenuRows()
+UiKindList MainMenuRows()
 {
     return {43,
             {
@@ -59,8 +59,8 @@ void UiRunTitleScreen()
     const UiPicture logo = UiLoadKeyedArt("ui_art\\logo.pcx", 15, ArtKey);
     UiElement elements[] = {
         UiBackdropElement(),
-        {{0, 182, 0, 0}, UiFlag::Centre, UiImage{.picture = &logo, .animated = true}},
-        {{49, 410, 550, 26}, {UiFlag::Font24, UiFlag::Centre}, UiBitmapText{"Made by the Duskhollow project"}},
+        {{0, 182, 0, 0}, UiFlag::Centre, UiKindPicture{.picture = &logo, .animated = true}},
+        {{49, 410, 550, 26}, {UiFlag::Font24, UiFlag::Centre}, UiKindBitmapText{"Made by the Duskhollow project"}},
     };
 
     const uint32_t start = GetTicks();
@@ -81,7 +81,7 @@ MainMenuResult UiRunMainMenu(std::string_view versionLine)
         UiBackdropElement(),
         UiLogoElement(),
         {{64, 192, 510, 215}, {UiFlag::Font42, UiFlag::Gold, UiFlag::Centre}, MainMenuRows()},
-        {{17, 444, 605, 21}, UiFlag::Font16, UiBitmapText{version.c_str()}},
+        {{17, 444, 605, 21}, UiFlag::Font16, UiKindBitmapText{version.c_str()}},
     };
 
     UiLoadBackdrop("ui_art\\mainmenu.pcx");
@@ -92,10 +92,11 @@ MainMenuResult UiRunMainMenu(std::string_view versionLine)
                   .focusWraps = true,
                   .onSelect = MainMenuOnSelect,
                   .onEscape = MainMenuOnEscape});
-    uiLastActivity = GetTicks();
+    uiAttractSeconds = AttractSeconds;
+    UiRearmAttractDeadline();
     while (UiIsScreenUp()) {
         UiPumpAndDraw();
-        if (UiIsScreenUp() && GetTicks() - uiLastActivity >= AttractDelay)
+        if (UiIsScreenUp() && static_cast<int32_t>(GetTicks() - uiAttractDeadline) >= 0)
             LeaveMainMenu(MainMenuResult::AttractTimeout);
     }
     UiCloseBackdrop();

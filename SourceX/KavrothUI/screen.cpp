@@ -9,11 +9,24 @@
 
 namespace vrk {
 
-UiScreenState uiScreen;
+int uiFocusedIndex;
+int uiListMin;
+int uiListMax;
+const int *uiScrollPosition;
+void (*uiFocusCallback)(int index);
 void (*uiSoundCallback)(std::string_view fileName) = PlaySoundByName;
-uint32_t uiLastActivity;
+uint32_t uiAttractSeconds;
+uint32_t uiAttractDeadline;
 
 namespace {
+
+std::span<UiElement> uiElements;
+std::span<UiElement> uiElementsBehind;
+bool uiFocusWraps;
+int uiListViewport;
+void (*uiSelectCallback)(int index);
+void (*uiEscapeCallback)();
+bool (*uiYesNoCallback)();
 
 // The field that receives the typing; empty while there is none.
 std::span<char> uiEditText;
@@ -37,9 +50,9 @@ void SetEditTarget(std::span<char> buffer)
 // Turns to the page that `rowOnPage` lies on, and keeps the focus at its place within the page.
 void TurnPage(int rowOnPage)
 {
-    const int placeOnPage = uiScreen.focusedIndex - *uiScreen.scrollPosition;
+    const int placeOnPage = uiFocusedIndex - *uiScrollPosition;
     UiMoveFocus(rowOnPage, false);
-    UiMoveFocus(*uiScreen.scrollPosition + placeOnPage, false);
+    UiMoveFocus(*uiScrollPosition + placeOnPage, false);
 }
 
 void Perform(MenuAction action)
@@ -49,17 +62,17 @@ void Perform(MenuAction action)
         UiActivateSelection();
         break;
     case MenuAction::Back:
-        if (uiScreen.onEscape != nullptr)
+        if (uiEscapeCallback != nullptr)
             UiActivateEscape();
         break;
     case MenuAction::Delete:
         UiActivateYesNo();
         break;
     case MenuAction::Up:
-        UiMoveFocus(uiScreen.focusedIndex - 1, uiScreen.focusWraps);
+        UiMoveFocus(uiFocusedIndex - 1, uiFocusWraps);
         break;
     case MenuAction::Down:
-        UiMoveFocus(uiScreen.focusedIndex + 1, uiScreen.focusWraps);
+        UiMoveFocus(uiFocusedIndex + 1, uiFocusWraps);
         break;
     case MenuAction::PageUp:
         UiMoveFocusPageUp();
@@ -85,11 +98,11 @@ void Edit(const UiEvent &event)
 void Handle(const UiEvent &event)
 {
     if (event.showsActivity)
-        uiLastActivity = GetTicks();
+        UiRearmAttractDeadline();
     if (!uiEditText.empty())
         Edit(event);
     if (event.isMouseButton())
-        UiHandleMouseOnItems(event, uiScreen.elements);
+        UiHandleMouseOnItems(event, uiElements);
     else
         Perform(event.action);
 }
@@ -119,10 +132,22 @@ char TakeAsLatin1(std::string_view &text)
 
 void UiShowScreen(const UiScreenState &screen)
 {
-    uiScreen = screen;
+    uiElements = screen.elements;
+    uiElementsBehind = screen.behind;
+    uiFocusedIndex = screen.focusedIndex;
+    uiListMin = screen.listMin;
+    uiListMax = screen.listMax;
+    uiFocusWraps = screen.focusWraps;
+    uiScrollPosition = screen.scrollPosition;
+    uiListViewport = screen.listViewport;
+    uiFocusCallback = screen.onFocus;
+    uiSelectCallback = screen.onSelect;
+    uiEscapeCallback = screen.onEscape;
+    uiYesNoCallback = screen.onDelete;
+
     std::span<char> field;
     for (UiElement &element : screen.elements) {
-        if (const auto *edit = std::get_if<UiEdit>(&element.content))
+        if (const auto *edit = std::get_if<UiKindEdit>(&element.content))
             field = edit->buffer;
     }
     SetEditTarget(field);
@@ -131,6 +156,16 @@ void UiShowScreen(const UiScreenState &screen)
 void UiEndScreen()
 {
     UiShowScreen({});
+}
+
+bool UiIsScreenUp()
+{
+    return !uiElements.empty();
+}
+
+void UiRearmAttractDeadline()
+{
+    uiAttractDeadline = GetTicks() + uiAttractSeconds * 1000;
 }
 
 void UiPumpAndDraw()
@@ -142,8 +177,8 @@ void UiPumpAndDraw()
 
     if (!uiBackdrop.loaded())
         UiClearScreen();
-    UiDrawItems(uiScreen.behind);
-    UiDrawItems(uiScreen.elements);
+    UiDrawItems(uiElementsBehind);
+    UiDrawItems(uiElements);
     UiDrawPointer();
     UiFadeInAndPresent();
 }
@@ -157,35 +192,35 @@ void UiRunScreen()
 
 void UiMoveFocus(int index, bool wrap)
 {
-    if (index < uiScreen.listMin || index > uiScreen.listMax) {
+    if (index < uiListMin || index > uiListMax) {
         if (!wrap)
             return;
-        index = index < uiScreen.listMin ? uiScreen.listMax : uiScreen.listMin;
+        index = index < uiListMin ? uiListMax : uiListMin;
     }
-    if (index == uiScreen.focusedIndex)
+    if (index == uiFocusedIndex)
         return;
-    uiScreen.focusedIndex = index;
+    uiFocusedIndex = index;
     PlayMoveSound();
-    if (uiScreen.onFocus != nullptr)
-        uiScreen.onFocus(index);
+    if (uiFocusCallback != nullptr)
+        uiFocusCallback(index);
 }
 
 void UiMoveFocusPage()
 {
-    const int *top = uiScreen.scrollPosition;
-    if (top == nullptr || *top + uiScreen.listViewport > uiScreen.listMax)
-        UiMoveFocus(uiScreen.listMax, false);
+    const int *top = uiScrollPosition;
+    if (top == nullptr || *top + uiListViewport > uiListMax)
+        UiMoveFocus(uiListMax, false);
     else
-        TurnPage(std::min(uiScreen.listMin + *top + 2 * uiScreen.listViewport - 1, uiScreen.listMax));
+        TurnPage(std::min(uiListMin + *top + 2 * uiListViewport - 1, uiListMax));
 }
 
 void UiMoveFocusPageUp()
 {
-    const int *top = uiScreen.scrollPosition;
+    const int *top = uiScrollPosition;
     if (top == nullptr || *top == 0)
-        UiMoveFocus(uiScreen.listMin, false);
+        UiMoveFocus(uiListMin, false);
     else
-        TurnPage(std::max(uiScreen.listMin + *top - uiScreen.listViewport, 0));
+        TurnPage(std::max(uiListMin + *top - uiListViewport, 0));
 }
 
 void UiActivateSelection()
@@ -194,21 +229,21 @@ void UiActivateSelection()
     if (!uiEditText.empty() && uiEditText.front() == '\0')
         return;
     SetEditTarget({});
-    if (uiScreen.onSelect != nullptr)
-        uiScreen.onSelect(uiScreen.focusedIndex);
+    if (uiSelectCallback != nullptr)
+        uiSelectCallback(uiFocusedIndex);
 }
 
 void UiActivateEscape()
 {
     PlaySelectSound();
     SetEditTarget({});
-    if (uiScreen.onEscape != nullptr)
-        uiScreen.onEscape();
+    if (uiEscapeCallback != nullptr)
+        uiEscapeCallback();
 }
 
 void UiActivateYesNo()
 {
-    if (uiScreen.onDelete != nullptr && uiScreen.onDelete())
+    if (uiYesNoCallback != nullptr && uiYesNoCallback())
         PlaySelectSound();
 }
 

@@ -8,9 +8,10 @@
 
 namespace vrk {
 
+// What a screen starts out with.
 struct UiScreenState {
-    std::span<UiElement> elements; // none once the screen has ended
-    std::span<UiElement> behind;   // drawn first, and deaf to the mouse
+    std::span<UiElement> elements;
+    std::span<UiElement> behind; // drawn first, and deaf to the mouse
 
     // The focus is on a list row's value, within listMin..listMax.
     int focusedIndex = 0;
@@ -29,22 +30,26 @@ struct UiScreenState {
     bool (*onDelete)() = nullptr; // true when it accepts the request
 };
 
-extern UiScreenState uiScreen;
+// Of the screen that is up.
+extern int uiFocusedIndex;
+extern int uiListMin;
+extern int uiListMax;
+extern const int *uiScrollPosition;
+extern void (*uiFocusCallback)(int index);
 
 // Plays the front end's sounds, by file name.
 extern void (*uiSoundCallback)(std::string_view fileName);
 
-// When the player last let go of or moved something.
-extern uint32_t uiLastActivity;
+// The pump moves the deadline on whenever the player lets go of or moves something. It is for a screen to heed it.
+extern uint32_t uiAttractSeconds;
+extern uint32_t uiAttractDeadline;
+void UiRearmAttractDeadline();
 
 // Replaces the current screen. Its edit field, if it has one, receives the typing.
 void UiShowScreen(const UiScreenState &screen);
 void UiEndScreen();
 
-inline bool UiIsScreenUp()
-{
-    return !uiScreen.elements.empty();
-}
+bool UiIsScreenUp();
 
 // One frame: takes the input, draws and presents. Input that follows the screen's end is left for the next one.
 void UiPumpAndDraw();

@@ -31,7 +31,7 @@ std::string FormatShort(const char *format, va_list arguments)
     return FormatList(format, arguments).substr(0, MaxShortMessage);
 }
 
-void ShowError(const char *title, const std::string &text)
+void ShowErrorBox(const char *title, const std::string &text)
 {
     // Nobody may be there to see the dialog.
     std::fprintf(stderr, "%s: %s\n", title, text.c_str());
@@ -41,7 +41,7 @@ void ShowError(const char *title, const std::string &text)
 [[noreturn]] void FailWith(const char *title, const std::string &text)
 {
     PrepareFatalExit();
-    ShowError(title, text.substr(0, MaxLongMessage));
+    ShowErrorBox(title, text.substr(0, MaxLongMessage));
     FatalError(nullptr);
 }
 
@@ -70,7 +70,7 @@ void FatalError(const char *format, ...)
     if (format != nullptr) {
         va_list arguments;
         va_start(arguments, format);
-        ShowError("Error", FormatShort(format, arguments));
+        ShowErrorBox("Error", FormatShort(format, arguments));
         va_end(arguments);
     }
     std::exit(EXIT_FAILURE);
@@ -107,14 +107,6 @@ void CheckWritableDirectory()
         FailWith("Read-Only Directory Error", "Unable to write to location:\n" + ProgramDirectory());
     std::fclose(file);
     std::remove(path.c_str());
-}
-
-void ShowErrorBox(const char *format, ...)
-{
-    va_list arguments;
-    va_start(arguments, format);
-    ShowError("Error", FormatShort(format, arguments));
-    va_end(arguments);
 }
 
 void ShowInfoDialog(const char *format, ...)

@@ -29,7 +29,7 @@ struct TouchFinger {
 };
 
 std::array<TouchFinger, 3> touchFingers;
-uint8_t touchDragButton = NoButton;
+uint8_t touchDragMode = NoButton; // the button that a drag holds down
 std::optional<uint32_t> touchLeftClickTime;
 std::optional<uint32_t> touchRightClickTime;
 
@@ -120,11 +120,11 @@ std::optional<SDL_Event> OnFingerUp(const SDL_TouchFingerEvent &touch)
     const bool tapped = IsTap(*slot, touch);
     *slot = {};
 
-    if (touchDragButton != NoButton) {
+    if (touchDragMode != NoButton) {
         if (fingers > 1)
             return std::nullopt;
-        const SDL_Event release = ButtonEvent(SDL_MOUSEBUTTONUP, touchDragButton, PointerPosition());
-        touchDragButton = NoButton;
+        const SDL_Event release = ButtonEvent(SDL_MOUSEBUTTONUP, touchDragMode, PointerPosition());
+        touchDragMode = NoButton;
         return release;
     }
     if (tapped && fingers == 1) {
@@ -145,9 +145,9 @@ void StartDragIfHeld(const TouchFinger &moving, uint32_t now)
         held += finger.isDown() && now - finger.downTime > LongestTap ? 1 : 0;
     if (held < 2)
         return;
-    touchDragButton = held == 2 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
+    touchDragMode = held == 2 ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
     const TouchFinger &oldest = OldestFinger(moving);
-    PushButtonEvent(SDL_MOUSEBUTTONDOWN, touchDragButton, &oldest == &moving ? PointerPosition() : oldest.last);
+    PushButtonEvent(SDL_MOUSEBUTTONDOWN, touchDragMode, &oldest == &moving ? PointerPosition() : oldest.last);
 }
 
 std::optional<SDL_Event> OnFingerMotion(const SDL_TouchFingerEvent &touch)
@@ -159,7 +159,7 @@ std::optional<SDL_Event> OnFingerMotion(const SDL_TouchFingerEvent &touch)
     const Point position = PositionOf(touch);
     finger->last = {std::clamp(position.x, 0, output.w), std::clamp(position.y, 0, output.h)};
 
-    if (touchDragButton == NoButton)
+    if (touchDragMode == NoButton)
         StartDragIfHeld(*finger, touch.timestamp);
     if (&OldestFinger(*finger) != finger || finger->last == PointerPosition())
         return std::nullopt;

@@ -67,7 +67,7 @@ public:
     bool QueryStatus() const override
     {
         for (int channel = FirstEffectChannel; channel < ChannelCount; channel++) {
-            if (isPlayingOn(channel))
+            if (Mix_GetChunk(channel) == chunk_.get() && Mix_Playing(channel) != 0)
                 return true;
         }
         return false;
@@ -82,20 +82,7 @@ public:
             SetLevels(channel, EffectLevels(volume, pan));
     }
 
-    void Stop() override
-    {
-        for (int channel = FirstEffectChannel; channel < ChannelCount; channel++) {
-            if (isPlayingOn(channel))
-                Mix_HaltChannel(channel);
-        }
-    }
-
 private:
-    bool isPlayingOn(int channel) const
-    {
-        return audioOpened && Mix_GetChunk(channel) == chunk_.get() && Mix_Playing(channel) != 0;
-    }
-
     Chunk chunk_;
 };
 

@@ -52,8 +52,8 @@ protected:
     static void ThenExpectFocus(int index, int top)
     {
         Then([=] {
-            EXPECT_EQ(uiScreen.focusedIndex, index);
-            EXPECT_EQ(*uiScreen.scrollPosition, top);
+            EXPECT_EQ(uiFocusedIndex, index);
+            EXPECT_EQ(*uiScrollPosition, top);
         });
     }
 

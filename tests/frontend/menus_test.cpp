@@ -64,7 +64,7 @@ TEST_F(MenusTest, EveryScreenFadesInEvenAfterOneThatWasCutShort)
 
     SkipTime(5000);
     Then([] {});
-    Then([] { EXPECT_LT(uiFade.level, 20); });
+    Then([] { EXPECT_LT(uiFadeLevel, 20); });
     Then([] { SkipTime(534); });
     Then([] { EXPECT_EQ(outputPalette[224], gammaPalette[224]); });
     ThenPress(SDLK_RETURN);

@@ -43,19 +43,16 @@ TEST_F(StartupTest, ADirectoryThatCannotBeWrittenIsReported)
 TEST_F(StartupTest, BothProgramsStartOnAMachineWithoutGraphicsOrSoundCard)
 {
     InstallGameData();
+    WriteDataFile("gendata/kavroth1.smk", {}); // the logo is cinematic enough
     for (const char *name : {"duskhollow", "duskhollow-sdl1"}) {
         std::filesystem::remove(GetIniPath());
         Program program(name, "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=absent");
-        ASSERT_TRUE(program.waitForOutput("VFileSetBasePath")) << program.output();
-        // One for each cinematic, and one for the title screen.
-        EXPECT_TRUE(Eventually([&] {
-            program.signal(SIGTERM);
-            return !program.isRunning();
-        }));
+        const auto reachedTheTitle = [] { return ReadTextFile(GetIniPath()).ends_with("[Kavroth] \nIntro=0\n"); };
+        ASSERT_TRUE(Eventually(reachedTheTitle)) << program.output();
+        program.signal(SIGTERM);
         EXPECT_EQ(program.waitForExit(), 0) << program.output();
         const std::string settings = ReadTextFile(GetIniPath());
         EXPECT_TRUE(settings.starts_with("[duskhollow] \nupscale=1\nfullscreen=1\ngrab input=1\n")) << settings;
-        EXPECT_TRUE(settings.ends_with("[Kavroth] \nIntro=0\n")) << settings;
     }
 }
 

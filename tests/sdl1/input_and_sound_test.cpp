@@ -13,7 +13,7 @@ using Sdl1Test = FrontEndTest;
 TEST_F(Sdl1Test, AnEditFieldTakesOnlyPlainAsciiAndSpaceConfirms)
 {
     char name[6] = "";
-    UiElement field[] = {{{0, 0, 320, 33}, {}, UiEdit{name}}};
+    UiElement field[] = {{{0, 0, 320, 33}, {}, UiKindEdit{name}}};
     UiShowScreen({.elements = field, .onSelect = [](int) { UiEndScreen(); }});
     ThenType("a\xE9\t\x1B-x\b");
     Then([] { PushKeyEvent(SDL_KEYDOWN, SDLK_v, KMOD_LCTRL); });
