@@ -60,6 +60,7 @@ constexpr uint32_t Knocks = ToInt(MonsterFlag::KnocksBack);
 constexpr uint32_t Paths = ToInt(MonsterFlag::SearchesPath);
 constexpr uint32_t Doors = ToInt(MonsterFlag::OpensDoors);
 
+// One row for each MonsterFamily, then one for each MonsterKind, in the order of those enumerations.
 // clang-format off
 constexpr FamilyLook Looks[ToInt(MonsterFamily::Count)] = {
 //   width  size  frames n w a h d s        delay  (s)    s anim  s sound  graphics                            sounds
@@ -303,10 +304,10 @@ constexpr KindStrength Strengths[ToInt(MonsterKind::Count)] = {
     {10,  30,   40,   1,   43,  4,   9,  0,    0,    0,  25, 765,   RM,          IM},          // StoneClanBow
     {12,  40,   50,   2,   50,  5,   11, 0,    0,    0,  30, 1030,  RF,          IF},          // FireClanBow
     {14,  50,   65,   3,   58,  5,   13, 0,    0,    0,  34, 1329,  RM|RL,       RM|IL},       // NightClanBow
-    {11,  40,   66,   0,   45,  5,   11, 0,    0,    0,  23, 912,   IA,          RF|IA},       // AcidBeast
-    {15,  60,   85,   1,   60,  6,   15, 0,    0,    0,  32, 1522,  IA,          RL|IA},       // PoisonSpitter
-    {21,  80,   110,  2,   82,  9,   20, 0,    0,    0,  46, 2678,  RM|IA,       IM|IA},       // PitBeast
-    {25,  100,  150,  3,   96,  10,  23, 0,    0,    0,  55, 3599,  IF|IA,       RL|IF|IA},    // LavaMaw
+    {11,  40,   66,   0,   45,  3,   8,  0,    0,    0,  23, 912,   IA,          RF|IA},       // AcidBeast
+    {15,  60,   85,   1,   60,  4,   10, 0,    0,    0,  32, 1522,  IA,          RL|IA},       // PoisonSpitter
+    {21,  80,   110,  2,   82,  6,   14, 0,    0,    0,  46, 2678,  RM|IA,       IM|IA},       // PitBeast
+    {25,  100,  150,  3,   96,  7,   16, 0,    0,    0,  55, 3599,  IF|IA,       RL|IF|IA},    // LavaMaw
     {9,   140,  140,  3,   60,  6,   16, 0,    0,    0,  70, 570,   RF|RL|IM|SP, IM|IF|IL|SP}, // SkeletonKing
     {1,   320,  320,  3,   50,  6,   12, 0,    0,    0,  50, 710,   RF|RL,       RM|IF|IL},    // Butcher
     {10,  60,   80,   0,   49,  8,   18, 41,   13,   29, 29, 921,   0,           RF},          // Overlord
