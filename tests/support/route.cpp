@@ -1,7 +1,6 @@
 #include "support/route.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "world/levels/map.h"
 #include "world/objects/object.h"
@@ -17,7 +16,9 @@ constexpr Direction StraightFirst[] = {
     Direction::South,     Direction::West,      Direction::North,     Direction::East,
 };
 
-bool CanPass(Point cell)
+} // namespace
+
+bool IsPassable(Point cell)
 {
     if (const DungeonObject *object = IsInTown() ? nullptr : ObjectAt(cell)) {
         if (object->isDoor)
@@ -28,32 +29,41 @@ bool CanPass(Point cell)
     return !IsCellSolid(cell) && pieceMap[cell] != 0 && !(IsInTown() && monsterMap[cell] != 0);
 }
 
-} // namespace
-
 std::vector<Point> RouteTo(Point goal)
+{
+    return RouteToNearest([goal](Point cell) { return cell == goal; }, [](Point) { return false; });
+}
+
+std::vector<Point> RouteToNearest(const CellFilter &isGoal, const CellFilter &isShunned)
 {
     const Point start = MyPlayer().futureCell();
     Grid<Point> cameFrom;
     cameFrom.fill(Unvisited);
     cameFrom[start] = start;
 
-    for (std::deque<Point> queue = {start}; !queue.empty() && cameFrom[goal] == Unvisited; queue.pop_front()) {
+    const auto routeEndingOn = [&](Point goal) {
+        std::vector<Point> route;
+        for (Point cell = goal; cell != start; cell = cameFrom[cell])
+            route.push_back(cell);
+        std::reverse(route.begin(), route.end());
+        return route;
+    };
+
+    std::vector<Point> reached = {start};
+    for (size_t done = 0; done < reached.size(); done++) {
+        const Point from = reached[done];
         for (const Direction direction : StraightFirst) {
-            const Point next = queue.front() + direction;
-            if (!IsOnMap(next) || cameFrom[next] != Unvisited || !PathDiagonalOK(queue.front(), next))
+            const Point next = from + direction;
+            if (!IsOnMap(next) || cameFrom[next] != Unvisited || !PathDiagonalOK(from, next))
                 continue;
-            if (next == goal || CanPass(next)) {
-                cameFrom[next] = queue.front();
-                queue.push_back(next);
-            }
+            cameFrom[next] = from;
+            if (isGoal(next))
+                return routeEndingOn(next);
+            if (IsPassable(next) && !isShunned(next))
+                reached.push_back(next);
         }
     }
-
-    std::vector<Point> route;
-    for (Point cell = goal; cameFrom[goal] != Unvisited && cell != start; cell = cameFrom[cell])
-        route.push_back(cell);
-    std::reverse(route.begin(), route.end());
-    return route;
+    return {};
 }
 
 } // namespace vrk::test
