@@ -26,6 +26,13 @@ constexpr bool IsCl2(SpriteFormat format)
     return format == SpriteFormat::Cl2 || format == SpriteFormat::Cl2Group;
 }
 
+// How far to the left of its cell a sprite of that width is drawn, so that it stands in the middle.
+constexpr int CentringOffset(int width)
+{
+    constexpr int CellWidth = 64;
+    return (width - CellWidth) / 2;
+}
+
 // A view of one frame table of a SpriteFile, or nothing. Valid for as long as the file stays loaded.
 class Sprite {
 public:

@@ -19,7 +19,7 @@ extern std::atomic<bool> gameEnded;
 // The game waits for other players' turns.
 extern bool netStalled;
 
-// For the automap's caption. The password is kept only as a row of asterisks.
+// For the automap's caption, which may show a password only as asterisks. The loopback's games have neither.
 extern char netGameName[128];
 extern char netGamePasswordMask[128];
 

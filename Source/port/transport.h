@@ -116,7 +116,6 @@ extern std::unique_ptr<net::abstract_net> (*netTransportFactory)(int connection)
 
 // Replaces the transport, then has the user choose a hero. False when the user backed out.
 bool CreateNetTransport(int connection);
-void DestroyNetTransport();
 
 bool VNetCreateGame(std::string_view name, std::string_view password, const GameSettings &settings, int &player);
 bool JoinGameAt(std::string_view address, std::string_view password, int &player);

@@ -43,7 +43,8 @@ struct Pen : Lengths {
 
     void line(Point from, Point to, uint8_t colour = WallColour) const
     {
-        DrawLineClipped(centre + Point{from.x * flip.x, from.y * flip.y}, centre + Point{to.x * flip.x, to.y * flip.y}, colour);
+        DrawLineClipped(centre + Point{from.x * flip.x, from.y * flip.y}, centre + Point{to.x * flip.x, to.y * flip.y},
+                        colour);
     }
 
     void dot(Point at) const { line(at, at); }
@@ -71,8 +72,8 @@ struct Pen : Lengths {
     // One half of the pattern.
     void rubble() const
     {
-        const Point dots[] = {{0, 0},   {0, -l8},  {0, l8},        {0, l16},       {l8, -l4},
-                              {l8, l4}, {l16, 0},  {l32 - l8, l4}, {l8, l16 - l4}, {l16, l8}};
+        const Point dots[] = {{0, 0},   {0, -l8}, {0, l8},        {0, l16},       {l8, -l4},
+                              {l8, l4}, {l16, 0}, {l32 - l8, l4}, {l8, l16 - l4}, {l16, l8}};
         for (const Point at : dots)
             dot(at);
     }
@@ -199,7 +200,7 @@ void DrawHeroArrow()
 {
     const Player &player = MyPlayer();
     const auto [l64, l32, l16, l8, l4] = Lengths{};
-    const Point cell = player.mode == PlayerMode::Walk3 ? player.futureCell() + SideStepShift(player) : player.cell();
+    const Point cell = player.mode == PlayerMode::Walk3 ? player.sideCell() : player.cell();
     const auto [u, v] = cell - ViewCell() - Point{automapOffsetX, automapOffsetY} * 2;
     const Pen pen(MapCentre() + Scaled(player.offset()) + Point{(u - v) * l16, (u + v) * l8 - l8});
 

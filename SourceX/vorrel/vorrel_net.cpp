@@ -24,11 +24,6 @@ bool CreateNetTransport(int connection)
     return UiSelectHeroCallback();
 }
 
-void DestroyNetTransport()
-{
-    netTransport.reset();
-}
-
 bool VNetCreateGame(std::string_view name, std::string_view password, const GameSettings &settings, int &player)
 {
     char bindAddress[128] = "0.0.0.0";

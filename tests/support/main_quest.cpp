@@ -25,7 +25,7 @@ bool AwaitWarp(ScriptedPlayer &player, Point circle)
 bool DeliverRodivursStaff(ScriptedPlayer &player)
 {
     return player.operate(ObjectKind::VileStand) && player.pickUp(ItemBase::StaffOfRodivur) && player.openTownPortal()
-           && player.takeTownPortal() && player.talkTo(NpcKind::Storyteller) && player.takeTownPortal();
+           && player.takeTownPortal() && player.talkTo(TownNpcKind::Storyteller) && player.takeTownPortal();
 }
 
 bool ReachRodivursChamber(ScriptedPlayer &player)

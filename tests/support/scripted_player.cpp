@@ -333,7 +333,7 @@ bool ScriptedPlayer::talkTo(const Monster *monster)
     return heard && wait(CommandTicks);
 }
 
-bool ScriptedPlayer::visit(NpcKind kind)
+bool ScriptedPlayer::visit(TownNpcKind kind)
 {
     const auto end = townNpcs.begin() + (IsInTown() ? townNpcCount : 0);
     const auto npc = std::find_if(townNpcs.begin(), end, [kind](const TownNpc &each) { return each.kind == kind; });
@@ -345,7 +345,7 @@ bool ScriptedPlayer::visit(NpcKind kind)
     return wait(CommandTicks);
 }
 
-bool ScriptedPlayer::talkTo(NpcKind kind)
+bool ScriptedPlayer::talkTo(TownNpcKind kind)
 {
     if (!visit(kind))
         return false;

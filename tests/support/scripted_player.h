@@ -55,8 +55,8 @@ public:
     bool operate(ObjectKind kind) { return operate(FindUsableObject(kind)); }
     bool kill(const Monster *monster);
     bool talkTo(const Monster *monster);
-    bool talkTo(NpcKind kind); // one speech or greeting; leaves the talk menu again
-    bool visit(NpcKind kind);  // stays in the talk menu
+    bool talkTo(TownNpcKind kind); // one speech or greeting; leaves the talk menu again
+    bool visit(TownNpcKind kind);  // stays in the talk menu
 
     bool pickUp(ItemBase base);                                // from the floor; drops gold and potions to make room
     bool use(ItemUseId useId, SpellId spell = SpellId::Empty); // false, without trouble, if he carries none

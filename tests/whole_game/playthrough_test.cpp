@@ -36,8 +36,8 @@ protected:
 
     void greetTheTown()
     {
-        using enum NpcKind;
-        for (const NpcKind npc : {Storyteller, Smith, Tavern, Healer})
+        using enum TownNpcKind;
+        for (const TownNpcKind npc : {Storyteller, Smith, Tavern, Healer})
             player.talkTo(npc);
     }
 

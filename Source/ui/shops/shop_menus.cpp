@@ -98,7 +98,7 @@ constexpr MenuLine SoldOutBoyLines[] = {
 
 struct Menu {
     ShopPage page;
-    NpcKind host;
+    TownNpcKind host;
     const char *hostName;
     SpeechId firstGossip;
     SpeechId lastGossip;
@@ -106,14 +106,14 @@ struct Menu {
 };
 
 constexpr Menu Menus[] = {
-    {ShopPage::Smith,       NpcKind::Smith,       "Vudiroze", SpeechId::SmithGossip1,     SpeechId::SmithGossip11,    SmithLines},
-    {ShopPage::Witch,       NpcKind::Witch,       "Zided",    SpeechId::WitchGossip1,     SpeechId::WitchGossip11,    WitchLines},
-    {ShopPage::Healer,      NpcKind::Healer,      "Doroz",    SpeechId::HealerGossip1,    SpeechId::HealerGossip9,    HealerLines},
-    {ShopPage::Storyteller, NpcKind::Storyteller, "Vizo",     SpeechId::ElderGossip1,     SpeechId::ElderGossip9,     ElderLines},
-    {ShopPage::Tavern,      NpcKind::Tavern,      "Zuder",    SpeechId::InnkeeperGossip1, SpeechId::InnkeeperGossip8, TavernLines},
-    {ShopPage::Drunk,       NpcKind::Drunk,       "Zuzudor",  SpeechId::DrunkGossip1,     SpeechId::DrunkGossip11,    DrunkLines},
-    {ShopPage::Barmaid,     NpcKind::Barmaid,     "Vevadar",  SpeechId::BarmaidGossip1,   SpeechId::BarmaidGossip8,   BarmaidLines},
-    {ShopPage::Boy,         NpcKind::Boy,         "Duro",     SpeechId::BoyGossip1,       SpeechId::BoyGossip10,      BoyLines},
+    {ShopPage::Smith,       TownNpcKind::Smith,       "Vudiroze", SpeechId::SmithGossip1,     SpeechId::SmithGossip11,    SmithLines},
+    {ShopPage::Witch,       TownNpcKind::Witch,       "Zided",    SpeechId::WitchGossip1,     SpeechId::WitchGossip11,    WitchLines},
+    {ShopPage::Healer,      TownNpcKind::Healer,      "Doroz",    SpeechId::HealerGossip1,    SpeechId::HealerGossip9,    HealerLines},
+    {ShopPage::Storyteller, TownNpcKind::Storyteller, "Vizo",     SpeechId::ElderGossip1,     SpeechId::ElderGossip9,     ElderLines},
+    {ShopPage::Tavern,      TownNpcKind::Tavern,      "Zuder",    SpeechId::InnkeeperGossip1, SpeechId::InnkeeperGossip8, TavernLines},
+    {ShopPage::Drunk,       TownNpcKind::Drunk,       "Zuzudor",  SpeechId::DrunkGossip1,     SpeechId::DrunkGossip11,    DrunkLines},
+    {ShopPage::Barmaid,     TownNpcKind::Barmaid,     "Vevadar",  SpeechId::BarmaidGossip1,   SpeechId::BarmaidGossip8,   BarmaidLines},
+    {ShopPage::Boy,         TownNpcKind::Boy,         "Duro",     SpeechId::BoyGossip1,       SpeechId::BoyGossip10,      BoyLines},
 };
 // clang-format on
 
@@ -184,7 +184,7 @@ struct Topics {
     int gossipLine() const { return lineOf(0) - 2; }
 };
 
-Topics TopicsOf(NpcKind npc)
+Topics TopicsOf(TownNpcKind npc)
 {
     Topics topics;
     for (const QuestId id : EnumValues<QuestId>()) {

@@ -55,7 +55,7 @@ void FollowCaster(Missile &missile)
     missile.setStartCell(sideways ? player.futureCell() : player.cell());
     StepMissile(missile);
     if (sideways)
-        missile.setCell(missile.cell() + SideStepShift(player));
+        missile.setCell(missile.cell() + player.sideCell() - player.futureCell());
 }
 
 void RememberLife(Missile &missile)

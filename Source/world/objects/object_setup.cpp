@@ -35,7 +35,7 @@ void FillFromTable(DungeonObject &object, ObjectKind kind, Point cell)
     object.y = cell.y;
     object.sprite = ObjectSprite(kind);
     object.width = def.width;
-    object.xOffset = (def.width - 64) / 2;
+    object.xOffset = CentringOffset(def.width);
     object.solid = def.solid;
     object.missilesPass = def.missilesPass;
     object.litByLevel = def.litByLevel;

@@ -47,15 +47,15 @@ Grid<uint16_t> nodeOfCell;
 // Taken depth first, the pending nodes are the siblings along one chain of improvements.
 std::array<PathNode *, MaxPathNodes * DirectionCount> improvedNodes;
 
-int CostVia(const PathNode &from, Point to)
+int8_t CostVia(const PathNode &from, Point to)
 {
-    return from.cost + (from.cell.x == to.x || from.cell.y == to.y ? StraightCost : DiagonalCost);
+    return static_cast<int8_t>(from.cost + (from.cell.x == to.x || from.cell.y == to.y ? StraightCost : DiagonalCost));
 }
 
 void Link(PathNode &node, PathNode &parent)
 {
     node.parent = &parent;
-    node.cost = static_cast<int8_t>(CostVia(parent, node.cell));
+    node.cost = CostVia(parent, node.cell);
     node.total = static_cast<int8_t>(node.cost + node.estimate);
 }
 

@@ -259,12 +259,6 @@ inline Player &MyPlayer()
     return players[myPlayerIndex];
 }
 
-// What is added to the future cell of a sideways step to get the cell that follows the player's sprite.
-inline Point SideStepShift(const Player &player)
-{
-    return player.direction == Direction::West ? Point{1, 0} : Point{0, 1};
-}
-
 constexpr bool IsPlayerIndex(int index)
 {
     return index >= 0 && index < MaxPlayers;

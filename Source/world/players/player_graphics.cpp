@@ -10,8 +10,6 @@
 namespace vrk {
 namespace {
 
-constexpr int CellPixels = 64;
-
 // Where the record keeps an animation, and how fast it plays.
 struct AnimFields {
     DirectionalSprites Player::*sprites;
@@ -212,7 +210,7 @@ void NewPlrAnim(int pnum, Sprite frames, int frameCount, int delay, int width)
     player.animCounter = 0;
     player.animDelay = delay;
     player.animWidth = width;
-    player.animXOffset = (width - CellPixels) >> 1;
+    player.animXOffset = CentringOffset(width);
 }
 
 void StartPlayerAnim(int pnum, PlayerAnim anim, Direction facing)

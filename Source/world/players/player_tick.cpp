@@ -20,7 +20,6 @@
 namespace vrk {
 namespace {
 
-constexpr int HighestSpellLevel = 15;
 constexpr int HighestLifeOrMana = 2000 * OnePoint;
 constexpr int LifeDrainPerTick = 4;
 constexpr int ArrowBaseDamage = 4;
@@ -254,7 +253,7 @@ void ValidateSpells(Player &player)
         if (!IsSpell(spell.id) || spell.bookLevel == NeverFound)
             continue;
         learnable |= SpellBit(spell.id);
-        player.spellLevels[spell.id] = std::min<int8_t>(player.spellLevels[spell.id], HighestSpellLevel);
+        player.spellLevels[spell.id] = std::min<int8_t>(player.spellLevels[spell.id], MaxSpellLevel);
     }
     player.memorisedSpells &= learnable;
 }

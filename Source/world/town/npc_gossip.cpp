@@ -17,7 +17,7 @@ constexpr QuestTopics NothingToSay = {
 } // namespace
 
 // clang-format off
-EnumArray<NpcKind, QuestTopics> townNpcGossip = {
+EnumArray<TownNpcKind, QuestTopics> townNpcGossip = {
     QuestTopics{
         SmithOnRock,             SmithOnMushroom,         None,                    None,
         SmithOnRozivurer,        None,                    SmithOnButcher,          SmithOnSign,
@@ -76,8 +76,8 @@ void SyncMushroomQuest()
     const int stage = questStates[QuestId::BlackMushroom].var1;
     const bool witchHasIt = stage >= MushroomStage::MushroomGiven;
     const bool healerWaits = witchHasIt && stage < MushroomStage::BrainGiven;
-    townNpcGossip[NpcKind::Witch][QuestId::BlackMushroom] = witchHasIt ? None : WitchOnMushroom;
-    townNpcGossip[NpcKind::Healer][QuestId::BlackMushroom] = healerWaits ? HealerOnMushroom : None;
+    townNpcGossip[TownNpcKind::Witch][QuestId::BlackMushroom] = witchHasIt ? None : WitchOnMushroom;
+    townNpcGossip[TownNpcKind::Healer][QuestId::BlackMushroom] = healerWaits ? HealerOnMushroom : None;
 }
 
 } // namespace vrk

@@ -5,6 +5,18 @@
 
 namespace vrk {
 
-enum class NpcKind : int32_t { Smith, Healer, DeadGuy, Tavern, Storyteller, Drunk, Witch, Barmaid, Boy, Cow, Count };
+enum class TownNpcKind : int32_t {
+    Smith,
+    Healer,
+    DeadGuy,
+    Tavern,
+    Storyteller,
+    Drunk,
+    Witch,
+    Barmaid,
+    Boy,
+    Cow,
+    Count
+};
 
 } // namespace vrk

@@ -65,15 +65,15 @@ const std::array<std::span<const int8_t>, 6> townNpcAnimOrders = {
 // clang-format off
 const std::array<TownNpcDef, 9> townNpcDefs = {{
     // kind                name                       cell      file                           frames delay order
-    {NpcKind::Smith,       "Vudiroze the Blacksmith", {62, 63}, "Towners\\Smith\\SmithN.CEL",      16, 3, 0},
-    {NpcKind::Healer,      "Doroz the Healer",        {55, 79}, "Towners\\Healer\\Healer.CEL",     20, 6, 1},
-    {NpcKind::DeadGuy,     "Wounded Townsman",        {24, 32}, "Towners\\Butch\\Deadguy.CEL",      8, 6, PlainLoop},
-    {NpcKind::Tavern,      "Zuder the Tavern owner",  {55, 62}, "Towners\\TwnF\\TwnFN.CEL",        16, 3, 3},
-    {NpcKind::Storyteller, "Vizo the Elder",          {62, 71}, "Towners\\Strytell\\Strytell.CEL", 25, 3, 2},
-    {NpcKind::Drunk,       "Zuzudor the Drunk",       {71, 84}, "Towners\\Drunk\\TwnDrunk.CEL",    18, 3, 4},
-    {NpcKind::Witch,       "Zided the Witch",         {80, 20}, "Towners\\TownWmn1\\Witch.CEL",    19, 6, 5},
-    {NpcKind::Barmaid,     "Vevadar the Barmaid",     {43, 66}, "Towners\\TownWmn1\\WmnN.CEL",     18, 6, PlainLoop},
-    {NpcKind::Boy,         "Duro the Peg-legged boy", {11, 53}, "Towners\\TownBoy\\PegKid1.CEL",   20, 6, PlainLoop},
+    {TownNpcKind::Smith,       "Vudiroze the Blacksmith", {62, 63}, "Towners\\Smith\\SmithN.CEL",      16, 3, 0},
+    {TownNpcKind::Healer,      "Doroz the Healer",        {55, 79}, "Towners\\Healer\\Healer.CEL",     20, 6, 1},
+    {TownNpcKind::DeadGuy,     "Wounded Townsman",        {24, 32}, "Towners\\Butch\\Deadguy.CEL",      8, 6, PlainLoop},
+    {TownNpcKind::Tavern,      "Zuder the Tavern owner",  {55, 62}, "Towners\\TwnF\\TwnFN.CEL",        16, 3, 3},
+    {TownNpcKind::Storyteller, "Vizo the Elder",          {62, 71}, "Towners\\Strytell\\Strytell.CEL", 25, 3, 2},
+    {TownNpcKind::Drunk,       "Zuzudor the Drunk",       {71, 84}, "Towners\\Drunk\\TwnDrunk.CEL",    18, 3, 4},
+    {TownNpcKind::Witch,       "Zided the Witch",         {80, 20}, "Towners\\TownWmn1\\Witch.CEL",    19, 6, 5},
+    {TownNpcKind::Barmaid,     "Vevadar the Barmaid",     {43, 66}, "Towners\\TownWmn1\\WmnN.CEL",     18, 6, PlainLoop},
+    {TownNpcKind::Boy,         "Duro the Peg-legged boy", {11, 53}, "Towners\\TownBoy\\PegKid1.CEL",   20, 6, PlainLoop},
 }};
 
 const std::array<CowPlace, 3> cowPlaces = {{

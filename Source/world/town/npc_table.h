@@ -16,7 +16,7 @@ constexpr int8_t PlainLoop = -1;
 
 // A person's file is one CEL frame table, NpcWidth wide.
 struct TownNpcDef {
-    NpcKind kind;
+    TownNpcKind kind;
     const char *name;
     Point cell;
     const char *file;

@@ -24,21 +24,21 @@ constexpr uint8_t KavrothRevealed = ArchbishopStage::Slain + 1;
 constexpr int TalkTime = 150;
 
 struct Greeting {
-    NpcKind kind;
+    TownNpcKind kind;
     SpeechId speech;
     ShopPage page;
 };
 
 // clang-format off
 constexpr Greeting Greetings[] = {
-    {NpcKind::Smith,       SpeechId::SmithGreeting,     ShopPage::Smith},
-    {NpcKind::Healer,      SpeechId::HealerGreeting,    ShopPage::Healer},
-    {NpcKind::Tavern,      SpeechId::InnkeeperGreeting, ShopPage::Tavern},
-    {NpcKind::Storyteller, SpeechId::ElderGreeting,     ShopPage::Storyteller},
-    {NpcKind::Drunk,       SpeechId::DrunkGreeting,     ShopPage::Drunk},
-    {NpcKind::Witch,       SpeechId::WitchGreeting,     ShopPage::Witch},
-    {NpcKind::Barmaid,     SpeechId::BarmaidGreeting,   ShopPage::Barmaid},
-    {NpcKind::Boy,         SpeechId::BoyGreeting,       ShopPage::Boy},
+    {TownNpcKind::Smith,       SpeechId::SmithGreeting,     ShopPage::Smith},
+    {TownNpcKind::Healer,      SpeechId::HealerGreeting,    ShopPage::Healer},
+    {TownNpcKind::Tavern,      SpeechId::InnkeeperGreeting, ShopPage::Tavern},
+    {TownNpcKind::Storyteller, SpeechId::ElderGreeting,     ShopPage::Storyteller},
+    {TownNpcKind::Drunk,       SpeechId::DrunkGreeting,     ShopPage::Drunk},
+    {TownNpcKind::Witch,       SpeechId::WitchGreeting,     ShopPage::Witch},
+    {TownNpcKind::Barmaid,     SpeechId::BarmaidGreeting,   ShopPage::Barmaid},
+    {TownNpcKind::Boy,         SpeechId::BoyGreeting,       ShopPage::Boy},
 };
 // clang-format on
 
@@ -302,7 +302,7 @@ void PesterCow()
 {
     constexpr int BellowClick = 4;
     constexpr int RemarkClick = 8;
-    constexpr std::array Remarks = {HeroLine::CowRemark1, HeroLine::CowRemark2, HeroLine::CowRemark3};
+    constexpr std::array cowReplySounds = {HeroLine::CowRemark1, HeroLine::CowRemark2, HeroLine::CowRemark3};
 
     if (cowSound && IsSoundEffectPlaying(*cowSound))
         return;
@@ -311,36 +311,36 @@ void PesterCow()
         cowSound = cowClicks == BellowClick ? Sfx::Cow2 : Sfx::Cow1;
     } else {
         PlaySoundEffectAt(Sfx::Cow1, player.cell() + Point{0, 5});
-        cowSound = HeroSound(Remarks[cowMessage], player.heroClass);
+        cowSound = HeroSound(cowReplySounds[cowMessage], player.heroClass);
         cowClicks = BellowClick;
-        cowMessage = (cowMessage + 1) % static_cast<int>(Remarks.size());
+        cowMessage = (cowMessage + 1) % static_cast<int>(cowReplySounds.size());
     }
     PlaySoundEffectAt(*cowSound, player.cell());
 }
 
 void TalkBusiness(const Talk &talk)
 {
-    const NpcKind kind = talk.npc.kind;
-    if (kind == NpcKind::Tavern) {
+    const TownNpcKind kind = talk.npc.kind;
+    if (kind == TownNpcKind::Tavern) {
         TalkToInnkeeper(talk);
-    } else if (kind == NpcKind::DeadGuy) {
+    } else if (kind == TownNpcKind::DeadGuy) {
         TalkToWoundedTownsman(talk);
-    } else if (kind == NpcKind::Witch) {
+    } else if (kind == TownNpcKind::Witch) {
         TalkToWitch(talk);
-    } else if (kind == NpcKind::Storyteller) {
+    } else if (kind == TownNpcKind::Storyteller) {
         TalkToElder(talk);
-    } else if (kind == NpcKind::Smith && IsSinglePlayer()) {
+    } else if (kind == TownNpcKind::Smith && IsSinglePlayer()) {
         TalkAboutRock(talk);
         TalkAboutAnvil(talk);
-    } else if (kind == NpcKind::Healer && IsSinglePlayer()) {
+    } else if (kind == TownNpcKind::Healer && IsSinglePlayer()) {
         TalkAboutWater(talk);
         TradeBrainForElixir(talk);
-    } else if (kind == NpcKind::Cow) {
+    } else if (kind == TownNpcKind::Cow) {
         PesterCow();
     }
 }
 
-void Greet(NpcKind kind)
+void Greet(TownNpcKind kind)
 {
     for (const Greeting &greeting : Greetings) {
         if (greeting.kind != kind)

@@ -9,7 +9,7 @@
 namespace vrk {
 
 // What each person has to say about each quest; SpeechId::None for nothing.
-extern EnumArray<NpcKind, EnumArray<QuestId, SpeechId>> townNpcGossip;
+extern EnumArray<TownNpcKind, EnumArray<QuestId, SpeechId>> townNpcGossip;
 
 void TalkToTownNpc(int pnum, int npcIndex);
 

@@ -16,14 +16,13 @@ int townNpcCount;
 
 namespace {
 
-constexpr int CellPixels = 64;
 constexpr int CowAnimDelay = 3;
 constexpr int MotionlessDelay = 1000;
 
 // One file for each kind, which is how the cows share theirs.
-EnumArray<NpcKind, SpriteFile> npcFiles;
+EnumArray<TownNpcKind, SpriteFile> npcFiles;
 
-TownNpc &AddNpc(NpcKind kind, const char *name, Point cell, int width)
+TownNpc &AddNpc(TownNpcKind kind, const char *name, Point cell, int width)
 {
     TownNpc &npc = townNpcs[townNpcCount++];
     npc = {};
@@ -32,7 +31,7 @@ TownNpc &AddNpc(NpcKind kind, const char *name, Point cell, int width)
     npc.y = cell.y;
     npc.seed = NextSeed();
     npc.width = width;
-    npc.drawOffset = (width - CellPixels) / 2;
+    npc.drawOffset = CentringOffset(width);
     npc.selectable = true;
     CopyText(npc.name, name);
     monsterMap[cell] = townNpcCount;
@@ -62,8 +61,8 @@ Point FarCornerOfCow(Direction facing)
 
 void AddCow(const CowPlace &place)
 {
-    TownNpc &cow = AddNpc(NpcKind::Cow, "Cow", place.cell, CowWidth);
-    cow.animFrames = npcFiles[NpcKind::Cow].sprite(place.facing);
+    TownNpc &cow = AddNpc(TownNpcKind::Cow, "Cow", place.cell, CowWidth);
+    cow.animFrames = npcFiles[TownNpcKind::Cow].sprite(place.facing);
     cow.frameCount = CowFrameCount;
     cow.frame = RandomBelow(CowFrameCount - 1) + 1;
     cow.animDelay = CowAnimDelay;
@@ -74,10 +73,10 @@ void AddCow(const CowPlace &place)
     }
 }
 
-bool IsInTownToday(NpcKind kind)
+bool IsInTownToday(TownNpcKind kind)
 {
     const QuestState butcher = questStates[QuestId::Butcher].state;
-    return kind != NpcKind::DeadGuy || butcher == QuestState::Waiting || butcher == QuestState::Active;
+    return kind != TownNpcKind::DeadGuy || butcher == QuestState::Waiting || butcher == QuestState::Active;
 }
 
 // He holds still while anyone speaks, and dies once his tale has been told.
@@ -119,7 +118,7 @@ void InitTownNpcs()
         if (IsInTownToday(def.kind))
             AddPerson(def);
     }
-    npcFiles[NpcKind::Cow] = LoadSprite(CowFile, SpriteFormat::HeaderedCelGroup);
+    npcFiles[TownNpcKind::Cow] = LoadSprite(CowFile, SpriteFormat::HeaderedCelGroup);
     for (const CowPlace &place : cowPlaces)
         AddCow(place);
     SyncMushroomQuest();
@@ -129,7 +128,7 @@ void UpdateTownNpcs()
 {
     for (int i = 0; i < townNpcCount; i++) {
         StopTownerTalkIfAway(i);
-        if (townNpcs[i].kind == NpcKind::DeadGuy)
+        if (townNpcs[i].kind == TownNpcKind::DeadGuy)
             UpdateWoundedTownsman(townNpcs[i]);
         Animate(townNpcs[i]);
     }

@@ -13,7 +13,7 @@ namespace vrk {
 constexpr int MaxTownNpcs = 16;
 
 struct TownNpc {
-    NpcKind kind;
+    TownNpcKind kind;
     int32_t x, y;
     Sprite animFrames;
     int32_t animDelay; // Ticks that each frame is shown.

@@ -22,12 +22,12 @@ class TownTest : public GameTest {
 protected:
     void SetUp() override { StartGame(); }
 
-    static int SlotOf(NpcKind kind)
+    static int SlotOf(TownNpcKind kind)
     {
         return static_cast<int>(std::ranges::find(townNpcs, kind, &TownNpc::kind) - townNpcs.begin());
     }
 
-    static void StandBeside(NpcKind kind)
+    static void StandBeside(TownNpcKind kind)
     {
         StopSpeech();
         shopPage = ShopPage::None;
@@ -38,7 +38,7 @@ protected:
         FAIL() << "walled in";
     }
 
-    static void TalkTo(NpcKind kind)
+    static void TalkTo(TownNpcKind kind)
     {
         StandBeside(kind);
         SendCellCommand(CommandId::CmdTalkTo, townNpcs[SlotOf(kind)].cell(), {SlotOf(kind)});
@@ -54,18 +54,18 @@ protected:
     }
 
     static void Carry(ItemBase base) { ASSERT_TRUE(StowInPack(myPlayerIndex, PlainItem(base))); }
-    static SpeechId MushroomGossip(NpcKind kind) { return townNpcGossip[kind][QuestId::BlackMushroom]; }
+    static SpeechId MushroomGossip(TownNpcKind kind) { return townNpcGossip[kind][QuestId::BlackMushroom]; }
 };
 
 TEST_F(TownTest, EveryoneWithAShopGreetsAndOpensIt)
 {
     hero().levelsVisited[TownLevel] = true;
-    const std::pair<NpcKind, ShopPage> pages[] = {
-        {NpcKind::Smith, ShopPage::Smith},     {NpcKind::Healer, ShopPage::Healer},
-        {NpcKind::Tavern, ShopPage::Tavern},   {NpcKind::Storyteller, ShopPage::Storyteller},
-        {NpcKind::Drunk, ShopPage::Drunk},     {NpcKind::Witch, ShopPage::Witch},
-        {NpcKind::Barmaid, ShopPage::Barmaid}, {NpcKind::Boy, ShopPage::Boy},
-        {NpcKind::Cow, ShopPage::None},
+    const std::pair<TownNpcKind, ShopPage> pages[] = {
+        {TownNpcKind::Smith, ShopPage::Smith},     {TownNpcKind::Healer, ShopPage::Healer},
+        {TownNpcKind::Tavern, ShopPage::Tavern},   {TownNpcKind::Storyteller, ShopPage::Storyteller},
+        {TownNpcKind::Drunk, ShopPage::Drunk},     {TownNpcKind::Witch, ShopPage::Witch},
+        {TownNpcKind::Barmaid, ShopPage::Barmaid}, {TownNpcKind::Boy, ShopPage::Boy},
+        {TownNpcKind::Cow, ShopPage::None},
     };
     for (const auto &[kind, page] : pages) {
         TalkTo(kind);
@@ -87,8 +87,8 @@ TEST_F(TownTest, TheTownsmanTellsHisTaleDiesAndIsGoneOnceAvenged)
     Quest &quest = Begin(QuestId::Butcher);
     GoToLevel(TownLevel);
     ASSERT_EQ(townNpcCount, 12);
-    const TownNpc &townsman = townNpcs[SlotOf(NpcKind::DeadGuy)];
-    TalkTo(NpcKind::DeadGuy);
+    const TownNpc &townsman = townNpcs[SlotOf(TownNpcKind::DeadGuy)];
+    TalkTo(TownNpcKind::DeadGuy);
     EXPECT_TRUE(quest.logged && speechActive);
     EXPECT_STREQ(townsman.name, "Wounded Townsman");
 
@@ -107,18 +107,18 @@ TEST_F(TownTest, AnErrandIsToldFirstAndPaidOnlyWhenTheRewardHasRoom)
     const Quest &quest = Begin(QuestId::MagicRock);
     hero().levelsVisited[4] = true;
     Carry(ItemBase::MagicRock);
-    TalkTo(NpcKind::Smith);
+    TalkTo(TownNpcKind::Smith);
     EXPECT_EQ(quest.state, QuestState::Active);
 
     // The one free place goes to the item in the hand.
     LitterFloor(1);
     Hold(PlainItem(ItemBase::Cap));
-    TalkTo(NpcKind::Smith);
+    TalkTo(TownNpcKind::Smith);
     EXPECT_EQ(CountOnFloor(ItemBase::Cap), 1);
     EXPECT_EQ(CountCarried(ItemBase::MagicRock), 1);
 
     RemoveFloorItem(floorItemList[0]);
-    TalkTo(NpcKind::Smith);
+    TalkTo(TownNpcKind::Smith);
     EXPECT_EQ(quest.state, QuestState::Done);
     EXPECT_EQ(CountCarried(ItemBase::MagicRock), 0);
     EXPECT_EQ(CountOnFloor(ItemBase::EmpyreanBand), 1);
@@ -131,7 +131,7 @@ TEST_F(TownTest, TwoGiftsOfOneTalkLieOnCellsOfTheirOwn)
     questStates[QuestId::BlackMushroom].speech = SpeechId::MushroomReceived;
     hero().levelsVisited[1] = true;
     Carry(ItemBase::Brain);
-    TalkTo(NpcKind::Healer);
+    TalkTo(TownNpcKind::Healer);
     ASSERT_EQ(floorItemCount, 2);
     for (const int index : FloorItemIndices())
         EXPECT_EQ(OccupantIndex(itemMap[items[index].cell()]), index);
@@ -141,26 +141,26 @@ TEST_F(TownTest, TheMushroomQuestOutlivesARestartAndDoesNotReachTheNextHero)
 {
     const Quest &quest = Begin(QuestId::BlackMushroom);
     Carry(ItemBase::FungalTome);
-    TalkTo(NpcKind::Witch);
+    TalkTo(TownNpcKind::Witch);
     EXPECT_EQ(quest.var1, MushroomStage::TomeGiven);
     Carry(ItemBase::BlackMushroom);
-    TalkTo(NpcKind::Witch);
+    TalkTo(TownNpcKind::Witch);
     SaveCurrentGame();
 
     StartGame({.name = "Next"});
-    EXPECT_EQ(MushroomGossip(NpcKind::Witch), SpeechId::WitchOnMushroom);
-    EXPECT_EQ(MushroomGossip(NpcKind::Healer), SpeechId::None);
+    EXPECT_EQ(MushroomGossip(TownNpcKind::Witch), SpeechId::WitchOnMushroom);
+    EXPECT_EQ(MushroomGossip(TownNpcKind::Healer), SpeechId::None);
 
     ContinueSavedGame();
-    EXPECT_EQ(MushroomGossip(NpcKind::Witch), SpeechId::None);
-    EXPECT_EQ(MushroomGossip(NpcKind::Healer), SpeechId::HealerOnMushroom);
+    EXPECT_EQ(MushroomGossip(TownNpcKind::Witch), SpeechId::None);
+    EXPECT_EQ(MushroomGossip(TownNpcKind::Healer), SpeechId::HealerOnMushroom);
     Carry(ItemBase::Brain);
-    TalkTo(NpcKind::Healer);
+    TalkTo(TownNpcKind::Healer);
     ASSERT_EQ(CountOnFloor(ItemBase::SpectralElixir), 1);
     SendItemCommand(CommandId::CmdRequestAutoTake, 0, 0, floorItemList[0]);
     RunTicks(1);
     EXPECT_FALSE(IsUsableBase(ItemBase::SpectralElixir));
-    TalkTo(NpcKind::Witch);
+    TalkTo(TownNpcKind::Witch);
     EXPECT_EQ(quest.state, QuestState::Done);
     SaveCurrentGame();
 

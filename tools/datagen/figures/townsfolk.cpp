@@ -21,7 +21,7 @@ constexpr Material Homespun{ramp::Beige, 0.55};
 constexpr Material Ochre{ramp::Gold, 0.6};
 
 // clang-format off
-constexpr EnumArray<NpcKind, Townsperson, ToInt(NpcKind::Cow)> Townsfolk = {{{
+constexpr EnumArray<TownNpcKind, Townsperson, ToInt(TownNpcKind::Cow)> Townsfolk = {{{
     // Smith
     {Action::Hammer, Direction::SouthWest,
      {.size = 1.22, .girth = 1.3, .brawn = 1.3, .face = Face::Bearded, .legs = Soot.toned(1.7), .boots = DarkLeather,
