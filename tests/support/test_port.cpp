@@ -25,6 +25,7 @@ class SilentSound : public IDirectSoundBuffer {
 public:
     bool QueryStatus() const override { return GetTicks() < endTime_; }
     void Play(int, int) override { endTime_ = GetTicks() + SoundMilliseconds; }
+    void Stop() { endTime_ = 0; }
 
 private:
     uint32_t endTime_ = 0;

@@ -70,30 +70,40 @@ void LoadMissileSpritesOf(MonsterKind kind)
 {
     using Sprite = MissileSpriteId;
     switch (kind) {
-    case MonsterKind::Succubus: return NeedMissileSprites({Sprite::BloodStar, Sprite::BloodStarExplosion});
-    case MonsterKind::SnowWitch: return NeedMissileSprites({Sprite::SnowWitchStar, Sprite::SnowWitchExplosion});
-    case MonsterKind::HellSpawn: return NeedMissileSprites({Sprite::HellSpawnStar, Sprite::HellSpawnExplosion});
-    case MonsterKind::SoulBurner: return NeedMissileSprites({Sprite::SoulBurnerStar, Sprite::SoulBurnerExplosion});
-    default: break;
+    case MonsterKind::Succubus:
+        return NeedMissileSprites({Sprite::BloodStar, Sprite::BloodStarExplosion});
+    case MonsterKind::SnowWitch:
+        return NeedMissileSprites({Sprite::SnowWitchStar, Sprite::SnowWitchExplosion});
+    case MonsterKind::HellSpawn:
+        return NeedMissileSprites({Sprite::HellSpawnStar, Sprite::HellSpawnExplosion});
+    case MonsterKind::SoulBurner:
+        return NeedMissileSprites({Sprite::SoulBurnerStar, Sprite::SoulBurnerExplosion});
+    default:
+        break;
     }
     switch (FamilyOf(kind)) {
-    case MonsterFamily::MagmaDemon: return NeedMissileSprites({Sprite::MagmaBall});
+    case MonsterFamily::MagmaDemon:
+        return NeedMissileSprites({Sprite::MagmaBall});
     case MonsterFamily::BoneDemon:
-    case MonsterFamily::StormDemon: return NeedMissileSprites({Sprite::ThinLightning});
-    case MonsterFamily::Fireman: return NeedMissileSprites({Sprite::MonsterBolt});
-    case MonsterFamily::AcidBeast: return NeedMissileSprites({Sprite::AcidBolt, Sprite::AcidSplash, Sprite::AcidPuddle});
-    case MonsterFamily::DarkLord: return NeedMissileSprites({Sprite::FirePillar});
-    default: break;
+    case MonsterFamily::StormDemon:
+        return NeedMissileSprites({Sprite::ThinLightning});
+    case MonsterFamily::Fireman:
+        return NeedMissileSprites({Sprite::MonsterBolt});
+    case MonsterFamily::AcidBeast:
+        return NeedMissileSprites({Sprite::AcidBolt, Sprite::AcidSplash, Sprite::AcidPuddle});
+    case MonsterFamily::DarkLord:
+        return NeedMissileSprites({Sprite::FirePillar});
+    default:
+        break;
     }
 }
 
 void LoadMonsterTypeGFX(MonsterType &type)
 {
-    constexpr int CellWidth = 64;
     for (const MonsterAnimId id : EnumValues<MonsterAnimId>())
         LoadAnimation(type, id);
     type.width = type.templ->width;
-    type.drawOffsetX = (type.width - CellWidth) / 2;
+    type.drawOffsetX = CentringOffset(type.width);
     if (type.templ->hasTranslation)
         Recolour(type);
     LoadMissileSpritesOf(type.kindId);
@@ -121,8 +131,8 @@ std::vector<MonsterKind> KindsOfThisDepth()
     std::vector<MonsterKind> kinds;
     for (const MonsterKind kind : EnumValues<MonsterKind>()) {
         const MonsterTemplate &templ = monsterTemplates[kind];
-        if (monsterAvailability[kind] && currentLevel > templ.minDungeonLevel / 2 &&
-            currentLevel <= templ.maxDungeonLevel / 2 + 1)
+        if (monsterAvailability[kind] && currentLevel > templ.minDungeonLevel / 2
+            && currentLevel <= templ.maxDungeonLevel / 2 + 1)
             kinds.push_back(kind);
     }
     return kinds;
