@@ -132,10 +132,17 @@ void Display::type(const std::string &text) const
     xdotool("type '" + text + "'");
 }
 
-void Display::click(Point position) const
+void Display::click(Point position)
 {
-    // The pause lets the game see what is under the pointer first.
-    xdotool(Format("mousemove %d %d sleep 0.2 click 1", position.x, position.y));
+    constexpr int PointerSize = 12;
+    const Rect tip{position.x, position.y, std::min(PointerSize, ScreenWidth - position.x),
+                   std::min(PointerSize, ScreenHeight - position.y)};
+    const Screenshot before = capture();
+    xdotool(Format("mousemove %d %d", position.x, position.y));
+    if (position != pointer_)
+        Eventually([&] { return Likeness(capture(), before, tip) < 1; });
+    pointer_ = position;
+    xdotool("sleep 0.2 click 1");
 }
 
 // The server keeps its screen in a file that ends with the pixels.

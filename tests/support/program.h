@@ -52,7 +52,10 @@ public:
     // xdotool's names: "Return", "shift+a".
     void press(const std::string &keys) const;
     void type(const std::string &text) const;
-    void click(Point position) const;
+
+    // Waits until the program has drawn its pointer there: only then does a game know what is under it.
+    void click(Point position);
+
     Screenshot capture() const;
 
     const std::string &name() const { return name_; }
@@ -62,6 +65,7 @@ private:
 
     Process server_;
     std::string name_;
+    Point pointer_{ScreenWidth / 2, ScreenHeight / 2};
 };
 
 // Puts the main archive and the font into the scratch folder.
