@@ -201,18 +201,36 @@ TEST_F(ArtTest, PanelsHaveTheSizesThatTheCodeDrawsThemAt)
         int width;
         int height;
     } pictures[] = {
-        // clang-format off
-        {"CtrlPan\\Panel8.CEL", 1, 640, 144},  {"CtrlPan\\TalkPanl.CEL", 1, 640, 144}, {"CtrlPan\\P8Bulbs.CEL", 2, 88, 88},
-        {"CtrlPan\\Panel8bu.CEL", 6, 71, 19},  {"CtrlPan\\P8But2.CEL", 6, 33, 32},     {"CtrlPan\\TalkButt.CEL", 6, 61, 16},
-        {"CtrlPan\\SpelIcon.CEL", 51, 56, 56}, {"Data\\SpellI2.CEL", 43, 37, 38},      {"CtrlPan\\Golddrop.cel", 1, 261, AnyHeight},
-        {"Data\\Char.CEL", 1, 320, 352},       {"Data\\Quest.CEL", 1, 320, 352},       {"Data\\SpellBk.CEL", 1, 320, 352},
-        {"Data\\Inv\\Inv.CEL", 1, 320, 352},   {"Data\\Inv\\Inv_rog.CEL", 1, 320, 352}, {"Data\\Inv\\Inv_Sor.CEL", 1, 320, 352},
-        {"Data\\CharBut.CEL", 9, 41, 22},      {"Data\\SpellBkB.CEL", 4, 76, 29},      {"Items\\DurIcons.CEL", 16, 32, 32},
-        {"Data\\TextBox.CEL", 1, 591, 303},    {"Data\\TextBox2.CEL", 1, 271, 303},    {"Data\\TextSlid.CEL", 14, 12, 12},
-        {"Data\\PentSpin.CEL", 8, 48, 48},     {"Data\\PentSpn2.CEL", 8, 12, 12},      {"Data\\Kavrsmal.CEL", 1, 296, AnyHeight},
-        {"Data\\optbar.CEL", 1, 287, 32},      {"Data\\option.CEL", 1, 27, 28},        {"Items\\Map\\MapZDoom.CEL", 1, 640, 352},
-        {"CtrlPan\\SmalText.CEL", 44, 13, 11}, {"Data\\MedTextS.CEL", 55, 22, AnyHeight}, {"Data\\BigTGold.CEL", 47, 46, AnyHeight},
-        // clang-format on
+        {"CtrlPan\\Panel8.CEL", 1, 640, 144},
+        {"CtrlPan\\TalkPanl.CEL", 1, 640, 144},
+        {"CtrlPan\\P8Bulbs.CEL", 2, 88, 88},
+        {"CtrlPan\\Panel8bu.CEL", 6, 71, 19},
+        {"CtrlPan\\P8But2.CEL", 6, 33, 32},
+        {"CtrlPan\\TalkButt.CEL", 6, 61, 16},
+        {"CtrlPan\\SpelIcon.CEL", 51, 56, 56},
+        {"Data\\SpellI2.CEL", 43, 37, 38},
+        {"CtrlPan\\Golddrop.cel", 1, 261, AnyHeight},
+        {"Data\\Char.CEL", 1, 320, 352},
+        {"Data\\Quest.CEL", 1, 320, 352},
+        {"Data\\SpellBk.CEL", 1, 320, 352},
+        {"Data\\Inv\\Inv.CEL", 1, 320, 352},
+        {"Data\\Inv\\Inv_rog.CEL", 1, 320, 352},
+        {"Data\\Inv\\Inv_Sor.CEL", 1, 320, 352},
+        {"Data\\CharBut.CEL", 9, 41, 22},
+        {"Data\\SpellBkB.CEL", 4, 76, 29},
+        {"Items\\DurIcons.CEL", 16, 32, 32},
+        {"Data\\TextBox.CEL", 1, 591, 303},
+        {"Data\\TextBox2.CEL", 1, 271, 303},
+        {"Data\\TextSlid.CEL", 14, 12, 12},
+        {"Data\\PentSpin.CEL", 8, 48, 48},
+        {"Data\\PentSpn2.CEL", 8, 12, 12},
+        {"Data\\Kavrsmal.CEL", 1, 296, AnyHeight},
+        {"Data\\optbar.CEL", 1, 287, 32},
+        {"Data\\option.CEL", 1, 27, 28},
+        {"Items\\Map\\MapZDoom.CEL", 1, 640, 352},
+        {"CtrlPan\\SmalText.CEL", 44, 13, 11},
+        {"Data\\MedTextS.CEL", 55, 22, AnyHeight},
+        {"Data\\BigTGold.CEL", 47, 46, AnyHeight},
     };
     for (const auto &picture : pictures)
         ExpectSprite(picture.name, Cel, picture.frames, picture.width, picture.height);
@@ -265,13 +283,11 @@ TEST_F(ArtTest, WhatTheFrontEndDrawsLooksTheSameOverEveryBackdrop)
         int frames;
         int tallest;
     } sheets[] = {
-        // clang-format off
         {"logo", 15, 228},    {"smlogo", 15, 160},  {"focus16", 8, 26},   {"focus", 8, 33},     {"focus42", 8, 43},
         {"cursor", 1, 32},    {"heros", 4, 76},     {"sb_bg", 1, 25},     {"sb_thumb", 1, 25},  {"sb_arrow", 4, 25},
         {"spopup", 1, 144},   {"srpopup", 1, 144},  {"lpopup", 1, 280},   {"prog_bg", 1, 45},   {"prog_fil", 1, 45},
         {"font16s", 256, 21}, {"font16g", 256, 21}, {"font24s", 256, 26}, {"font24g", 256, 26}, {"font30s", 256, 33},
         {"font30g", 256, 33}, {"font42g", 256, 43},
-        // clang-format on
     };
     for (const auto &[stem, frames, tallest] : sheets) {
         constexpr uint8_t GlyphKey = 32;

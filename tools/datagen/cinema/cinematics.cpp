@@ -27,28 +27,48 @@ struct Cinematic {
 std::vector<Cinematic> Cinematics()
 {
     using enum SampleBits;
-    // clang-format off
     return {
         {"logo", 2, None, MusicTrack::None, {{{}, "DUSKHOLLOW", "A descent in sixteen levels"}}},
-        {"kavroth1", 4.4, Sixteen, MusicTrack::Intro, {
-            {Sky::Dusk, "There is a village where the evening comes early,", "and each year it stays a little longer."},
-            {Hall::Cathedral, "Under the ruin on the hill a door stands open.", "Those who went to close it have not come home."},
-            {Hall::Throne, "Sixteen floors down, Kavroth is waking,", "and he means to keep the dawn for himself."},
-            {Sky::Night, "The lamps are lit. The village waits.", "Someone is coming up the road."}}},
-        {"fprst3", 3.5, Eight, MusicTrack::Hell, {
-            {Hall::Altar, "Rodivur turns from his altar.", "He has been expecting you."}}},
-        {"KavrVic2", 4, Sixteen, MusicTrack::Cathedral, {
-            {Sky::Night, "Kavroth falls, and the deep halls are still.", "The warrior lowers his blade at last."}}},
-        {"KavrVic3", 4, Sixteen, MusicTrack::Cathedral, {
-            {Sky::Night, "Kavroth falls, and the deep halls are still.", "The rogue unstrings her bow, and starts to climb."}}},
-        {"KavrVic1", 4, Sixteen, MusicTrack::Cathedral, {
-            {Hall::Portal, "Kavroth falls, and the deep halls are still.", "The sorcerer speaks the word that seals them."}}},
-        {"Kavrend", 4, Sixteen, MusicTrack::Town, {
-            {Sky::Dusk, "The red windows on the hill gutter like spent candles.", "Nobody in the village has dared to sleep."},
-            {Sky::Dawn, "And then, for the first time in years,", "morning comes to Duskhollow."}}},
+        {"kavroth1",
+         4.4,
+         Sixteen,
+         MusicTrack::Intro,
+         {{Sky::Dusk, "There is a village where the evening comes early,", "and each year it stays a little longer."},
+          {Hall::Cathedral, "Under the ruin on the hill a door stands open.",
+           "Those who went to close it have not come home."},
+          {Hall::Throne, "Sixteen floors down, Kavroth is waking,", "and he means to keep the dawn for himself."},
+          {Sky::Night, "The lamps are lit. The village waits.", "Someone is coming up the road."}}},
+        {"fprst3",
+         3.5,
+         Eight,
+         MusicTrack::Hell,
+         {{Hall::Altar, "Rodivur turns from his altar.", "He has been expecting you."}}},
+        {"KavrVic2",
+         4,
+         Sixteen,
+         MusicTrack::Cathedral,
+         {{Sky::Night, "Kavroth falls, and the deep halls are still.", "The warrior lowers his blade at last."}}},
+        {"KavrVic3",
+         4,
+         Sixteen,
+         MusicTrack::Cathedral,
+         {{Sky::Night, "Kavroth falls, and the deep halls are still.",
+           "The rogue unstrings her bow, and starts to climb."}}},
+        {"KavrVic1",
+         4,
+         Sixteen,
+         MusicTrack::Cathedral,
+         {{Hall::Portal, "Kavroth falls, and the deep halls are still.",
+           "The sorcerer speaks the word that seals them."}}},
+        {"Kavrend",
+         4,
+         Sixteen,
+         MusicTrack::Town,
+         {{Sky::Dusk, "The red windows on the hill gutter like spent candles.",
+           "Nobody in the village has dared to sleep."},
+          {Sky::Dawn, "And then, for the first time in years,", "morning comes to Duskhollow."}}},
         {"loopdend", 3, None, MusicTrack::None, {{{}, "THE END", "Thank you for playing"}}},
     };
-    // clang-format on
 }
 
 void WriteLine(Canvas &canvas, std::string_view text, int size, int middleRow)

@@ -21,17 +21,31 @@ struct Setting {
 
 using enum HeroClass;
 
-// clang-format off
 constexpr EnumArray<Hall, Setting, ToInt(Hall::Portal) + 1> Settings = {{{
-    {Wall,                                 {70, 110, 190}, {Warrior, ArmourLook::Light, WeaponLook::SwordShield}, MonsterFamily::Zombie, 0.95},
-    {{ramp::Beige, 0.52, Finish::Masonry}, {90, 170, 100}, {Rogue, ArmourLook::Light, WeaponLook::Bow}, MonsterFamily::MaceGoat, 0.95},
-    {{ramp::Orange, 0.45, Finish::Rough},  {255, 130, 40}, {Sorcerer, ArmourLook::Light, WeaponLook::Staff}, MonsterFamily::MagmaDemon, 1},
-    {{ramp::Red, 0.36, Finish::Masonry},   {240, 80, 36},  {Warrior, ArmourLook::Plate, WeaponLook::Axe}, MonsterFamily::Slayer, 0.95},
-    {Wall.toned(0.7),                      {220, 60, 110}, {Warrior, ArmourLook::Plate, WeaponLook::SwordShield}, MonsterFamily::DarkLord, 1},
-    {Wall.toned(0.85),                     {210, 50, 50},  {Rogue, ArmourLook::Mail, WeaponLook::Bow}, MonsterFamily::Mage, 1.05},
-    {Wall,                                 {110, 170, 255}, {Sorcerer, ArmourLook::Light, WeaponLook::Staff}, MonsterFamily::Count, 0},
+    {Wall, {70, 110, 190}, {Warrior, ArmourLook::Light, WeaponLook::SwordShield}, MonsterFamily::Zombie, 0.95},
+    {{ramp::Beige, 0.52, Finish::Masonry},
+     {90, 170, 100},
+     {Rogue, ArmourLook::Light, WeaponLook::Bow},
+     MonsterFamily::MaceGoat,
+     0.95},
+    {{ramp::Orange, 0.45, Finish::Rough},
+     {255, 130, 40},
+     {Sorcerer, ArmourLook::Light, WeaponLook::Staff},
+     MonsterFamily::MagmaDemon,
+     1},
+    {{ramp::Red, 0.36, Finish::Masonry},
+     {240, 80, 36},
+     {Warrior, ArmourLook::Plate, WeaponLook::Axe},
+     MonsterFamily::Slayer,
+     0.95},
+    {Wall.toned(0.7),
+     {220, 60, 110},
+     {Warrior, ArmourLook::Plate, WeaponLook::SwordShield},
+     MonsterFamily::DarkLord,
+     1},
+    {Wall.toned(0.85), {210, 50, 50}, {Rogue, ArmourLook::Mail, WeaponLook::Bow}, MonsterFamily::Mage, 1.05},
+    {Wall, {110, 170, 255}, {Sorcerer, ArmourLook::Light, WeaponLook::Staff}, MonsterFamily::Count, 0},
 }}};
-// clang-format on
 
 constexpr Camera Eye{0, 11, 2.3};
 constexpr Point FloorMiddle{320, 352}; // under the arch

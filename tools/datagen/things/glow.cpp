@@ -12,17 +12,18 @@ constexpr double SolidHeat = 0.3;
 using namespace ramp;
 
 // From the faint fringe to the core.
-// clang-format off
 constexpr EnumArray<Element, std::array<uint8_t, 8>, ToInt(Element::Spirit) + 1> Gradients = {{{
-    {Red.step(8), Red.step(6), Flame.step(3), Flame.step(2), Flame.step(1), Yellow.step(2), Yellow.step(1), Yellow.step(0)},
+    {Red.step(8), Red.step(6), Flame.step(3), Flame.step(2), Flame.step(1), Yellow.step(2), Yellow.step(1),
+     Yellow.step(0)},
     {Blue.step(8), Blue.step(6), Blue.step(5), Blue.step(4), Blue.step(2), Blue.step(1), Blue.step(0), Grey.step(0)},
     {Gold.step(7), Gold.step(5), Gold.step(3), Gold.step(2), Gold.step(1), Gold.step(0), Yellow.step(0), Grey.step(0)},
-    {Green.step(5), Green.step(4), Green.step(3), Green.step(2), Green.step(2), Green.step(1), Green.step(0), Yellow.step(0)},
+    {Green.step(5), Green.step(4), Green.step(3), Green.step(2), Green.step(2), Green.step(1), Green.step(0),
+     Yellow.step(0)},
     {Red.step(10), Red.step(8), Red.step(7), Red.step(5), Red.step(4), Red.step(2), Red.step(1), Beige.step(0)},
-    {Violet.step(5), Violet.step(4), Violet.step(3), Violet.step(2), Violet.step(2), Violet.step(1), Violet.step(0), Grey.step(0)},
+    {Violet.step(5), Violet.step(4), Violet.step(3), Violet.step(2), Violet.step(2), Violet.step(1), Violet.step(0),
+     Grey.step(0)},
     {Blue.step(9), Grey.step(8), Grey.step(6), Grey.step(4), Grey.step(3), Grey.step(2), Grey.step(1), Grey.step(0)},
 }}};
-// clang-format on
 
 } // namespace
 

@@ -56,8 +56,8 @@ void SculptJewellery(Pen pen, Shape shape, Material stone)
 {
     const Material setting = stone.ramp == ramp::Grey ? Steel : Brass.toned(1.15);
     if (shape == Shape::Ring) {
-        pen.turned(20).pitched(70).ring({}, 4.4, 1, setting);
-        return pen.ball({0, 2.4, 4.6}, 2.4, stone);
+        pen.raised(3).turned(20).pitched(70).ring({}, 4.4, 1, setting);
+        return pen.ball({0, 0, 8}, 2.4, stone);
     }
     pen.raised(6).pitched(90).ring({}, 5.5, 0.45, setting);
     pen.egg({0, 0, -3}, {4.4, 1, 4.8}, setting);
@@ -204,7 +204,7 @@ void SculptItem(Pen pen, ItemShape shape, ItemTint tint, int variant)
     case Shape::TowerShield:
         return SculptShield(pen.scaled(1.3), Shield::Tower, painted);
     case Shape::Book:
-        return SculptBook(pen.rolled(-8).turned(32).pitched(72), plain, false);
+        return SculptBook(pen.pitched(90), plain, false);
     case Shape::Cloak:
     case Shape::Tunic:
     case Shape::Mail:
@@ -234,9 +234,9 @@ void SculptItem(Pen pen, ItemGraphic graphic)
 
 bool StandsUp(ItemShape shape)
 {
-    constexpr Shape Upright[] = {Shape::Flask, Shape::Bottle, Shape::Vial,    Shape::Coins,      Shape::Gem,
-                                 Shape::Brain, Shape::Cap,    Shape::Helm,    Shape::ClosedHelm, Shape::Crown,
-                                 Shape::Rock,  Shape::Anvil,  Shape::Mushroom};
+    constexpr Shape Upright[] = {Shape::Ring,  Shape::Flask, Shape::Bottle, Shape::Vial,    Shape::Coins,
+                                 Shape::Gem,   Shape::Brain, Shape::Cap,    Shape::Helm,    Shape::ClosedHelm,
+                                 Shape::Crown, Shape::Rock,  Shape::Anvil,  Shape::Mushroom};
     return std::ranges::count(Upright, shape) != 0;
 }
 

@@ -36,7 +36,7 @@ Frames Falling(ItemGraphic graphic, int frameCount)
         const double height = 14 * (1 - time) + 130 * time * (1 - time) + 3;
         const Model model = Sculpted([&](Pen pen) {
             const Pen tumbling = pen.raised(height).turned(upright ? 0 : 55).pitched(360 * time - (upright ? 0 : 90));
-            SculptItem(tumbling.scaled(itemGraphicDefs[graphic].shape == ItemShape::Ring ? 1.3 : 1.1), graphic);
+            SculptItem(tumbling.scaled(1.1), graphic);
         });
         frames.push_back(RenderSprite(model, FloorItemWidth));
     }
@@ -68,7 +68,9 @@ Image InventoryPicture(ItemGraphic graphic)
     const Model model = Sculpted([&](Pen pen) { SculptItem(pen.rolled(leans ? 24 : 0), graphic); });
     const double pitch = shape == ItemShape::Coins ? 35 : StandsUp(shape) ? 16 : 5;
     const double scale = size.cells() == 1 ? 1.7 : 2.7;
-    return RenderFitted(model, {0, pitch, scale}, size.columns * InventoryCellPixels, size.rows * InventoryCellPixels);
+    const double turn = shape == ItemShape::Book ? 30 : 0; // to show its pages
+    return RenderFitted(model, {turn, pitch, scale}, size.columns * InventoryCellPixels,
+                        size.rows * InventoryCellPixels);
 }
 
 void AddItems(Catalog &catalog)
