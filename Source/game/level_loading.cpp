@@ -42,7 +42,7 @@ struct Arrival {
     bool firstEntry;
     LevelEntry entry;
 
-    bool loadsGame() const { return entry == LevelEntry::LoadGame; }
+    bool loadsGame() const { return entry == EntryLoadGame; }
 };
 
 void Reseed()
@@ -99,7 +99,7 @@ void PrepareLevel(Arrival arrival)
 
 void SetUpPlayers(Arrival arrival)
 {
-    if (arrival.entry == LevelEntry::Portal)
+    if (arrival.entry == EntryPortal)
         SetPortalArrivalView();
     for (int player = 0; player < MaxPlayers; player++) {
         if (!IsOnThisLevel(players[player]))
@@ -175,7 +175,7 @@ void LoadGeneratedLevel(Arrival arrival)
     LoadAllMissileSprites();
     AdvanceProgressBar();
 
-    if (arrival.entry == LevelEntry::ReturnFromSetLevel)
+    if (arrival.entry == EntryReturnFromSetLevel)
         ApplySetLevelReturn();
     SetUpPlayers(arrival);
     PlayDungMsgs();
@@ -260,7 +260,7 @@ void FinishLevel(Arrival arrival)
     while (!AdvanceProgressBar()) {
     }
 
-    if (IsOnSetLevel(SetLevel::KingsTomb) && questStates[QuestId::KingVadidi].state == QuestState::Active)
+    if (IsOnSetLevel(SetLevel::KingsTomb) && questStates[QuestId::KingVadidi].state == QuestStateActive)
         PlaySoundEffect(Sfx::SkeletonKingGreeting);
 }
 

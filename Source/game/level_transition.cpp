@@ -107,31 +107,31 @@ LevelEntry AimAtDestination(MessageId message)
     switch (message) {
     case MessageId::NextLevel:
         AimAtLevel(currentLevel + 1);
-        return LevelEntry::Main;
+        return EntryMain;
     case MessageId::PreviousLevel:
         AimAtLevel(currentLevel - 1);
-        return LevelEntry::Previous;
+        return EntryPrevious;
     case MessageId::ReturnFromSetLevel:
         setLevelActive = false;
         ApplySetLevelReturn();
-        return LevelEntry::ReturnFromSetLevel;
+        return EntryReturnFromSetLevel;
     case MessageId::EnterSetLevel:
         RememberSetLevelReturn();
         setLevelActive = true;
         levelType = setLevelType;
-        return LevelEntry::SetLevel;
+        return EntrySetLevel;
     case MessageId::ThroughPortal:
         AimThroughPortal();
-        return LevelEntry::Portal;
+        return EntryPortal;
     case MessageId::TownShortcutDown:
         AimAtLevel(MyPlayer().dungeonLevel);
-        return LevelEntry::TownWarpDown;
+        return EntryTownWarpDown;
     case MessageId::TownShortcutUp:
         AimAtLevel(MyPlayer().dungeonLevel);
-        return LevelEntry::TownWarpUp;
+        return EntryTownWarpUp;
     default:
         AimAtLevel(MyPlayer().dungeonLevel);
-        return LevelEntry::Main;
+        return EntryMain;
     }
 }
 
@@ -142,7 +142,7 @@ void LoadFirstLevel()
     if (IsSinglePlayer())
         DropTempLevels();
     AdvanceProgressBar();
-    LoadCurrentLevel(true, LevelEntry::Main);
+    LoadCurrentLevel(true, EntryMain);
 }
 
 void Travel(MessageId message)

@@ -145,13 +145,13 @@ void OnPortalClosed(Command &command)
 void OnQuestState(Command &command)
 {
     Quest &quest = questStates[static_cast<QuestId>(command.byteBelow(QuestCount))];
-    const auto state = static_cast<QuestState>(command.byteBelow(ToInt(QuestState::Done) + 1));
+    const auto state = static_cast<QuestState>(command.byteBelow(ToInt(QuestStateDone) + 1));
     const bool logged = command.fields.read<uint8_t>() != 0;
     const auto progress = command.fields.read<uint8_t>();
     if (!command.ok())
         return;
     deltaChanged = true;
-    if (command.isLocal() || quest.state == QuestState::Done)
+    if (command.isLocal() || quest.state == QuestStateDone)
         return;
     quest.state = std::max(quest.state, state);
     quest.logged = quest.logged || logged;

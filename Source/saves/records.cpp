@@ -49,8 +49,8 @@ template <class Stream> void TransferMind(Stream &stream, Monster &monster)
     stream.skip(4);
 
     stream.require(monster.flags.has(MonsterFlag::EnemyIsMonster) || IsPlayerIndex(monster.enemy));
-    stream.require(monster.aiSlot != MonsterAi::Snake ||
-                   (monster.goalVar1 >= 0 && monster.goalVar1 < SnakePatternLength));
+    stream.require(monster.aiSlot != MonsterAi::Snake
+                   || (monster.goalVar1 >= 0 && monster.goalVar1 < SnakePatternLength));
 }
 
 template <class Stream> void TransferStrength(Stream &stream, Monster &monster)
@@ -207,7 +207,7 @@ template <class Stream> void Transfer(Stream &stream, Quest &quest)
 {
     stream.uint8(quest.level);
     stream.int8(quest.type, ToInt(QuestId::None), LastOf<QuestId>);
-    stream.uint8(quest.state, 0, ToInt(QuestState::Done));
+    stream.uint8(quest.state, 0, ToInt(QuestStateDone));
     stream.int8(quest.setLevelType, ToInt(LevelType::None), LastOf<LevelType>);
     TransferCoordinates(stream, quest.x, quest.y);
     stream.uint8(quest.setLevel, 0, LastOf<SetLevel>);

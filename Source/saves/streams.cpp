@@ -356,7 +356,7 @@ bool ReadGameStream(ByteSpan bytes, bool firstLoad)
         return false;
 
     MyPlayer().dungeonLevel = currentLevel; // or the level would be built without him
-    LoadCurrentLevel(firstLoad, LevelEntry::LoadGame);
+    LoadCurrentLevel(firstLoad, EntryLoadGame);
     SyncInitPlr(myPlayerIndex);
     SyncPlrAnim(myPlayerIndex);
     SetViewCell(view);

@@ -80,7 +80,7 @@ void BuildQuestLogList()
 {
     questLogCount = 0;
     for (const QuestId quest : EnumValues<QuestId>()) {
-        if (questStates[quest].state == QuestState::Active && questStates[quest].logged)
+        if (questStates[quest].state == QuestStateActive && questStates[quest].logged)
             questLogList[questLogCount++] = quest;
     }
     // A long list starts higher up.

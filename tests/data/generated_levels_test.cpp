@@ -56,9 +56,11 @@ void ExpectQuestCells(const Flood &flood, bool opened)
         if (!IsQuestOnLevel(targets.quest) || (!IsSinglePlayer() && targets.quest == QuestId::KingVadidi))
             continue;
         for (const Point cell : targets.atOnce)
-            EXPECT_TRUE(flood.reaches(SetPieceCell(cell))) << "quest " << ToInt(targets.quest) << " at " << cell.x << ", " << cell.y;
+            EXPECT_TRUE(flood.reaches(SetPieceCell(cell)))
+                << "quest " << ToInt(targets.quest) << " at " << cell.x << ", " << cell.y;
         for (const Point cell : targets.onceOpened)
-            EXPECT_EQ(flood.reaches(SetPieceCell(cell)), opened) << "quest " << ToInt(targets.quest) << " at " << cell.x << ", " << cell.y;
+            EXPECT_EQ(flood.reaches(SetPieceCell(cell)), opened)
+                << "quest " << ToInt(targets.quest) << " at " << cell.x << ", " << cell.y;
     }
     if (IsQuestOnLevel(QuestId::PoisonedWater)) {
         EXPECT_TRUE(flood.reaches(questStates[QuestId::PoisonedWater].entrance()));
@@ -76,14 +78,14 @@ TEST_P(GeneratedLevelTest, EveryArrivalStaircaseAndQuestTargetCanBeReached)
         if (seed == 1 || seed == Seeds - 9)
             PrepareLevel(level, seed == 1 ? 1 : MaxPlayers);
         RollGame(seed);
-        questStates[QuestId::Archbishop].state = QuestState::Done;
-        questStates[QuestId::Kavroth].state = QuestState::Active;
+        questStates[QuestId::Archbishop].state = QuestStateDone;
+        questStates[QuestId::Kavroth].state = QuestStateActive;
 
         // The map is the same by any entry, so the seeds take turns with the other two.
         const bool byWarp = hasWarp && seed % 2 == 0;
-        CreateLevel(byWarp ? LevelEntry::TownWarpDown : LevelEntry::Previous);
+        CreateLevel(byWarp ? EntryTownWarpDown : EntryPrevious);
         const Point otherArrival = ViewCell();
-        CreateLevel(LevelEntry::Main);
+        CreateLevel(EntryMain);
         const Point arrival = ViewCell();
 
         ExpectQuestCells(Flood(arrival), false);
@@ -108,7 +110,8 @@ TEST_F(TownTest, EveryoneAndEveryWayDownCanBeReached)
     const Flood flood(hero().cell());
     for (const TownNpcDef &npc : townNpcDefs)
         EXPECT_TRUE(flood.reaches(npc.cell) && flood.reachesBeside(npc.cell)) << npc.name;
-    std::vector<Point> cells = {{75, 68}, {77, 70}, {75, 70}, {77, 68}, {25, 31}, {55, 63}, {62, 64}, {55, 80}, TownStairsCell};
+    std::vector<Point> cells = {{75, 68}, {77, 70}, {75, 70}, {77, 68},      {25, 31},
+                                {55, 63}, {62, 64}, {55, 80}, TownStairsCell};
     for (const CowPlace &cow : cowPlaces)
         cells.push_back(cow.cell);
     for (const TownWarp &warp : TownWarps)
@@ -118,7 +121,8 @@ TEST_F(TownTest, EveryoneAndEveryWayDownCanBeReached)
     for (const Point cell : cells)
         EXPECT_TRUE(flood.reaches(cell)) << cell.x << ", " << cell.y;
     for (const Point cell : PointsIn(WholeMap))
-        ASSERT_TRUE(Rect::Spanning({10, 10}, {85, 85}).contains(cell) || !flood.reaches(cell)) << cell.x << ", " << cell.y;
+        ASSERT_TRUE(Rect::Spanning({10, 10}, {85, 85}).contains(cell) || !flood.reaches(cell))
+            << cell.x << ", " << cell.y;
 }
 
 } // namespace

@@ -17,7 +17,7 @@ protected:
     {
         StartGame();
         for (Quest &quest : questStates)
-            quest.state = QuestState::Waiting;
+            quest.state = QuestStateWaiting;
         hero().invincible = true;
     }
 
@@ -170,7 +170,7 @@ TEST_F(QuestMapTest, TheUnholyAltarLeadsByItsCirclesToTheArchbishop)
 {
     constexpr Point Entrance{35, 36};
     constexpr Point Archbishop{32, 46};
-    questStates[QuestId::Archbishop].state = QuestState::Active;
+    questStates[QuestId::Archbishop].state = QuestStateActive;
     GoToSetLevel(SetLevel::UnholyAltar);
     const std::pair<Point, Point> journeys[] = {{{26, 45}, {27, 29}}, {{45, 46}, {43, 29}}};
     for (const auto &[book, landing] : journeys) {

@@ -85,7 +85,7 @@ TEST_F(SessionTest, AnItemInHandSurvivesALevelChangeButNotTheGame)
 TEST_F(SessionTest, APortalIntoASetLevelRestoresItsWayOut)
 {
     StartGame();
-    questStates[QuestId::ChamberOfBone].state = questStates[QuestId::KingVadidi].state = QuestState::Active;
+    questStates[QuestId::ChamberOfBone].state = questStates[QuestId::KingVadidi].state = QuestStateActive;
     GoToSetLevel(SetLevel::KingsTomb);
     townPortals[0] = {true, hero().x, hero().y, ToInt(SetLevel::KingsTomb), levelType, true};
     GoToSetLevel(SetLevel::BoneChamber);

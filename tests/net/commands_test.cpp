@@ -204,9 +204,9 @@ TEST_F(CommandsTest, QuestNewsOnlyEverMovesAQuestOn)
 {
     StartWithPeer();
     const Quest &quest = questStates[QuestId::Butcher];
-    Receive(Record(CmdQuestState, QuestId::Butcher, QuestState::Active, 1, 4)
-            + Record(CmdQuestState, QuestId::Butcher, QuestState::Waiting, 0, 2));
-    EXPECT_TRUE(quest.state == QuestState::Active && quest.logged && quest.var1 == 4);
+    Receive(Record(CmdQuestState, QuestId::Butcher, QuestStateActive, 1, 4)
+            + Record(CmdQuestState, QuestId::Butcher, QuestStateWaiting, 0, 2));
+    EXPECT_TRUE(quest.state == QuestStateActive && quest.logged && quest.var1 == 4);
 }
 
 TEST_F(CommandsTest, TheNearerMachineSaysWhereAMonsterIs)

@@ -21,7 +21,7 @@ protected:
     {
         do {
             StartGame({.heroClass = heroClass, .seed = seed++});
-        } while (questStates[quest].state == QuestState::Absent);
+        } while (questStates[quest].state == QuestStateAbsent);
         GoToLevel(questStates[quest].level);
         RemoveMonsters();
         return questStates[quest];

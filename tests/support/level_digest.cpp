@@ -73,9 +73,9 @@ std::span<const CatalogueEntry> LevelCatalogue()
 
 CatalogueEntry Rebuilt(CatalogueEntry entry)
 {
-    SetAllQuests(QuestState::Absent);
+    SetAllQuests(QuestStateAbsent);
     if (entry.quest != None)
-        questStates[entry.quest].state = QuestState::Waiting;
+        questStates[entry.quest].state = QuestStateWaiting;
     BuildLevelMap(entry.level, entry.seed);
     entry.digest = LevelDigest();
     entry.draws = rngDrawCount;

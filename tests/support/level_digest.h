@@ -13,7 +13,7 @@ namespace vrk::test {
 void SetAllQuests(QuestState state);
 
 // Builds map and triggers, with this seed for every level. The tile set is loaded if it is not the current one.
-void BuildLevelMap(int level, uint32_t seed, LevelEntry entry = LevelEntry::Main);
+void BuildLevelMap(int level, uint32_t seed, LevelEntry entry = EntryMain);
 
 // Of the plan and the regions. The same on every platform, and independent of the tile set.
 uint32_t LevelDigest();

@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include "engine/palette.h"
 #include "game/session_state.h"
 #include "net/player_messages.h"
+#include "port/settings.h"
 #include "saves/saved_game.h"
 #include "support/game_test.h"
 #include "ui/automap.h"
@@ -22,8 +24,6 @@
 #include "ui/spell_book.h"
 #include "ui/spell_selector.h"
 #include "ui/talk_line.h"
-#include "engine/palette.h"
-#include "port/settings.h"
 #include "view/frame.h"
 #include "world/items/gold.h"
 #include "world/items/inventory.h"
@@ -127,7 +127,8 @@ TEST_F(PanelTest, EverySpeechScrollsToItsEndInsideItsBox)
             DrawSpeechText();
         }
         ASSERT_FALSE(speechActive) << ToInt(speech);
-        ASSERT_TRUE(IsBlank({615, 0, 25, 352}) && IsBlank({0, 0, 640, 25}) && IsBlank({0, 328, 640, 24})) << ToInt(speech);
+        ASSERT_TRUE(IsBlank({615, 0, 25, 352}) && IsBlank({0, 0, 640, 25}) && IsBlank({0, 328, 640, 24}))
+            << ToInt(speech);
     }
 }
 
@@ -136,7 +137,7 @@ TEST_F(PanelTest, TheQuestLogWrapsThroughItsCloseLineAndReplaysASpeech)
     using enum VirtualKey;
     StartGame();
     for (const int quest : {1, 4, 6, 9}) {
-        questStates[static_cast<QuestId>(quest)].state = QuestState::Active;
+        questStates[static_cast<QuestId>(quest)].state = QuestStateActive;
         questStates[static_cast<QuestId>(quest)].logged = quest != 4;
     }
     PressKey(Q);
@@ -281,7 +282,8 @@ TEST_F(PanelTest, HelpScrollsPastTheAmpersandToItsLastLine)
 TEST_F(PanelTest, TheHeroLearnsAboutAMonsterByKillingItsKind)
 {
     StartGame({.level = 1});
-    Monster &monster = monsters[AddMonsterOffMap(Direction::South, AddLevelMonsterType(MonsterKind::BurningDeadAxe, PlacementFlags::Special), {})];
+    Monster &monster = monsters[AddMonsterOffMap(
+        Direction::South, AddLevelMonsterType(MonsterKind::BurningDeadAxe, PlacementFlags::Special), {})];
     hoverMonster = monster.index();
     const auto infoAfter = [](int kills) {
         monsterKillCounts[MonsterKind::BurningDeadAxe] = kills;
@@ -426,7 +428,9 @@ TEST_F(PanelTest, TheTalkLineSendsAndRecalls)
     using enum VirtualKey;
     const auto timesHeard = [](std::string_view text) {
         RunFrames(12);
-        return std::ranges::count_if(playerMessages, [text](const PlayerMessage &message) { return std::string_view(message.text).ends_with(text); });
+        return std::ranges::count_if(playerMessages, [text](const PlayerMessage &message) {
+            return std::string_view(message.text).ends_with(text);
+        });
     };
     StartGame({.multiplayer = true});
     PressKeys({Return, H, I, X, Backspace, Return, Return, B, Return});

@@ -222,7 +222,7 @@ TEST_F(ShopTest, TheBoyChargesForALookAndTheHealerForNothing)
 
 TEST_F(ShopTest, PeopleTalkAboutTheQuestsInTheLog)
 {
-    questStates[QuestId::Butcher].state = QuestState::Active;
+    questStates[QuestId::Butcher].state = QuestStateActive;
     questStates[QuestId::Butcher].logged = true;
     OpenShopPage(ShopPage::Drunk);
     Choose("Talk to Zuzudor");

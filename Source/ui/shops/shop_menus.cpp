@@ -189,7 +189,7 @@ Topics TopicsOf(TownNpcKind npc)
     Topics topics;
     for (const QuestId id : EnumValues<QuestId>()) {
         const Quest &quest = questStates[id];
-        if (quest.state == QuestState::Active && quest.logged && townNpcGossip[npc][id] != SpeechId::None)
+        if (quest.state == QuestStateActive && quest.logged && townNpcGossip[npc][id] != SpeechId::None)
             topics.quests.push_back(id);
     }
     return topics;

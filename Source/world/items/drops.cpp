@@ -133,8 +133,8 @@ std::optional<Point> FindUntouchedCell()
 {
     for (int tries = 0; tries < MaxTries; tries++) {
         const Point cell = RandomCellIn(CellsOfMegaTiles(WholePlan));
-        if (monsterMap[cell] == 0 && playerMap[cell] == 0 && itemMap[cell] == 0 && objectMap[cell] == 0 &&
-            !cellFlags[cell].has(CellFlag::Populated) && !IsCellSolid(cell))
+        if (monsterMap[cell] == 0 && playerMap[cell] == 0 && itemMap[cell] == 0 && objectMap[cell] == 0
+            && !cellFlags[cell].has(CellFlag::Populated) && !IsCellSolid(cell))
             return cell;
     }
     return std::nullopt;
@@ -175,7 +175,7 @@ void ScatterPotions()
 bool IsBrainWanted()
 {
     const Quest &quest = questStates[QuestId::BlackMushroom];
-    return quest.state == QuestState::Active && quest.var1 == MushroomStage::MushroomGiven;
+    return quest.state == QuestStateActive && quest.var1 == MushroomStage::MushroomGiven;
 }
 
 PickedBase RollOrdinaryLoot(const Monster &monster)
@@ -257,12 +257,14 @@ int DropRandomItemOrGold(Point near, DropOptions options)
 
 int DropUsefulItem(Point near, bool send)
 {
-    return DropNear(near, {.send = send}, [](ItemInstance &item) { GenerateUsefulItemFromSeed(item, NextSeed(), currentLevel); });
+    return DropNear(near, {.send = send},
+                    [](ItemInstance &item) { GenerateUsefulItemFromSeed(item, NextSeed(), currentLevel); });
 }
 
 int CreateItemOfKindAt(Point near, ItemKind kind, ItemUseId useId, DropOptions options)
 {
-    const PickedBase base = kind == ItemKind::Gold ? ItemBase::Gold : PickBaseItemOfKindAndUse(DungeonItemLevel(), kind, useId);
+    const PickedBase base =
+        kind == ItemKind::Gold ? ItemBase::Gold : PickBaseItemOfKindAndUse(DungeonItemLevel(), kind, useId);
     return DropOfDungeonLevel(near, base, options);
 }
 
@@ -276,7 +278,8 @@ int CreateItemOfKindAndGraphic(Point near, ItemKind kind, ItemGraphic graphic)
 int CreateSpellBook(Point near, SpellId spell)
 {
     const PickedBase base = PickBaseItemOfKindAndUse(DungeonItemLevel(), ItemKind::Misc, ItemUseId::Book);
-    return DropGift(near, [=] { return base; }, [=](const ItemInstance &item) { return item.spell == spell; });
+    return DropGift(
+        near, [=] { return base; }, [=](const ItemInstance &item) { return item.spell == spell; });
 }
 
 int PlaceUniqueItemAt(UniqueItemId unique, Point near)

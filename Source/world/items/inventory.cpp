@@ -141,7 +141,7 @@ bool IsUsableBase(ItemBase base)
 {
     // The witch has to see the elixir before the hero may drink it.
     if (base == ItemBase::SpectralElixir)
-        return questStates[QuestId::BlackMushroom].state == QuestState::Done;
+        return questStates[QuestId::BlackMushroom].state == QuestStateDone;
     return baseItemTable[base].beltable;
 }
 
@@ -250,8 +250,8 @@ bool CanDropHeldItem()
 {
     const Point from = MyPlayer().cell();
     const Direction towards = DirectionTo(from, HoverCell());
-    return IsCellFreeForItem(from + towards) || IsCellFreeForItem(from + Rotate(towards, -1)) ||
-           IsCellFreeForItem(from + Rotate(towards, 1)) || IsCellFreeForItem(from);
+    return IsCellFreeForItem(from + towards) || IsCellFreeForItem(from + Rotate(towards, -1))
+           || IsCellFreeForItem(from + Rotate(towards, 1)) || IsCellFreeForItem(from);
 }
 
 } // namespace vrk

@@ -30,8 +30,8 @@ constexpr int LongPause = 30;
 // Finding what the smith wants starts his quest, but the hero only knows it for what it is once he has asked.
 void FindSmithsErrand(Quest &quest, HeroLine remark)
 {
-    if (quest.state == QuestState::Waiting) {
-        quest.state = QuestState::Active;
+    if (quest.state == QuestStateWaiting) {
+        quest.state = QuestStateActive;
         quest.var1 = 1;
     }
     if (quest.logged)
@@ -41,14 +41,14 @@ void FindSmithsErrand(Quest &quest, HeroLine remark)
 // The prize may come from another game. A quest that is absent here stays so: its level was built without it.
 void ClaimPrize(Quest &quest)
 {
-    if (quest.state != QuestState::Absent)
-        quest.state = QuestState::Done;
+    if (quest.state != QuestStateAbsent)
+        quest.state = QuestStateDone;
 }
 
 void FindMushroom(const Player &finder)
 {
     Quest &quest = questStates[QuestId::BlackMushroom];
-    if (quest.state != QuestState::Active || quest.var1 != MushroomStage::PatchSearched)
+    if (quest.state != QuestStateActive || quest.var1 != MushroomStage::PatchSearched)
         return;
     quest.var1 = MushroomStage::MushroomTaken;
     pendingSpeechSound = HeroSound(HeroLine::BlackMushroomFound, finder.heroClass);
@@ -114,8 +114,8 @@ bool PocketGold(int player, const ItemInstance &gold)
 // Only a hero without a weapon, and not in the middle of something, takes one up straight away.
 std::optional<BodySlot> HandToWield(const Player &player, const ItemInstance &item)
 {
-    if (item.category != ItemCategory::Weapon || !item.requirementsMet || player.mode > PlayerMode::Walk3 ||
-        player.weaponLook() > WeaponLook::Shield)
+    if (item.category != ItemCategory::Weapon || !item.requirementsMet || player.mode > PlayerMode::Walk3
+        || player.weaponLook() > WeaponLook::Shield)
         return std::nullopt;
     const ItemInstance &left = player.bodyItems[BodySlot::LeftHand];
     const ItemInstance &right = player.bodyItems[BodySlot::RightHand];

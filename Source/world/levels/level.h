@@ -33,15 +33,16 @@ enum class Difficulty : uint8_t {
 
 // How a level is entered; decides where the hero arrives.
 enum class LevelEntry : int32_t {
-    Main,     // down the stairs, a new game, or back to town after a revival
-    Previous, // up the stairs
-    SetLevel,
-    ReturnFromSetLevel,
-    LoadGame,
-    Portal,
-    TownWarpDown,
-    TownWarpUp,
+    EntryMain,     // down the stairs, a new game, or back to town after a revival
+    EntryPrevious, // up the stairs
+    EntrySetLevel,
+    EntryReturnFromSetLevel,
+    EntryLoadGame,
+    EntryPortal,
+    EntryTownWarpDown,
+    EntryTownWarpUp,
 };
+using enum LevelEntry;
 
 // The hand-made levels behind the quest entrances.
 enum class SetLevel : uint8_t {

@@ -28,7 +28,7 @@ int waterCleansingTicksLeft;
 
 bool IsUnderWayOrDone(const Quest &quest)
 {
-    return quest.state == QuestState::Active || quest.state == QuestState::Done;
+    return quest.state == QuestStateActive || quest.state == QuestStateDone;
 }
 
 // A loaded game may have brought the portal along.
@@ -68,14 +68,14 @@ void CheckPortalToAltar()
     OpenRedPortal(quest.entrance());
     quest.var2 = RedPortalStage::OpenInDungeon;
     // Only ever raised: the later stages hold the altar's walls open.
-    if (quest.state == QuestState::Active && quest.var1 < ArchbishopStage::PortalOpened)
+    if (quest.state == QuestStateActive && quest.var1 < ArchbishopStage::PortalOpened)
         quest.var1 = ArchbishopStage::PortalOpened;
 }
 
 void CheckPortalFromAltar()
 {
     Quest &quest = questStates[QuestId::Archbishop];
-    if (quest.state != QuestState::Done || quest.var2 != RedPortalStage::DueAtAltar)
+    if (quest.state != QuestStateDone || quest.var2 != RedPortalStage::DueAtAltar)
         return;
     OpenRedPortal(AltarExit);
     quest.var2 = RedPortalStage::OpenAtAltar;
@@ -84,8 +84,8 @@ void CheckPortalFromAltar()
 void CheckWaterCleansed()
 {
     Quest &quest = questStates[QuestId::PoisonedWater];
-    if (quest.state == QuestState::Active && activeMonsterCount == GolemSlots) {
-        quest.state = QuestState::Done;
+    if (quest.state == QuestStateActive && activeMonsterCount == GolemSlots) {
+        quest.state = QuestStateDone;
         PlaySoundEffectAt(Sfx::QuestDone, MyPlayer().cell());
         ReadPaletteFile(CleanWaterPalette);
         waterCleansingTicksLeft = WaterCleansingTicks;
@@ -116,9 +116,9 @@ void CheckQuestEntrances()
 void ResyncWater()
 {
     const QuestState state = questStates[QuestId::PoisonedWater].state;
-    if (state == QuestState::Waiting)
+    if (state == QuestStateWaiting)
         return;
-    ReadPaletteFile(state == QuestState::Done ? CleanWaterPalette : FoulWaterPalette);
+    ReadPaletteFile(state == QuestStateDone ? CleanWaterPalette : FoulWaterPalette);
     BlendQuestPalette(0);
 }
 
@@ -171,15 +171,15 @@ void ResyncPortalToAltar()
 
 void StartMultiplayerQuest(QuestId id)
 {
-    if (questStates[id].state != QuestState::Waiting)
+    if (questStates[id].state != QuestStateWaiting)
         return;
-    questStates[id].state = QuestState::Active;
+    questStates[id].state = QuestStateActive;
     SendQuestState(id);
 }
 
 void CompleteQuest(QuestId id, HeroLine remark, bool send)
 {
-    questStates[id].state = QuestState::Done;
+    questStates[id].state = QuestStateDone;
     QueueHeroLine(remark, VictoryRemarkDelay);
     if (send)
         SendQuestState(id);
@@ -189,7 +189,7 @@ void ApplyArchbishopDeath(bool send)
 {
     Quest &quest = questStates[QuestId::Archbishop];
     quest.var1 = ArchbishopStage::Slain;
-    questStates[QuestId::Kavroth].state = QuestState::Active;
+    questStates[QuestId::Kavroth].state = QuestStateActive;
     CompleteQuest(QuestId::Archbishop, HeroLine::RodivurSlain, send && !IsSinglePlayer());
 
     if (IsSinglePlayer()) {
@@ -227,10 +227,10 @@ void ResyncQuestEffects()
     if (IsQuestOnLevel(QuestId::ZudersSign))
         ResyncSign();
     if (Quest &mushroom = questStates[QuestId::BlackMushroom]; currentLevel == mushroom.level)
-        PlaceQuestItemOnce(mushroom, QuestState::Waiting, ItemBase::FungalTome);
+        PlaceQuestItemOnce(mushroom, QuestStateWaiting, ItemBase::FungalTome);
     SyncMushroomQuest();
     if (Quest &rozivurer = questStates[QuestId::Rozivurer]; currentLevel == rozivurer.level + 1)
-        PlaceQuestItemOnce(rozivurer, QuestState::Active, ItemBase::GoldenElixir);
+        PlaceQuestItemOnce(rozivurer, QuestStateActive, ItemBase::GoldenElixir);
     if (IsOnSetLevel(SetLevel::UnholyAltar))
         ResyncAltar();
     ResyncPortalToAltar();

@@ -29,10 +29,11 @@ enum class QuestId : int8_t {
 constexpr int QuestCount = static_cast<int>(QuestId::Count);
 
 enum class QuestState : uint8_t {
-    Absent, // not part of this game
-    Waiting,
-    Active,
-    Done,
+    QuestStateAbsent, // not part of this game
+    QuestStateWaiting,
+    QuestStateActive,
+    QuestStateDone,
 };
+using enum QuestState;
 
 } // namespace vrk

@@ -26,7 +26,7 @@ Quest QuestFromTemplate(QuestId id)
     quest.level = IsSinglePlayer() ? row.level : static_cast<uint8_t>(row.multiplayerLevel);
     quest.type = id;
     quest.index = id;
-    quest.state = IsSinglePlayer() || row.inMultiplayer ? QuestState::Waiting : QuestState::Absent;
+    quest.state = IsSinglePlayer() || row.inMultiplayer ? QuestStateWaiting : QuestStateAbsent;
     quest.setLevelType = row.setLevelType;
     quest.setLevel = row.setLevel;
     quest.speech = row.speech;
@@ -35,7 +35,7 @@ Quest QuestFromTemplate(QuestId id)
 
 void LeaveOutOneOf(std::initializer_list<QuestId> quests)
 {
-    questStates[quests.begin()[RandomBelow(static_cast<int>(quests.size()))]].state = QuestState::Absent;
+    questStates[quests.begin()[RandomBelow(static_cast<int>(quests.size()))]].state = QuestStateAbsent;
 }
 
 void LeaveOutRandomQuests()
@@ -102,7 +102,7 @@ void InitQuests()
     // The townsfolk who give these quests are past offering them.
     constexpr uint8_t AlreadyTold = 2;
     for (const QuestId id : {QuestId::MagicRock, QuestId::KingVadidi}) {
-        if (questStates[id].state == QuestState::Absent)
+        if (questStates[id].state == QuestStateAbsent)
             questStates[id].var2 = AlreadyTold;
     }
 
@@ -116,13 +116,13 @@ void InitQuests()
 
 bool IsQuestOnLevel(QuestId quest)
 {
-    return !setLevelActive && questStates[quest].level == currentLevel && questStates[quest].state != QuestState::Absent
+    return !setLevelActive && questStates[quest].level == currentLevel && questStates[quest].state != QuestStateAbsent
            && (IsSinglePlayer() || questTemplates[quest].inMultiplayer);
 }
 
 void StartQuest(QuestId quest)
 {
-    questStates[quest].state = QuestState::Active;
+    questStates[quest].state = QuestStateActive;
     questStates[quest].logged = true;
 }
 

@@ -171,8 +171,8 @@ void SetMapRanges(std::span<const MapRange> ranges)
 
 void LoadKingsTomb()
 {
-    if (Quest &quest = questStates[QuestId::KingVadidi]; quest.state == QuestState::Waiting) {
-        quest.state = QuestState::Active;
+    if (Quest &quest = questStates[QuestId::KingVadidi]; quest.state == QuestStateWaiting) {
+        quest.state = QuestStateActive;
         quest.var1 = 1;
     }
     LoadCathedralSetMap("Levels\\L1Data\\SklKng1.DUN", "Levels\\L1Data\\SklKng2.DUN");
@@ -212,8 +212,8 @@ void LoadLabyrinth()
 void LoadPoisonedWater()
 {
     constexpr const char *File = "Levels\\L3Data\\Foulwatr.DUN";
-    if (Quest &quest = questStates[QuestId::PoisonedWater]; quest.state == QuestState::Waiting)
-        quest.state = QuestState::Active;
+    if (Quest &quest = questStates[QuestId::PoisonedWater]; quest.state == QuestStateWaiting)
+        quest.state = QuestStateActive;
     LoadPlan(File, CavesTile::Rock, CavesTile::Floor);
     preMap = megaMap;
     BuildCavesPieceMap();
@@ -229,9 +229,9 @@ void LoadUnholyAltar()
 {
     constexpr const char *OpenFile = "Levels\\L1Data\\Vile1.DUN";
     Quest &quest = questStates[QuestId::Archbishop];
-    if (quest.state == QuestState::Done)
+    if (quest.state == QuestStateDone)
         quest.var2 = RedPortalStage::DueAtAltar;
-    else if (quest.state == QuestState::Active)
+    else if (quest.state == QuestStateActive)
         quest.var2 = RedPortalStage::OpenAtAltar;
     LoadCathedralSetMap(OpenFile, "Levels\\L1Data\\Vile2.DUN");
     ReadPaletteFile("Levels\\L1Data\\L1_2.pal");
@@ -273,7 +273,7 @@ void RememberSetLevelReturn()
 
 void ApplySetLevelReturn()
 {
-    if (Quest &quest = questStates[QuestId::Archbishop]; quest.state == QuestState::Done)
+    if (Quest &quest = questStates[QuestId::Archbishop]; quest.state == QuestStateDone)
         quest.var2 = RedPortalStage::DueInDungeon;
     currentLevel = returnLevel;
     levelType = returnLevelType;

@@ -194,55 +194,55 @@ void FurnishGoatShrine(int theme)
 const Rarity *Furnish(int theme)
 {
     switch (levelThemes[theme].kind) {
-    case ThemeKind::Barrels:
+    case ThemeBarrels:
         FurnishBarrels(theme);
         return &StoreGuards;
-    case ThemeKind::Shrine:
+    case ThemeShrine:
         PlaceAgainstWall(theme, ObjectKind::ShrineRight, ObjectKind::ShrineLeft, ObjectKind::ShrineCandle);
         return &ShrineGuards;
-    case ThemeKind::GuardedItem:
+    case ThemeGuardedItem:
         FurnishGuardedItem(theme);
         return &UsualGuards;
-    case ThemeKind::SkeletonRoom:
+    case ThemeSkeletonRoom:
         FurnishSkeletonRoom(theme);
         return nullptr;
-    case ThemeKind::Treasure:
+    case ThemeTreasure:
         FurnishTreasure(theme);
         return &TreasureGuards;
-    case ThemeKind::Library:
+    case ThemeLibrary:
         FurnishLibrary(theme);
         return theme != vozoLibraryTheme ? &StoreGuards : nullptr;
-    case ThemeKind::Torture:
+    case ThemeTNudeM:
         Scatter(theme, ObjectKind::TorturedMan2, Bodies);
         return &GoreGuards;
-    case ThemeKind::BloodFountain:
+    case ThemeBloodFountain:
         PlaceCentrepiece(theme, ObjectKind::BloodFountain);
         return &GoreGuards;
-    case ThemeKind::Decapitated:
+    case ThemeDecap:
         Scatter(theme, ObjectKind::DecapitatedBody, Bodies);
         return &GoreGuards;
-    case ThemeKind::PurifyingSpring:
+    case ThemePFountain:
         PlaceCentrepiece(theme, ObjectKind::PurifyingSpring);
         return &UsualGuards;
-    case ThemeKind::ArmourStand:
+    case ThemeArmourStand:
         FurnishStands(theme, armourStandFree, ObjectKind::ArmourStand, ObjectKind::EmptyArmourStand, ArmourStands);
         return &UsualGuards;
-    case ThemeKind::GoatShrine:
+    case ThemeGoatShrine:
         FurnishGoatShrine(theme);
         return nullptr;
-    case ThemeKind::Cauldron:
+    case ThemeCauldron:
         PlaceCentrepiece(theme, ObjectKind::Cauldron);
         return &UsualGuards;
-    case ThemeKind::MurkyPool:
+    case ThemeMFountain:
         PlaceCentrepiece(theme, ObjectKind::MurkyPool);
         return &UsualGuards;
-    case ThemeKind::TearFountain:
+    case ThemeTFountain:
         PlaceCentrepiece(theme, ObjectKind::TearFountain);
         return &UsualGuards;
-    case ThemeKind::BurningCross:
-        Scatter(theme, ObjectKind::ThemeBurningCross, Crosses);
+    case ThemeBurningCross:
+        Scatter(theme, ObjectKind::RoomBurningCross, Crosses);
         return &GoreGuards;
-    case ThemeKind::WeaponStand:
+    case ThemeWeaponStand:
         FurnishStands(theme, weaponStandFree, ObjectKind::WeaponRack, ObjectKind::EmptyWeaponRack, WeaponRacks);
         return &UsualGuards;
     default:

@@ -6,25 +6,27 @@
 namespace vrk {
 
 enum class ThemeKind : int8_t {
-    None = -1,
-    Barrels,
-    Shrine,
-    GuardedItem,
-    SkeletonRoom,
-    Treasure,
-    Library,
-    Torture,
-    BloodFountain,
-    Decapitated,
-    PurifyingSpring,
-    ArmourStand,
-    GoatShrine,
-    Cauldron,
-    MurkyPool,
-    TearFountain,
-    BurningCross,
-    WeaponStand,
-    Count,
+    ThemeNone = -1,
+    ThemeBarrels,
+    ThemeShrine,
+    ThemeGuardedItem,
+    ThemeSkeletonRoom,
+    ThemeTreasure,
+    ThemeLibrary,
+    ThemeTNudeM, // tortured bodies
+    ThemeBloodFountain,
+    ThemeDecap,     // decapitated bodies
+    ThemePFountain, // the purifying spring
+    ThemeArmourStand,
+    ThemeGoatShrine,
+    ThemeCauldron,
+    ThemeMFountain, // the murky pool
+    ThemeTFountain, // the fountain of tears
+    ThemeBurningCross,
+    ThemeWeaponStand,
 };
+using enum ThemeKind;
+
+constexpr int ThemeKindCount = static_cast<int>(ThemeWeaponStand) + 1;
 
 } // namespace vrk

@@ -26,7 +26,7 @@ constexpr Point AlongX{1, 0};
 constexpr Point AlongY{0, 1};
 
 // Set once a level has its one theme of a kind that it may have only once.
-EnumArray<ThemeKind, bool> themeKindTaken;
+EnumArray<ThemeKind, bool, ThemeKindCount> themeKindTaken;
 
 std::vector<Point> RegionCells(int region)
 {
@@ -91,11 +91,10 @@ bool FitsFountain(int theme, ThemeKind kind)
 
 ThemeKind ChooseThemeKind(int theme)
 {
-    constexpr std::array FirstChoices = {ThemeKind::GoatShrine, ThemeKind::Shrine, ThemeKind::SkeletonRoom,
-                                         ThemeKind::Library};
+    constexpr std::array FirstChoices = {ThemeGoatShrine, ThemeShrine, ThemeSkeletonRoom, ThemeLibrary};
     ThemeKind kind = FirstChoices[RandomBelow(FirstChoices.size())];
     while (!CheckThemeFit(theme, kind))
-        kind = static_cast<ThemeKind>(RandomBelow(ToInt(ThemeKind::Count)));
+        kind = static_cast<ThemeKind>(RandomBelow(ThemeKindCount));
     return kind;
 }
 
@@ -139,7 +138,7 @@ void ReserveVozoLibrary()
 {
     for (int theme = 0; theme < themeCount; theme++) {
         if (FitThemeShrine(theme)) {
-            levelThemes[theme].kind = ThemeKind::Library;
+            levelThemes[theme].kind = ThemeLibrary;
             vozoLibraryTheme = theme;
             return;
         }
@@ -150,7 +149,7 @@ void SelectCarvedThemes()
 {
     themeCount = themeRoomCount;
     for (int theme = 0; theme < themeCount; theme++)
-        levelThemes[theme] = {ThemeKind::None, themeRooms[theme].region};
+        levelThemes[theme] = {ThemeNone, themeRooms[theme].region};
     if (IsQuestOnLevel(QuestId::Vozo) && levelType == LevelType::Catacombs)
         ReserveVozoLibrary();
     for (int theme = 0; theme < themeCount; theme++) {
@@ -214,28 +213,28 @@ bool CheckThemeFit(int theme, ThemeKind kind)
 {
     const bool builtOfStone = levelType == LevelType::Cathedral || levelType == LevelType::Catacombs;
     switch (kind) {
-    case ThemeKind::Shrine:
-    case ThemeKind::Library:
+    case ThemeShrine:
+    case ThemeLibrary:
         return builtOfStone && FitThemeShrine(theme);
-    case ThemeKind::SkeletonRoom:
+    case ThemeSkeletonRoom:
         return builtOfStone && FindMonsterType(IsSkeleton) >= 0 && FitThemeObject5(theme);
-    case ThemeKind::Treasure:
+    case ThemeTreasure:
         return TakeOnce(kind);
-    case ThemeKind::Torture:
-    case ThemeKind::Decapitated:
-    case ThemeKind::BurningCross:
+    case ThemeTNudeM:
+    case ThemeDecap:
+    case ThemeBurningCross:
         return FitThemeObject3(theme).has_value();
-    case ThemeKind::ArmourStand:
-    case ThemeKind::WeaponStand:
+    case ThemeArmourStand:
+    case ThemeWeaponStand:
         return levelType != LevelType::Cathedral && FitThemeObject3(theme);
-    case ThemeKind::BloodFountain:
-    case ThemeKind::PurifyingSpring:
-    case ThemeKind::MurkyPool:
-    case ThemeKind::TearFountain:
+    case ThemeBloodFountain:
+    case ThemePFountain:
+    case ThemeMFountain:
+    case ThemeTFountain:
         return FitsFountain(theme, kind);
-    case ThemeKind::Cauldron:
+    case ThemeCauldron:
         return levelType == LevelType::Hell && FitsFountain(theme, kind);
-    case ThemeKind::GoatShrine:
+    case ThemeGoatShrine:
         return FindGoatMonsterType() >= 0 && FitThemeObject5(theme);
     default:
         return true;

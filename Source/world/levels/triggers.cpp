@@ -83,7 +83,7 @@ void BuildDungeonTriggers()
                 AddTrigger(cell, stairs.message);
         }
     }
-    if (levelType == LevelType::Hell && questStates[QuestId::Archbishop].state == QuestState::Done)
+    if (levelType == LevelType::Hell && questStates[QuestId::Archbishop].state == QuestStateDone)
         AddPentagramTriggers();
 }
 

@@ -58,8 +58,8 @@ void MoveOnUnseen(Monster &monster, SpeechId said, SpeechId next)
 
 bool HasFinishedSaying(const Monster &monster, SpeechId speech)
 {
-    return monster.talkMessage == speech && monster.goal == MonsterGoal::Talking && IsInSight(monster) &&
-           !IsSpeaking(monster);
+    return monster.talkMessage == speech && monster.goal == MonsterGoal::Talking && IsInSight(monster)
+           && !IsSpeaking(monster);
 }
 
 bool WaitsToSay(const Monster &monster, SpeechId speech)
@@ -116,7 +116,7 @@ void RozivurersStory(Monster &rozivurer)
     MoveOnUnseen(rozivurer, SpeechId::RozivurerPlea, SpeechId::RozivurerReminder);
     if (HasFinishedSaying(rozivurer, SpeechId::RozivurerThanks)) {
         rozivurer.talkMessage = {};
-        questStates[QuestId::Rozivurer].state = QuestState::Done;
+        questStates[QuestId::Rozivurer].state = QuestStateDone;
         M_StartKill(rozivurer.index(), -1);
     }
 }

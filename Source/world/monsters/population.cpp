@@ -146,7 +146,7 @@ bool IsInThisGame(UniqueMonster unique)
     if (unique == UniqueMonster::Vozo && vozoLibraryTheme < 0)
         return false;
     return std::none_of(std::begin(QuestUniques), std::end(QuestUniques), [unique](const QuestUnique &entry) {
-        return entry.unique == unique && questStates[entry.quest].state == QuestState::Absent;
+        return entry.unique == unique && questStates[entry.quest].state == QuestStateAbsent;
     });
 }
 

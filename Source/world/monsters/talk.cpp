@@ -74,8 +74,8 @@ void VevaduvezSpeaks(Monster &monster)
         ChangeMapRectAndRefresh(Rect::Spanning(corner, centre + Point{2, -2}));
         FillTransRect(Rect::Spanning(corner, centre + Point{4, 0}), QuestTransRegion);
         quest.var1 = SignStage::ChestReachable;
-        if (quest.state == QuestState::Waiting)
-            quest.state = QuestState::Active;
+        if (quest.state == QuestStateWaiting)
+            quest.state = QuestStateActive;
     }
     if (quest.var1 < SignStage::ChestReachable)
         FatalError("SS Talk = %i, Flags = %i", ToInt(monster.talkMessage), static_cast<int>(monster.flags.bits));
@@ -109,7 +109,7 @@ void TalktoMonster(int index)
     Quest &sign = questStates[QuestId::ZudersSign];
     if (IsSoloQuestOnLevel(QuestId::ZudersSign) && sign.var1 == SignStage::ChestReachable
         && AcceptItem(monster, ItemBase::TavernSign, SpeechId::VevaduvezBetrayal))
-        sign.state = QuestState::Done;
+        sign.state = QuestStateDone;
     if (IsSoloQuestOnLevel(QuestId::Rozivurer) && monster.talkMessage >= SpeechId::RozivurerPlea)
         AcceptItem(monster, ItemBase::GoldenElixir, SpeechId::RozivurerThanks);
 }

@@ -37,8 +37,8 @@ void AnnounceDamage(const Monster &monster, int damage)
 bool Flinches(const Monster &monster, int damage)
 {
     constexpr int Margin = 3;
-    return monster.kind() != MonsterKind::Golem &&
-           (monster.family() == MonsterFamily::Shade || damage / OnePoint >= monster.level + Margin);
+    return monster.kind() != MonsterKind::Golem
+           && (monster.family() == MonsterFamily::Shade || damage / OnePoint >= monster.level + Margin);
 }
 
 void Flinch(Monster &monster)
@@ -57,14 +57,19 @@ int FallenFleeDistance(MonsterKind kind)
     using enum MonsterKind;
     switch (kind) {
     case FallenOneSpear:
-    case FallenOneSword: return 7;
+    case FallenOneSword:
+        return 7;
     case CarverSpear:
-    case CarverSword: return 5;
+    case CarverSword:
+        return 5;
     case DevilKinSpear:
-    case DevilKinSword: return 3;
+    case DevilKinSword:
+        return 3;
     case DarkOneSpear:
-    case DarkOneSword: return 2;
-    default: return 0;
+    case DarkOneSword:
+        return 2;
+    default:
+        return 0;
     }
 }
 
@@ -73,8 +78,8 @@ void ScareFallenNear(Point death)
     for (const int index : ActiveMonsters()) {
         Monster &imp = monsters[index];
         const int steps = FallenFleeDistance(imp.kind());
-        if (steps == 0 || imp.aiSlot != MonsterAi::Fallen || imp.isDead() ||
-            CellDistance(death, imp.cell()) > ScareRadius)
+        if (steps == 0 || imp.aiSlot != MonsterAi::Fallen || imp.isDead()
+            || CellDistance(death, imp.cell()) > ScareRadius)
             continue;
         imp.goal = MonsterGoal::Retreat;
         imp.goalVar1 = steps;
@@ -170,8 +175,8 @@ void M_Knockback(int index)
 {
     Monster &monster = monsters[index];
     // The order may come over the network, after the monster has died or turned to stone.
-    if (monster.isDead() || monster.mode == MonsterMode::Death || monster.mode == MonsterMode::Stone ||
-        monster.kind() == MonsterKind::Golem)
+    if (monster.isDead() || monster.mode == MonsterMode::Death || monster.mode == MonsterMode::Stone
+        || monster.kind() == MonsterKind::Golem)
         return;
 
     const Direction back = Opposite(monster.direction);
@@ -255,7 +260,7 @@ void M2MStartKill(int attackerIndex, int victimIndex)
 void M_FinalBossKilled(int index)
 {
     PlaySoundEffect(Sfx::KavrothDeath);
-    questStates[QuestId::Kavroth].state = QuestState::Done;
+    questStates[QuestId::Kavroth].state = QuestStateDone;
     SendQuestState(QuestId::Kavroth);
     processPlayersEnabled = false;
     savedSoundOn = soundOn;

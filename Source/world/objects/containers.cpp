@@ -176,7 +176,7 @@ void OpenQuestChest(const Operation &use)
 void SearchMushroomPatch(const Operation &use)
 {
     Quest &quest = questStates[QuestId::BlackMushroom];
-    if (quest.state != QuestState::Active || quest.var1 < MushroomStage::TomeGiven) {
+    if (quest.state != QuestStateActive || quest.var1 < MushroomStage::TomeGiven) {
         Refuse(use, HeroLine::CannotUseYet);
     } else if (ReleaseQuestItem(use.object, 1, ItemBase::BlackMushroom)) {
         PlayObjectSound(Sfx::Chest, use.object);

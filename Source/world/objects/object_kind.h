@@ -102,7 +102,7 @@ enum class ObjectKind : int32_t {
     SteelTome = 88,
     WarlordArmourStand = 89,
     WarlordWeaponRack = 90,
-    ThemeBurningCross = 91,
+    RoomBurningCross = 91,
     WeaponRack = 92,
     EmptyWeaponRack = 93,
     MushroomPatch = 94,

@@ -156,7 +156,7 @@ void SetUpKind(DungeonObject &object)
         SetUpObjectLight(object, 5);
         break;
     case BurningCross:
-    case ThemeBurningCross:
+    case RoomBurningCross:
         object.seed = NextSeed();
         SetUpObjectLight(object, 5);
         break;

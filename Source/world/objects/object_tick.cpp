@@ -56,7 +56,7 @@ void UpdateKind(DungeonObject &object)
         UpdateObjectLight(object, 3);
         break;
     case BurningCross:
-    case ThemeBurningCross:
+    case RoomBurningCross:
         UpdateObjectLight(object, 10);
         BurnPlayerBehindCross(object);
         break;

@@ -133,7 +133,7 @@ void PlaceLandmarks()
 {
     if (currentLevel == FirstCavesLevel && IsSinglePlayer())
         CreateIfFound(Kind::SlainHero, FindRandomObjectCell());
-    if (IsQuestOnLevel(QuestId::BlackMushroom) && questStates[QuestId::BlackMushroom].state == QuestState::Waiting)
+    if (IsQuestOnLevel(QuestId::BlackMushroom) && questStates[QuestId::BlackMushroom].state == QuestStateWaiting)
         CreateIfFound(Kind::MushroomPatch, FindRandomObjectCell());
     if (currentLevel % LevelsPerLoreChapter == 0)
         PlaceObjectGroup();

@@ -87,7 +87,7 @@ void ApplyFirstReading(DungeonObject &book)
 {
     const QuestId id = QuestOfBook(book.kind);
     Quest &quest = questStates[id];
-    if (quest.var1 == 0 && quest.state != QuestState::Done)
+    if (quest.var1 == 0 && quest.state != QuestStateDone)
         StartQuest(id);
     quest.var1 = std::max(quest.var1, BookRead);
 
@@ -131,7 +131,7 @@ void TeachGuardian(const DungeonObject &tome)
     player.memorisedSpells |= SpellBit(SpellId::Guardian);
     if (player.spellLevels[SpellId::Guardian] < MaxSpellLevel)
         player.spellLevels[SpellId::Guardian]++;
-    questStates[QuestId::ChamberOfBone].state = QuestState::Done;
+    questStates[QuestId::ChamberOfBone].state = QuestStateDone;
     PlayObjectSound(Sfx::QuestDone, tome);
     QueueScreenMessage(ScreenMessage::ArcaneKnowledgeGained);
     CreateMissile(player.cell(), tome.cell() - Point{2, 4}, player.direction, MissileId::Guardian, CasterKind::Shrine,
@@ -143,7 +143,7 @@ void WarpToArchbishop(DungeonObject &circle)
     circle.circleWarp() = CircleSpent;
     RebuildMapRect(circle.mapRange());
     // Only ever raised: every later visit arrives on this circle.
-    if (Quest &quest = questStates[QuestId::Archbishop]; quest.state == QuestState::Active)
+    if (Quest &quest = questStates[QuestId::Archbishop]; quest.state == QuestStateActive)
         quest.var1 = std::max<uint8_t>(quest.var1, ArchbishopStage::AltarReached);
 
     PhasePlayerTo(myPlayerIndex, ArchbishopLanding);
@@ -262,7 +262,7 @@ void ReadMythicalBook(const Operation &use)
         book.animFrame = book.readFrame();
         RebuildMapRect(book.mapRange());
     }
-    if (questStates[QuestId::ChamberOfBone].state == QuestState::Waiting)
+    if (questStates[QuestId::ChamberOfBone].state == QuestStateWaiting)
         StartQuest(QuestId::ChamberOfBone);
     StartSpeechText(ChooseQuestBookSpeech(QuestId::ChamberOfBone));
 }

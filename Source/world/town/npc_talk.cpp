@@ -67,22 +67,22 @@ bool HandOver(ItemBase base)
 
 bool IsOpen(const Quest &quest)
 {
-    return quest.state == QuestState::Waiting || quest.state == QuestState::Active;
+    return quest.state == QuestStateWaiting || quest.state == QuestStateActive;
 }
 
 void GiveErrand(Quest &quest)
 {
     quest.var2 = Told;
     quest.logged = true;
-    if (quest.state == QuestState::Waiting) {
-        quest.state = QuestState::Active;
+    if (quest.state == QuestStateWaiting) {
+        quest.state = QuestStateActive;
         quest.var1 = Told;
     }
 }
 
 void CloseErrand(Quest &quest)
 {
-    quest.state = QuestState::Done;
+    quest.state = QuestStateDone;
     quest.var1 = Rewarded;
     quest.var2 = Rewarded;
 }
@@ -123,13 +123,13 @@ struct Talk {
 void TalkAboutKing(const Talk &talk)
 {
     Quest &quest = questStates[QuestId::KingVadidi];
-    if (quest.state == QuestState::Absent || !(HasVisited(2) || HasVisited(4)) || !talk.isSilent())
+    if (quest.state == QuestStateAbsent || !(HasVisited(2) || HasVisited(4)) || !talk.isSilent())
         return;
     if (quest.var2 == Untold) {
         GiveErrand(quest);
         talk.say(SpeechId::KingQuest);
         SendQuestState(QuestId::KingVadidi);
-    } else if (quest.var2 == Told && quest.state == QuestState::Done) {
+    } else if (quest.var2 == Told && quest.state == QuestStateDone) {
         CloseErrand(quest);
         talk.say(SpeechId::KingReward);
         SendQuestState(QuestId::KingVadidi);
@@ -139,13 +139,13 @@ void TalkAboutKing(const Talk &talk)
 void TalkAboutSign(const Talk &talk)
 {
     Quest &quest = questStates[QuestId::ZudersSign];
-    if (quest.state == QuestState::Absent || !HasVisited(3))
+    if (quest.state == QuestStateAbsent || !HasVisited(3))
         return;
     if (IsOpen(quest) && quest.var2 == Untold && talk.isSilent()) {
         GiveErrand(quest);
         talk.say(SpeechId::SignQuest);
     } else if (talk.trade(quest, ItemBase::TavernSign, UniqueItemId::HarlequinCrest, SpeechId::SignReward)) {
-        quest.state = QuestState::Done;
+        quest.state = QuestStateDone;
         quest.var1 = SignStage::Fighting;
     }
 }
@@ -162,8 +162,8 @@ void TalkToInnkeeper(const Talk &talk)
 void TalkToWoundedTownsman(const Talk &talk)
 {
     Quest &quest = questStates[QuestId::Butcher];
-    if (quest.state == QuestState::Waiting || (quest.state == QuestState::Active && quest.var1 == Untold)) {
-        quest.state = QuestState::Active;
+    if (quest.state == QuestStateWaiting || (quest.state == QuestStateActive && quest.var1 == Untold)) {
+        quest.state = QuestStateActive;
         quest.speech = SpeechId::ButcherQuest;
         quest.var1 = Told;
         quest.logged = true;
@@ -172,7 +172,7 @@ void TalkToWoundedTownsman(const Talk &talk)
     } else if (quest.var1 == Told) {
         talk.engage();
         const Sfx vow = HeroSound(HeroLine::AvengeTownsman, MyPlayer().heroClass);
-        if (quest.state == QuestState::Active && !IsSoundEffectPlaying(vow))
+        if (quest.state == QuestStateActive && !IsSoundEffectPlaying(vow))
             PlaySoundEffect(vow);
     }
 }
@@ -180,7 +180,7 @@ void TalkToWoundedTownsman(const Talk &talk)
 void TalkAboutRock(const Talk &talk)
 {
     Quest &quest = questStates[QuestId::MagicRock];
-    if (quest.state == QuestState::Absent || !HasVisited(4))
+    if (quest.state == QuestStateAbsent || !HasVisited(4))
         return;
     if (quest.var2 == Untold) {
         GiveErrand(quest);
@@ -193,10 +193,10 @@ void TalkAboutRock(const Talk &talk)
 void TalkAboutAnvil(const Talk &talk)
 {
     Quest &quest = questStates[QuestId::AnvilOfFury];
-    if (quest.state == QuestState::Absent || !HasVisited(FirstCavesLevel))
+    if (quest.state == QuestStateAbsent || !HasVisited(FirstCavesLevel))
         return;
     const Quest &rock = questStates[QuestId::MagicRock];
-    const bool rockIsKnown = rock.var2 == Rewarded || (rock.state == QuestState::Active && rock.var2 == Told);
+    const bool rockIsKnown = rock.var2 == Rewarded || (rock.state == QuestStateActive && rock.var2 == Told);
     if (IsOpen(quest) && quest.var2 == Untold && talk.isSilent() && rockIsKnown) {
         GiveErrand(quest);
         talk.say(SpeechId::AnvilQuest);
@@ -221,7 +221,7 @@ void AskForElixir(const Talk &talk, Quest &quest)
 {
     constexpr auto BrainRemarkedOn = static_cast<uint8_t>(SpeechId::WitchOnBrain);
     if (Carries(ItemBase::SpectralElixir)) {
-        quest.state = QuestState::Done; // The hero keeps the elixir, and from now on can drink it.
+        quest.state = QuestStateDone; // The hero keeps the elixir, and from now on can drink it.
         talk.say(SpeechId::MushroomReward);
     } else if (Carries(ItemBase::Brain) && quest.var2 != BrainRemarkedOn) {
         quest.var2 = BrainRemarkedOn;
@@ -232,12 +232,12 @@ void AskForElixir(const Talk &talk, Quest &quest)
 void TalkToWitch(const Talk &talk)
 {
     Quest &quest = questStates[QuestId::BlackMushroom];
-    if (quest.state == QuestState::Waiting && HandOver(ItemBase::FungalTome)) {
-        quest.state = QuestState::Active;
+    if (quest.state == QuestStateWaiting && HandOver(ItemBase::FungalTome)) {
+        quest.state = QuestStateActive;
         quest.var1 = MushroomStage::TomeGiven;
         quest.logged = true;
         talk.say(SpeechId::MushroomQuest);
-    } else if (quest.state == QuestState::Active) {
+    } else if (quest.state == QuestStateActive) {
         if (quest.var1 >= MushroomStage::TomeGiven && quest.var1 <= MushroomStage::MushroomTaken)
             AskForMushroom(talk, quest);
         else
@@ -250,13 +250,13 @@ void TalkAboutWater(const Talk &talk)
     Quest &quest = questStates[QuestId::PoisonedWater];
     if (!HasVisited(1))
         return;
-    if (quest.state == QuestState::Waiting) {
-        quest.state = QuestState::Active;
+    if (quest.state == QuestStateWaiting) {
+        quest.state = QuestStateActive;
         quest.speech = SpeechId::WaterQuest;
         quest.var1 = Told;
         quest.logged = true;
         talk.say(SpeechId::WaterQuest);
-    } else if (quest.state == QuestState::Done && quest.var1 != Rewarded && talk.canReward()) {
+    } else if (quest.state == QuestStateDone && quest.var1 != Rewarded && talk.canReward()) {
         quest.var1 = Rewarded;
         talk.say(SpeechId::WaterReward);
         PlaceUniqueItemAt(UniqueItemId::RingOfTruth, talk.rewardCell());
@@ -266,7 +266,7 @@ void TalkAboutWater(const Talk &talk)
 void TradeBrainForElixir(const Talk &talk)
 {
     Quest &quest = questStates[QuestId::BlackMushroom];
-    if (quest.state != QuestState::Active || quest.speech != SpeechId::MushroomReceived || !talk.canReward()
+    if (quest.state != QuestStateActive || quest.speech != SpeechId::MushroomReceived || !talk.canReward()
         || !HandOver(ItemBase::Brain))
         return;
     PlaceQuestItemRandomly(ItemBase::SpectralElixir, talk.rewardCell(), 0, false);
@@ -277,7 +277,7 @@ void TradeBrainForElixir(const Talk &talk)
 void TalkToElder(const Talk &talk)
 {
     Quest &quest = questStates[QuestId::Archbishop];
-    if (quest.state == QuestState::Done && quest.var1 == ArchbishopStage::Slain) {
+    if (quest.state == QuestStateDone && quest.var1 == ArchbishopStage::Slain) {
         quest.var1 = KavrothRevealed;
         questStates[QuestId::Kavroth].logged = true;
         talk.say(SpeechId::KavrothQuest);
@@ -285,12 +285,12 @@ void TalkToElder(const Talk &talk)
             SendQuestState(QuestId::Archbishop);
             SendQuestState(QuestId::Kavroth);
         }
-    } else if (IsSinglePlayer() && quest.state == QuestState::Waiting && HandOver(ItemBase::StaffOfRodivur)) {
-        quest.state = QuestState::Active;
+    } else if (IsSinglePlayer() && quest.state == QuestStateWaiting && HandOver(ItemBase::StaffOfRodivur)) {
+        quest.state = QuestStateActive;
         quest.var1 = ArchbishopStage::StaffGiven;
         quest.logged = true;
         talk.say(SpeechId::RodivurQuest);
-    } else if (!IsSinglePlayer() && quest.state == QuestState::Active && !quest.logged) {
+    } else if (!IsSinglePlayer() && quest.state == QuestStateActive && !quest.logged) {
         quest.logged = true;
         talk.say(SpeechId::RodivurQuest);
         SendQuestState(QuestId::Archbishop);

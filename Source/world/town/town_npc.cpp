@@ -76,18 +76,18 @@ void AddCow(const CowPlace &place)
 bool IsInTownToday(TownNpcKind kind)
 {
     const QuestState butcher = questStates[QuestId::Butcher].state;
-    return kind != TownNpcKind::DeadGuy || butcher == QuestState::Waiting || butcher == QuestState::Active;
+    return kind != TownNpcKind::DeadGuy || butcher == QuestStateWaiting || butcher == QuestStateActive;
 }
 
 // He holds still while anyone speaks, and dies once his tale has been told.
 void UpdateWoundedTownsman(TownNpc &npc)
 {
     const Quest &quest = questStates[QuestId::Butcher];
-    if (quest.state == QuestState::Waiting)
+    if (quest.state == QuestStateWaiting)
         return;
     if (speechActive) {
         npc.animCounter = 0;
-    } else if (quest.state != QuestState::Active || quest.logged) {
+    } else if (quest.state != QuestStateActive || quest.logged) {
         npc.animDelay = MotionlessDelay;
         npc.animCounter = 0;
         npc.frame = 1;

@@ -50,7 +50,7 @@ TEST_F(FloorTest, TheBrainWaitsForRoomOnTheFloor)
 {
     StartGame({.level = 1});
     Quest &quest = questStates[QuestId::BlackMushroom];
-    quest.state = QuestState::Active;
+    quest.state = QuestStateActive;
     quest.var1 = MushroomStage::MushroomGiven;
     FillFloor();
     KillNearHero();
@@ -109,7 +109,7 @@ TEST_F(FloorTest, ADuplicateReplacesTheItemOnTheFloor)
 
 TEST_F(FloorTest, AnItemFallsOnceButTheRockOnItsStandLoops)
 {
-    for (uint32_t seed = 1; seed == 1 || questStates[QuestId::MagicRock].state == QuestState::Absent; seed++)
+    for (uint32_t seed = 1; seed == 1 || questStates[QuestId::MagicRock].state == QuestStateAbsent; seed++)
         StartGame({.seed = seed});
     GoToLevel(5);
     const ItemInstance &rock = items[floorItemList[0]];
@@ -130,11 +130,10 @@ TEST_F(FloorTest, AnItemFallsOnceButTheRockOnItsStandLoops)
 TEST_F(FloorTest, APrizeFromAnotherGameDoesNotStartAnAbsentQuest)
 {
     StartGame();
-    for (const QuestState before : {QuestState::Absent, QuestState::Active}) {
+    for (const QuestState before : {QuestStateAbsent, QuestStateActive}) {
         questStates[QuestId::HallsOfTheBlind].state = before;
         AutoPickUpItem(myPlayerIndex, PlaceUniqueItemAt(UniqueItemId::OpticAmulet, hero().cell()));
-        EXPECT_EQ(questStates[QuestId::HallsOfTheBlind].state,
-                  before == QuestState::Absent ? before : QuestState::Done);
+        EXPECT_EQ(questStates[QuestId::HallsOfTheBlind].state, before == QuestStateAbsent ? before : QuestStateDone);
     }
 }
 

@@ -61,8 +61,11 @@ protected:
 TEST_F(InventoryTest, PickedUpItemsGoWhereTheirSizeBelongs)
 {
     Wear(LeftHand, Plain(ItemBase::Club));
-    const std::pair<ItemBase, int> anchors[] = {
-        {ItemBase::Cap, 18}, {ItemBase::Dagger, 39}, {ItemBase::Ring1, 30}, {ItemBase::Cape, 20}, {ItemBase::Sabre, 22}};
+    const std::pair<ItemBase, int> anchors[] = {{ItemBase::Cap, 18},
+                                                {ItemBase::Dagger, 39},
+                                                {ItemBase::Ring1, 30},
+                                                {ItemBase::Cape, 20},
+                                                {ItemBase::Sabre, 22}};
     for (const auto &[base, anchor] : anchors) {
         ASSERT_TRUE(PickUp(Plain(base)));
         EXPECT_EQ(hero().inventoryGrid[anchor], hero().inventoryCount) << ToInt(base);
@@ -247,12 +250,13 @@ TEST_F(InventoryTest, PotionsHealByClassAndAreUsedUp)
 
 TEST_F(InventoryTest, WhatCannotBeUsedHereOrYetIsKept)
 {
-    for (const ItemBase base : {ItemBase::LightningScroll, ItemBase::GolemScroll, ItemBase::SpectralElixir, ItemBase::FungalTome}) {
+    for (const ItemBase base :
+         {ItemBase::LightningScroll, ItemBase::GolemScroll, ItemBase::SpectralElixir, ItemBase::FungalTome}) {
         UseCarriedItem(myPlayerIndex, Pack(Plain(base)));
         EXPECT_EQ(CountCarried(base), 1);
     }
     const int vitality = hero().baseVitality;
-    questStates[QuestId::BlackMushroom].state = QuestState::Done;
+    questStates[QuestId::BlackMushroom].state = QuestStateDone;
     UseCarriedItem(myPlayerIndex, FirstInventoryNumber + FindInventoryItem(myPlayerIndex, ItemBase::SpectralElixir));
     EXPECT_EQ(hero().baseVitality, vitality + 3);
 }

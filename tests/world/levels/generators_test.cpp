@@ -52,12 +52,12 @@ TEST_F(GeneratorTest, HeroesArriveAtTheKnownCells)
         Point fromAbove;
         Point fromBelow;
     };
-    SetAllQuests(QuestState::Absent);
+    SetAllQuests(QuestStateAbsent);
     for (const Case &known : {Case{1, {63, 72}, {49, 49}}, Case{6, {75, 64}, {78, 28}}, Case{10, {65, 23}, {21, 49}},
                               Case{14, {84, 48}, {27, 87}}}) {
-        BuildLevelMap(known.level, 12345, LevelEntry::Main);
+        BuildLevelMap(known.level, 12345, EntryMain);
         EXPECT_EQ(ViewCell(), known.fromAbove) << known.level;
-        BuildLevelMap(known.level, 12345, LevelEntry::Previous);
+        BuildLevelMap(known.level, 12345, EntryPrevious);
         EXPECT_EQ(ViewCell(), known.fromBelow) << known.level;
     }
 }
@@ -77,10 +77,10 @@ void CheckEveryEntry(int level, uint32_t seed)
         EXPECT_EQ(LevelDigest(), digest) << "entry " << ToInt(entry);
         EXPECT_EQ(rngDrawCount, draws);
         EXPECT_FALSE(IsCellSolid(ViewCell())) << "entry " << ToInt(entry);
-        if (entry == LevelEntry::Previous && level < ArchbishopLevel) {
+        if (entry == EntryPrevious && level < ArchbishopLevel) {
             EXPECT_LE(DistanceToTrigger(MessageId::NextLevel), 4);
         }
-        if (entry == LevelEntry::TownWarpDown && HasWarp(level)) {
+        if (entry == EntryTownWarpDown && HasWarp(level)) {
             EXPECT_LE(DistanceToTrigger(MessageId::TownShortcutUp), 2);
         }
     }
@@ -89,7 +89,7 @@ void CheckEveryEntry(int level, uint32_t seed)
 TEST_F(GeneratorTest, EveryLevelIsTheSameByEveryEntryWithEveryChoiceOfItsQuests)
 {
     for (int level = 1; level <= FinalLevel; level++) {
-        SetAllQuests(QuestState::Absent);
+        SetAllQuests(QuestStateAbsent);
         std::vector<QuestId> quests;
         for (const QuestId id : EnumValues<QuestId>()) {
             if (questStates[id].level == level)
@@ -98,7 +98,7 @@ TEST_F(GeneratorTest, EveryLevelIsTheSameByEveryEntryWithEveryChoiceOfItsQuests)
         for (uint32_t choice = 0; choice < 1U << quests.size(); choice++) {
             SCOPED_TRACE(Format("level %d, choice %u", level, choice));
             for (size_t i = 0; i < quests.size(); i++)
-                questStates[quests[i]].state = (choice >> i & 1) != 0 ? QuestState::Waiting : QuestState::Absent;
+                questStates[quests[i]].state = (choice >> i & 1) != 0 ? QuestStateWaiting : QuestStateAbsent;
             CheckEveryEntry(level, 77 * level + choice);
         }
     }
@@ -106,34 +106,34 @@ TEST_F(GeneratorTest, EveryLevelIsTheSameByEveryEntryWithEveryChoiceOfItsQuests)
 
 TEST_F(GeneratorTest, AQuestRoomOfOneLevelDoesNotChangeAnotherOnTheWayBack)
 {
-    SetAllQuests(QuestState::Waiting);
-    questStates[QuestId::Valor].state = QuestState::Absent;
+    SetAllQuests(QuestStateWaiting);
+    questStates[QuestId::Valor].state = QuestStateAbsent;
     for (uint32_t seed = 1; seed <= 12; seed++) {
         BuildLevelMap(5, seed);
         const uint32_t firstVisit = LevelDigest();
         BuildLevelMap(6, seed);
-        BuildLevelMap(5, seed, LevelEntry::Previous);
+        BuildLevelMap(5, seed, EntryPrevious);
         EXPECT_EQ(LevelDigest(), firstVisit) << seed;
     }
 }
 
 TEST_F(GeneratorTest, TheDeepCatacombsDependOnTheQuestRoomAboveButNotOnHavingSeenIt)
 {
-    SetAllQuests(QuestState::Waiting);
+    SetAllQuests(QuestStateWaiting);
     BuildLevelMap(8, 3);
     const uint32_t unseen = LevelDigest();
     BuildLevelMap(5, 4);
     BuildLevelMap(8, 3);
     EXPECT_EQ(LevelDigest(), unseen);
 
-    SetAllQuests(QuestState::Absent);
+    SetAllQuests(QuestStateAbsent);
     BuildLevelMap(8, 3);
     EXPECT_NE(LevelDigest(), unseen);
 }
 
 TEST_F(GeneratorTest, StairsUpThatLieWhereTheBoneChamberWasEnteredStillWork)
 {
-    SetAllQuests(QuestState::Waiting);
+    SetAllQuests(QuestStateWaiting);
     BuildLevelMap(7, 5);
     for (const Trigger &trigger : ActiveTriggers()) {
         if (trigger.message == MessageId::PreviousLevel)
@@ -146,7 +146,7 @@ TEST_F(GeneratorTest, StairsUpThatLieWhereTheBoneChamberWasEnteredStillWork)
 TEST_F(GeneratorTest, AnUnknownLevelTypeIsFatal)
 {
     levelType = LevelType::Count;
-    EXPECT_FATAL(CreateLevel(LevelEntry::Main), "CreateLevel");
+    EXPECT_FATAL(CreateLevel(EntryMain), "CreateLevel");
     levelType = LevelType::Town;
 }
 

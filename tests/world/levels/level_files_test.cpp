@@ -73,7 +73,7 @@ protected:
         fs::copy(DataFolder() + "loose/levels/l1data", Folder());
         looseFileRoot = ScratchFolder();
         FreeLevelTiles();
-        SetAllQuests(QuestState::Waiting);
+        SetAllQuests(QuestStateWaiting);
     }
 
     static void Truncate(const char *name, int size)

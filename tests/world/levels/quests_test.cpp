@@ -15,7 +15,7 @@ using enum QuestId;
 int CountAbsent(std::initializer_list<QuestId> quests)
 {
     return static_cast<int>(std::count_if(quests.begin(), quests.end(),
-                                          [](QuestId id) { return questStates[id].state == QuestState::Absent; }));
+                                          [](QuestId id) { return questStates[id].state == QuestStateAbsent; }));
 }
 
 int CountRedPortals()
@@ -60,7 +60,7 @@ TEST_F(QuestTest, AnEntranceLeadsInAndTheExitBackBesideIt)
         ASSERT_TRUE(CanReach(quest.entrance()));
         PlaceHero(quest.entrance());
         ASSERT_TRUE(RunUntil([&] { return IsOnSetLevel(quest.setLevel); }, 20));
-        EXPECT_EQ(quest.state, QuestState::Active);
+        EXPECT_EQ(quest.state, QuestStateActive);
         EXPECT_FALSE(IsQuestOnLevel(id));
         ASSERT_EQ(triggerCount, 1);
         ASSERT_TRUE(CanReach(triggers[0].cell()));
@@ -89,10 +89,10 @@ TEST_F(QuestTest, TheWaterClearsWithItsLastMonsterAndSoDoesTheWell)
     const int foulWell = pieceMap[60][70];
     GoToSetLevel(SetLevel::PoisonedWater);
     RunTicks(5);
-    EXPECT_EQ(quest.state, QuestState::Active);
+    EXPECT_EQ(quest.state, QuestStateActive);
     RemoveMonsters();
     RunTicks(1);
-    EXPECT_EQ(quest.state, QuestState::Done);
+    EXPECT_EQ(quest.state, QuestStateDone);
 
     PlaceHero(triggers[0].cell());
     RunUntil([] { return !setLevelActive; });
@@ -108,7 +108,7 @@ TEST_F(QuestTest, TheWayToTheArchbishopOpensOnlyForTheStaff)
     EXPECT_FALSE(setLevelActive);
     EXPECT_EQ(CountRedPortals(), 0);
 
-    quest.state = QuestState::Active;
+    quest.state = QuestStateActive;
     quest.var1 = ArchbishopStage::StaffGiven;
     GoToLevel(TownLevel);
     GoToLevel(ArchbishopLevel);
@@ -126,7 +126,7 @@ TEST_F(QuestTest, TheWayToTheArchbishopOpensOnlyForTheStaff)
 TEST_F(QuestTest, ComingBackPastThePortalDoesNotUndoProgressAtTheAltar)
 {
     Quest &quest = StartOnLevelOf(Archbishop);
-    quest.state = QuestState::Active;
+    quest.state = QuestStateActive;
     quest.var1 = ArchbishopStage::ChamberOpened;
     quest.var2 = RedPortalStage::OpenAtAltar;
     GoToLevel(TownLevel);
@@ -140,7 +140,7 @@ TEST_F(QuestTest, TheArchbishopsDeathOpensTheWayBackAndTheWayDown)
 {
     Quest &quest = StartOnLevelOf(Archbishop);
     EXPECT_EQ(triggerCount, 1);
-    quest.state = QuestState::Active;
+    quest.state = QuestStateActive;
     quest.var1 = ArchbishopStage::StaffGiven;
     RunTicks(2);
     GoToSetLevel(SetLevel::UnholyAltar);
@@ -148,7 +148,7 @@ TEST_F(QuestTest, TheArchbishopsDeathOpensTheWayBackAndTheWayDown)
 
     KillUnique(UniqueMonster::Rodivur);
     RunTicks(2);
-    EXPECT_EQ(quest.state, QuestState::Done);
+    EXPECT_EQ(quest.state, QuestStateDone);
     EXPECT_EQ(CountRedPortals(), 1);
     PlaceHero(AltarExit);
     ASSERT_TRUE(RunUntil([] { return !setLevelActive; }, 20));
@@ -167,7 +167,7 @@ TEST_F(QuestTest, InMultiplayerTheArchbishopWaitsOnHisLevelBesideOneAltar)
     EXPECT_EQ(triggerCount, 1);
     KillUnique(UniqueMonster::Rodivur);
     EXPECT_EQ(triggerCount, 2);
-    EXPECT_EQ(questStates[Kavroth].state, QuestState::Active);
+    EXPECT_EQ(questStates[Kavroth].state, QuestStateActive);
 }
 
 TEST_F(QuestTest, TheFungalTomeIsLaidOutOnce)

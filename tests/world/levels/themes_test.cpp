@@ -31,16 +31,15 @@ protected:
 
 TEST_F(ThemeTest, EveryKindFurnishesARoomWithItsOwnThings)
 {
-    using enum ThemeKind;
     using Kind = ObjectKind;
     constexpr std::pair<ThemeKind, Kind> Furniture[] = {
-        {Barrels, Kind::ExplosiveBarrel},     {Shrine, Kind::ShrineCandle},
-        {SkeletonRoom, Kind::SkeletonTome},   {Library, Kind::LibraryBook},
-        {Torture, Kind::TorturedMan2},        {BloodFountain, Kind::BloodFountain},
-        {Decapitated, Kind::DecapitatedBody}, {PurifyingSpring, Kind::PurifyingSpring},
-        {ArmourStand, Kind::ArmourStand},     {Cauldron, Kind::Cauldron},
-        {MurkyPool, Kind::MurkyPool},         {TearFountain, Kind::TearFountain},
-        {WeaponStand, Kind::WeaponRack},      {BurningCross, Kind::ThemeBurningCross},
+        {ThemeBarrels, Kind::ExplosiveBarrel},   {ThemeShrine, Kind::ShrineCandle},
+        {ThemeSkeletonRoom, Kind::SkeletonTome}, {ThemeLibrary, Kind::LibraryBook},
+        {ThemeTNudeM, Kind::TorturedMan2},       {ThemeBloodFountain, Kind::BloodFountain},
+        {ThemeDecap, Kind::DecapitatedBody},     {ThemePFountain, Kind::PurifyingSpring},
+        {ThemeArmourStand, Kind::ArmourStand},   {ThemeCauldron, Kind::Cauldron},
+        {ThemeMFountain, Kind::MurkyPool},       {ThemeTFountain, Kind::TearFountain},
+        {ThemeWeaponStand, Kind::WeaponRack},    {ThemeBurningCross, Kind::RoomBurningCross},
     };
     StartGame({.level = 5});
     for (const auto &[theme, object] : Furniture) {
@@ -49,9 +48,9 @@ TEST_F(ThemeTest, EveryKindFurnishesARoomWithItsOwnThings)
         pieceTrap[pieceMap[0][0]] = true; // the rock around the room
         PopulateThemeRooms();
         EXPECT_FALSE(ObjectsOfKind(object).empty()) << ToInt(theme);
-        EXPECT_TRUE(theme == SkeletonRoom || activeMonsterCount > GolemSlots) << ToInt(theme);
+        EXPECT_TRUE(theme == ThemeSkeletonRoom || activeMonsterCount > GolemSlots) << ToInt(theme);
     }
-    MakeOnlyTheme(GuardedItem, 3);
+    MakeOnlyTheme(ThemeGuardedItem, 3);
     PopulateThemeRooms();
     EXPECT_EQ(floorItemCount, 1);
 }
@@ -60,9 +59,9 @@ TEST_F(ThemeTest, TreasureAndFountainsAreGivenOutOncePerLevel)
 {
     StartGame({.level = FinalLevel});
     EXPECT_EQ(themeCount, 0);
-    for (const ThemeKind kind : {ThemeKind::Treasure, ThemeKind::BloodFountain, ThemeKind::Cauldron}) {
+    for (const ThemeKind kind : {ThemeTreasure, ThemeBloodFountain, ThemeCauldron}) {
         MakeOnlyTheme(kind, 4);
-        if (kind != ThemeKind::Treasure) {
+        if (kind != ThemeTreasure) {
             EXPECT_FALSE(CheckThemeFit(0, kind)) << "too small, which must not use the kind up";
         }
         MakeOnlyTheme(kind, 5);
@@ -75,8 +74,8 @@ TEST_F(ThemeTest, FurnitureThatNoLongerFitsIsLeftOut)
 {
     StartGame({.level = 5});
     pieceTrap.fill(false);
-    for (const ThemeKind kind : {ThemeKind::Shrine, ThemeKind::Library, ThemeKind::SkeletonRoom, ThemeKind::MurkyPool,
-                                 ThemeKind::GoatShrine, ThemeKind::ArmourStand}) {
+    for (const ThemeKind kind :
+         {ThemeShrine, ThemeLibrary, ThemeSkeletonRoom, ThemeMFountain, ThemeGoatShrine, ThemeArmourStand}) {
         MakeOnlyTheme(kind, 2);
         PopulateThemeRooms();
         EXPECT_EQ(objectCount, 0) << ToInt(kind);
@@ -87,7 +86,7 @@ TEST_F(ThemeTest, TreasureOnAnEmptyFloorMakesOnlySoundItems)
 {
     StartGame({.level = 9});
     for (uint32_t seed = 0; seed < 20; seed++) {
-        MakeOnlyTheme(ThemeKind::Treasure, 5);
+        MakeOnlyTheme(ThemeTreasure, 5);
         SetSeed(seed);
         PopulateThemeRooms();
         for (const int index : FloorItemIndices())
@@ -99,7 +98,7 @@ TEST_F(ThemeTest, AGoatShrineIsGuardedByGoats)
 {
     StartGame({.level = 5});
     ASSERT_GE(AddLevelMonsterType(MonsterKind::FleshClanBow, PlacementFlags::Special), 0);
-    MakeOnlyTheme(ThemeKind::GoatShrine, 5);
+    MakeOnlyTheme(ThemeGoatShrine, 5);
     PopulateThemeRooms();
     EXPECT_EQ(ObjectOfKind(ObjectKind::GoatShrine).cell(), (Point{6, 6}));
     ASSERT_EQ(activeMonsterCount, GolemSlots + 8);
@@ -113,7 +112,7 @@ TEST_F(ThemeTest, VozoHasALibraryToHimself)
 {
     StartOnLevelOf(QuestId::Vozo);
     ASSERT_GE(vozoLibraryTheme, 0);
-    EXPECT_EQ(levelThemes[vozoLibraryTheme].kind, ThemeKind::Library);
+    EXPECT_EQ(levelThemes[vozoLibraryTheme].kind, ThemeLibrary);
     EXPECT_TRUE(monsters[GolemSlots].is(UniqueMonster::Vozo));
     EXPECT_EQ(transMap[monsters[GolemSlots].cell()], levelThemes[vozoLibraryTheme].region);
 }

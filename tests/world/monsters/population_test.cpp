@@ -61,14 +61,15 @@ TEST_F(PopulationTest, KindsNamesAndColoursSurviveARevisitAndALoad)
     StartGame({.seed = 4});
     for (const int level : {2, 4, 5, 7, 8, 10, 13, 14, 16})
         check([level] { GoToLevel(level); });
-    for (const SetLevel level : {SetLevel::KingsTomb, SetLevel::BoneChamber, SetLevel::PoisonedWater, SetLevel::UnholyAltar})
+    for (const SetLevel level :
+         {SetLevel::KingsTomb, SetLevel::BoneChamber, SetLevel::PoisonedWater, SetLevel::UnholyAltar})
         check([level] { GoToSetLevel(level); });
 }
 
 TEST_F(PopulationTest, VozoWithoutALibraryStaysAwayButKeepsHisKindOnTheList)
 {
     StartGame();
-    questStates[QuestId::Vozo].state = QuestState::Waiting;
+    questStates[QuestId::Vozo].state = QuestStateWaiting;
     GoToLevel(questStates[QuestId::Vozo].level);
     ResetMonsterTable();
     ChooseLevelMonsterTypes();

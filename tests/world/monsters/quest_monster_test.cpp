@@ -32,7 +32,7 @@ protected:
         Monster *monster = nullptr;
         for (uint32_t seed = 1; monster == nullptr && seed < 30; seed++) {
             StartGame({.seed = seed});
-            if (questStates[quest].state == QuestState::Absent)
+            if (questStates[quest].state == QuestStateAbsent)
                 continue;
             GoToLevel(questStates[quest].level);
             monster = Find(unique);
@@ -118,7 +118,7 @@ TEST_F(QuestMonsterTest, RuvizevPleadsPaysPromisesAndAttacks)
     EXPECT_TRUE(AttacksSoon());
 
     M_StartKill(ruvizev.index(), myPlayerIndex);
-    EXPECT_EQ(questStates[QuestId::Ruvizev].state, QuestState::Done);
+    EXPECT_EQ(questStates[QuestId::Ruvizev].state, QuestStateDone);
     EXPECT_EQ(items[FloorItemIndices().back()].kind, ItemKind::Mace);
 }
 
@@ -146,7 +146,7 @@ TEST_F(QuestMonsterTest, VevaduvezFightsWhoeverGetsTheSign)
             Give(ItemBase::TavernSign);
             EXPECT_EQ(TalkTo(vevaduvez), SpeechId::VevaduvezBetrayal);
             EXPECT_EQ(FindInventoryItem(myPlayerIndex, ItemBase::TavernSign), -1);
-            EXPECT_EQ(quest.state, QuestState::Done);
+            EXPECT_EQ(quest.state, QuestStateDone);
         } else {
             quest.var1 = SignStage::Fighting;
         }
@@ -162,7 +162,7 @@ TEST_F(QuestMonsterTest, RozivurerTradesHisVeilForTheElixirAndDies)
     EXPECT_EQ(TalkTo(rozivurer), SpeechId::RozivurerReminder);
     Give(ItemBase::GoldenElixir);
     EXPECT_EQ(TalkTo(rozivurer), SpeechId::RozivurerThanks);
-    EXPECT_EQ(questStates[QuestId::Rozivurer].state, QuestState::Done);
+    EXPECT_EQ(questStates[QuestId::Rozivurer].state, QuestStateDone);
     EXPECT_TRUE(std::any_of(FloorItemIndices().begin(), FloorItemIndices().end(), [](int index) {
         return items[index].quality == ItemQuality::Unique && items[index].uniqueNumber == UniqueItemId::VeilOfSteel;
     }));
@@ -184,7 +184,7 @@ TEST_F(QuestMonsterTest, RodivurAndHisWitchesWaitForTheHeroOnTheThreshold)
 {
     StartGame();
     Quest &quest = questStates[QuestId::Archbishop];
-    quest.state = QuestState::Active;
+    quest.state = QuestStateActive;
     quest.var1 = ArchbishopStage::PortalOpened;
     GoToSetLevel(SetLevel::UnholyAltar);
     LeaveOnlyTalkers();

@@ -177,7 +177,7 @@ TEST_F(ObjectTest, ExplosiveBarrelsSetEachOtherOff)
 TEST_F(ObjectTest, ABurningCrossHurtsOnlyFromOneSide)
 {
     StartOnEmptyLevel(13);
-    const DungeonObject &cross = CreateBesideHero(Kind::ThemeBurningCross);
+    const DungeonObject &cross = CreateBesideHero(Kind::RoomBurningCross);
     UpdateObjects();
     EXPECT_EQ(hero().hitPoints, hero().maxHitPoints);
     PlaceHero(cross.cell() - Point{0, 1});

@@ -16,7 +16,7 @@ TEST_F(QuestObjectTest, ThePedestalOpensTheVaultStoneByStone)
     const Quest &quest = StartOnLevelOf(QuestId::Valor);
     Operate(ObjectOfKind(Kind::BookOfBlood));
     Operate(ObjectOfKind(Kind::BookOfBlood));
-    EXPECT_EQ(quest.state, QuestState::Active);
+    EXPECT_EQ(quest.state, QuestStateActive);
     EXPECT_EQ(CountOnFloor(ItemBase::BloodStone), 3);
 
     for (const Point opened : {FirstWingStone, SecondWingStone, VaultReward}) {
@@ -40,12 +40,12 @@ TEST_F(QuestObjectTest, OnAFullFloorNoQuestItemIsLost)
     Pack(Plain(ItemBase::BloodStone));
     questStates[QuestId::ZudersSign].var1 = SignStage::ChestReachable;
     Quest &mushroom = questStates[QuestId::BlackMushroom];
-    mushroom.state = QuestState::Active;
+    mushroom.state = QuestStateActive;
     mushroom.var1 = MushroomStage::TomeGiven;
     FillFloor();
 
     Operate(ObjectOfKind(Kind::BookOfBlood));
-    EXPECT_EQ(valor.state, QuestState::Waiting);
+    EXPECT_EQ(valor.state, QuestStateWaiting);
     Operate(pedestal);
     EXPECT_EQ(CountCarried(ItemBase::BloodStone), 1);
 
@@ -139,7 +139,7 @@ TEST_F(QuestObjectTest, TheTomeOfTheBoneChamberTeachesGuardianForFree)
     Operate(ObjectOfKind(Kind::AncientTome));
     EXPECT_TRUE(HasSpell(hero().memorisedSpells, SpellId::Guardian));
     EXPECT_EQ(hero().mana, hero().maxMana);
-    EXPECT_EQ(quest.state, QuestState::Done);
+    EXPECT_EQ(quest.state, QuestStateDone);
 }
 
 TEST_F(QuestObjectTest, TheMagicCirclesLeadThroughBothWingsToTheArchbishop)
@@ -152,7 +152,7 @@ TEST_F(QuestObjectTest, TheMagicCirclesLeadThroughBothWingsToTheArchbishop)
     constexpr Point BeforeTheChamber{35, 46};
 
     Quest &quest = StartOnLevelOf(QuestId::Archbishop);
-    quest.state = QuestState::Active;
+    quest.state = QuestStateActive;
     quest.var1 = ArchbishopStage::StaffGiven;
     RunTicks(1);
     GoToSetLevel(SetLevel::UnholyAltar);

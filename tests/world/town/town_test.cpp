@@ -48,7 +48,7 @@ protected:
     static Quest &Begin(QuestId id)
     {
         Quest &quest = questStates[id];
-        quest.state = QuestState::Waiting;
+        quest.state = QuestStateWaiting;
         quest.var2 = 0;
         return quest;
     }
@@ -97,7 +97,7 @@ TEST_F(TownTest, TheTownsmanTellsHisTaleDiesAndIsGoneOnceAvenged)
     EXPECT_FALSE(speechActive);
     EXPECT_STREQ(townsman.name, "Slain Townsman");
 
-    quest.state = QuestState::Done;
+    quest.state = QuestStateDone;
     GoToLevel(TownLevel);
     EXPECT_EQ(townNpcCount, 11);
 }
@@ -108,7 +108,7 @@ TEST_F(TownTest, AnErrandIsToldFirstAndPaidOnlyWhenTheRewardHasRoom)
     hero().levelsVisited[4] = true;
     Carry(ItemBase::MagicRock);
     TalkTo(TownNpcKind::Smith);
-    EXPECT_EQ(quest.state, QuestState::Active);
+    EXPECT_EQ(quest.state, QuestStateActive);
 
     // The one free place goes to the item in the hand.
     LitterFloor(1);
@@ -119,15 +119,15 @@ TEST_F(TownTest, AnErrandIsToldFirstAndPaidOnlyWhenTheRewardHasRoom)
 
     RemoveFloorItem(floorItemList[0]);
     TalkTo(TownNpcKind::Smith);
-    EXPECT_EQ(quest.state, QuestState::Done);
+    EXPECT_EQ(quest.state, QuestStateDone);
     EXPECT_EQ(CountCarried(ItemBase::MagicRock), 0);
     EXPECT_EQ(CountOnFloor(ItemBase::EmpyreanBand), 1);
 }
 
 TEST_F(TownTest, TwoGiftsOfOneTalkLieOnCellsOfTheirOwn)
 {
-    Begin(QuestId::PoisonedWater).state = QuestState::Done;
-    Begin(QuestId::BlackMushroom).state = QuestState::Active;
+    Begin(QuestId::PoisonedWater).state = QuestStateDone;
+    Begin(QuestId::BlackMushroom).state = QuestStateActive;
     questStates[QuestId::BlackMushroom].speech = SpeechId::MushroomReceived;
     hero().levelsVisited[1] = true;
     Carry(ItemBase::Brain);
@@ -161,7 +161,7 @@ TEST_F(TownTest, TheMushroomQuestOutlivesARestartAndDoesNotReachTheNextHero)
     RunTicks(1);
     EXPECT_FALSE(IsUsableBase(ItemBase::SpectralElixir));
     TalkTo(TownNpcKind::Witch);
-    EXPECT_EQ(quest.state, QuestState::Done);
+    EXPECT_EQ(quest.state, QuestStateDone);
     SaveCurrentGame();
 
     StartGame({.name = "Next"});

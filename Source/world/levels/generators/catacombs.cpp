@@ -93,10 +93,10 @@ bool PlaceStaircases(LevelEntry entry, Rect setRoom)
     if (!warp)
         return false;
 
-    if (entry == LevelEntry::Previous)
+    if (entry == EntryPrevious)
         SetViewCell(CellOfMegaTile(*down) + Point{4, 6});
     else
-        SetViewCell(CellOfMegaTile(entry == LevelEntry::Main ? *up : *warp) + Point{5, 4});
+        SetViewCell(CellOfMegaTile(entry == EntryMain ? *up : *warp) + Point{5, 4});
     return true;
 }
 
@@ -188,11 +188,11 @@ Rect InheritedSetRoom()
 {
     const int level = currentLevel;
     const Quest &blind = questStates[QuestId::HallsOfTheBlind];
-    const int donor = blind.state != QuestState::Absent ? blind.level : questStates[QuestId::ChamberOfBone].level;
+    const int donor = blind.state != QuestStateAbsent ? blind.level : questStates[QuestId::ChamberOfBone].level;
     Rect setRoom = NoSetRoom;
     if (IsSinglePlayer() && level > donor && donor >= FirstCatacombsLevel) {
         currentLevel = donor;
-        BuildLayout(levelSeeds[donor], LevelEntry::LoadGame, setRoom);
+        BuildLayout(levelSeeds[donor], EntryLoadGame, setRoom);
         currentLevel = level;
     }
     return setRoom;

@@ -224,7 +224,7 @@ bool PlaceStaircases(LevelEntry entry)
     if (!down)
         return false;
 
-    if (entry == LevelEntry::Main)
+    if (entry == EntryMain)
         SetViewCell(CellOfMegaTile(*up) + Point{3, 4});
     else if (signLevel)
         SetViewCell(SetPieceCell({4, 12}));

@@ -66,9 +66,9 @@ std::optional<Staircases> PlaceStaircases()
 
 Point ArrivalCell(const Staircases &stairs, LevelEntry entry)
 {
-    if (entry == LevelEntry::Previous)
+    if (entry == EntryPrevious)
         return CellOfMegaTile(stairs.down) + Point{3, 1};
-    return CellOfMegaTile(entry == LevelEntry::Main ? stairs.up : stairs.warp.value_or(stairs.up)) + Point{1, 3};
+    return CellOfMegaTile(entry == EntryMain ? stairs.up : stairs.warp.value_or(stairs.up)) + Point{1, 3};
 }
 
 bool PlaceAnvilIsland()

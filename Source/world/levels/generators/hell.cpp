@@ -231,7 +231,7 @@ const Pattern *WayDown()
         return nullptr;
     if (currentLevel != ArchbishopLevel)
         return &hellStairsDownPattern;
-    const bool sealed = IsSinglePlayer() && questStates[QuestId::Kavroth].state != QuestState::Active;
+    const bool sealed = IsSinglePlayer() && questStates[QuestId::Kavroth].state != QuestStateActive;
     return sealed ? &pentagramPattern : &pentagramActivePattern;
 }
 
@@ -253,11 +253,11 @@ bool PlaceStaircases(LevelEntry entry, Rect questRoom)
     if (currentLevel == ArchbishopLevel)
         questStates[QuestId::Archbishop].setEntrance(*down + PentagramCorner);
 
-    if (entry == LevelEntry::Main)
+    if (entry == EntryMain)
         SetViewCell(CellOfMegaTile(*up) + Point{6, 6});
-    else if (entry == LevelEntry::Previous && IsQuestOnLevel(QuestId::Warlord))
+    else if (entry == EntryPrevious && IsQuestOnLevel(QuestId::Warlord))
         SetViewCell(SetPieceCell({6, 6}));
-    else if (entry == LevelEntry::Previous || currentLevel == ArchbishopLevel)
+    else if (entry == EntryPrevious || currentLevel == ArchbishopLevel)
         SetViewCell(CellOfMegaTile(*down) + Point{5, 7});
     else
         SetViewCell(CellOfMegaTile(*warp) + Point{6, 6});

@@ -68,18 +68,18 @@ void CloseUnusedShortcuts()
 void PlaceWell()
 {
     const QuestState water = questStates[QuestId::PoisonedWater].state;
-    const bool foul = water == QuestState::Waiting || water == QuestState::Active;
+    const bool foul = water == QuestStateWaiting || water == QuestStateActive;
     PlaceMegaTile(WellCell, foul ? TownTile::FoulWell : TownTile::CleanWell);
 }
 
 void SetArrivalView(LevelEntry entry)
 {
-    if (entry == LevelEntry::Main)
+    if (entry == EntryMain)
         SetViewCell(StartCell);
-    if (entry == LevelEntry::Previous)
+    if (entry == EntryPrevious)
         SetViewCell(StairsArrival);
     for (const TownWarp &warp : TownWarps) {
-        if (entry == LevelEntry::TownWarpUp && warp.level == townWarpFrom)
+        if (entry == EntryTownWarpUp && warp.level == townWarpFrom)
             SetViewCell(warp.arrival);
     }
 }
