@@ -55,7 +55,8 @@ constexpr EnumArray<TownNpcKind, Townsperson, ToInt(TownNpcKind::Cow)> Townsfolk
       .livery = {.accent = VioletCloth.toned(0.8)}}},
     // Barmaid
     {Action::Beckon, Direction::South,
-     {.size = 1.1, .girth = 0.88, .brawn = 0.82, .headSize = 1.08, .chest = RedCloth, .sleeves = Linen, .boots = Leather,
+     {.size = 1.1, .girth = 0.88, .brawn = 0.82, .headSize = 1.08, .chest = RedCloth, .sleeves = Linen,
+      .boots = Leather,
       .cloth = BlueCloth.toned(1.15), .hair = {ramp::Gold, 0.85}, .headgear = Headgear::Braid, .traits = Trait::Robe,
       .livery = {.trim = Linen}}},
     // Boy

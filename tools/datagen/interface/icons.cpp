@@ -15,13 +15,13 @@
 namespace vrk::datagen {
 namespace {
 
-const std::string Flame =
-    " P 52 2 60 28 70 18 82 50 82 72 68 92 50 98 30 92 18 72 20 48 32 28 38 42 E P 50 52 62 74 58 88 50 91 41 87 39 74 E ";
+const std::string Flame = " P 52 2 60 28 70 18 82 50 82 72 68 92 50 98 30 92 18 72 20 48 32 28 38 42 "
+                          "E P 50 52 62 74 58 88 50 91 41 87 39 74 E ";
 const std::string Bolt = " P 50 0 76 0 56 38 80 38 30 100 44 54 22 54 ";
 const std::string Cross = " P 37 8 63 8 63 37 92 37 92 63 63 63 63 92 37 92 37 63 8 63 8 37 37 37 ";
 const std::string Eye = " W 7 L 3 50 24 29 50 21 76 29 97 50 76 71 50 79 24 71 3 50 D 50 50 17 ";
-const std::string Skull =
-    " D 50 40 36 P 30 60 70 60 68 94 32 94 E D 35 46 10 D 65 46 10 P 50 57 56 69 44 69 W 4 L 43 82 43 96 L 57 82 57 96 E ";
+const std::string Skull = " D 50 40 36 P 30 60 70 60 68 94 32 94 "
+                          "E D 35 46 10 D 65 46 10 P 50 57 56 69 44 69 W 4 L 43 82 43 96 L 57 82 57 96 E ";
 const std::string Person = " D 50 16 14 P 26 35 74 35 82 64 66 62 66 100 54 100 50 72 46 100 34 100 34 62 18 64 ";
 const std::string Snake = " W 12 L 20 90 62 90 74 78 64 64 38 56 28 40 38 22 56 18 P 52 6 76 10 92 24 56 32 ";
 const std::string Drop = " P 50 2 76 54 24 54 D 50 66 29 ";
@@ -148,7 +148,8 @@ std::string SpellSign(SpellId spell)
         {Nova,           Ring + "O 50 50 28 S 50 50 18 4"},
         {Invisibility,   Eye + "W 9 L 14 90 86 10"},
         {Inferno,        Flame},
-        {Golem,          "P 38 2 62 2 62 24 38 24 P 6 28 94 28 94 72 76 72 76 48 70 48 72 98 54 98 50 74 46 98 28 98 30 48 24 48 24 72 6 72"},
+        {Golem,          "P 38 2 62 2 62 24 38 24 "
+                         "P 6 28 94 28 94 72 76 72 76 48 70 48 72 98 54 98 50 74 46 98 28 98 30 48 24 48 24 72 6 72"},
         {BloodBoil,      At(4, 20, 76, Drop) + "W 5 O 78 24 11 O 86 54 6"},
         {Teleport,       "W 7 O 18 78 13 D 82 78 16 L 18 56 30 26 52 16 72 28 P 58 38 88 18 84 56"},
         {Apocalypse,     "S 50 50 56 12 E D 50 50 27 E" + At(28, 28, 44, Skull)},
@@ -156,10 +157,12 @@ std::string SpellSign(SpellId spell)
         {ItemRepair,     "W 11 L 14 90 58 38 P 30 22 50 2 96 44 78 66"},
         {StaffRecharge,  "W 9 L 10 94 58 42 S 68 32 32 4 S 22 26 14 4 S 80 80 14 4"},
         {TrapDisarm,     "W 9 O 28 28 19 L 42 42 90 90 L 82 82 68 96 L 68 68 56 80"},
-        {Elemental,      At(12, 26, 74, Person) + At(30, -2, 38, Flame) + At(-4, 26, 32, Flame) + At(70, 26, 32, Flame)},
+        {Elemental,      At(12, 26, 74, Person) + At(30, -2, 38, Flame) + At(-4, 26, 32, Flame)
+                         + At(70, 26, 32, Flame)},
         {ChargedBolt,    "S 26 28 26 5 S 76 42 22 5 S 40 78 22 5"},
         {HolyBolt,       "S 50 50 52 4 W 5 O 50 50 31"},
-        {Resurrect,      At(16, 30, 68, Person) + "W 6 L 50 4 50 20 L 20 14 30 28 L 80 14 70 28 L 4 44 18 48 L 96 44 82 48"},
+        {Resurrect,      At(16, 30, 68, Person)
+                         + "W 6 L 50 4 50 20 L 20 14 30 28 L 80 14 70 28 L 4 44 18 48 L 96 44 82 48"},
         {Telekinesis,    Hand},
         {HealOther,      At(-12, 14, 80, Person) + At(50, 6, 50, Cross)},
         {BloodStar,      "S 50 54 52 5 E D 50 54 9"},
