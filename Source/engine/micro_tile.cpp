@@ -39,8 +39,8 @@ constexpr RowMasks MakeRowMasks(MicroMask mask)
     return masks;
 }
 
-constexpr RowMasks Masks[] = {MakeRowMasks(MicroMask::Solid), MakeRowMasks(MicroMask::Left),
-                              MakeRowMasks(MicroMask::Right), MakeRowMasks(MicroMask::Checkerboard)};
+constexpr RowMasks microMasks[] = {MakeRowMasks(MicroMask::Solid), MakeRowMasks(MicroMask::Left),
+                                   MakeRowMasks(MicroMask::Right), MakeRowMasks(MicroMask::Checkerboard)};
 
 // A tile that is neither masked nor cut by the clip window.
 template <class Op> struct WholeTilePainter {
@@ -126,7 +126,7 @@ template <class Op> void DrawTile(int origin, MicroEncoding encoding, const uint
     if (inside && mask == MicroMask::Solid)
         WalkTile(encoding, source, WholeTilePainter<Op>{backBuffer + origin, op});
     else
-        WalkTile(encoding, source, PartialTilePainter<Op>{origin, Masks[static_cast<int>(mask)], op});
+        WalkTile(encoding, source, PartialTilePainter<Op>{origin, microMasks[static_cast<int>(mask)], op});
 }
 
 bool RunsFillTile(std::span<const uint8_t> data)

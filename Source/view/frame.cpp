@@ -42,6 +42,11 @@ uint32_t fpsStartTime;
 uint32_t fpsFrameCount;
 int fpsValue;
 
+std::string FormatFpsText(int value)
+{
+    return Format("%d FPS", value);
+}
+
 void DrawFrameRate()
 {
     constexpr uint32_t Second = 1000;
@@ -52,7 +57,7 @@ void DrawFrameRate()
         fpsValue = static_cast<int>(std::exchange(fpsFrameCount, 0) * Second / elapsed);
         fpsStartTime += elapsed;
     }
-    DrawPanelText(Position, Format("%d FPS", fpsValue), PanelTextColour::Red);
+    DrawPanelText(Position, FormatFpsText(fpsValue), PanelTextColour::Red);
 }
 
 void SetPanelRedraws(bool wanted)

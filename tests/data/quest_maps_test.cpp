@@ -58,7 +58,7 @@ protected:
         const Flood flood(hero().cell());
         for (const int index : ActiveMonsters()) {
             const Point cell = monsters[index].cell();
-            EXPECT_TRUE(index < GolemSlots || !cells.contains(cell) || flood.reaches(cell))
+            EXPECT_TRUE(monsters[index].isParked() || !cells.contains(cell) || flood.reaches(cell))
                 << "monster at " << cell.x << ", " << cell.y;
         }
         for (const int index : ActiveObjects()) {
@@ -162,7 +162,7 @@ TEST_F(QuestMapTest, TheBoneChamber)
 TEST_F(QuestMapTest, ThePoisonedWater)
 {
     GoToSetLevel(SetLevel::PoisonedWater);
-    EXPECT_GT(activeMonsterCount, GolemSlots);
+    EXPECT_FALSE(std::ranges::all_of(ActiveMonsters(), [](int index) { return monsters[index].isParked(); }));
     ExpectAllWithinReach();
 }
 

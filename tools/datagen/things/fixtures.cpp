@@ -20,7 +20,8 @@ void SculptDoor(Pen pen, ObjectFrame frame, Material boards)
     constexpr double HalfWidth = 17.5;
     constexpr double HalfHeight = 40;
     const Pen hinge = Facing(pen, frame.number % 2 == 1).at(HalfWidth, WallFace - 2.5, 0);
-    const Pen leaf = hinge.turned(IsOpen(frame) ? 90 : 0).at(-HalfWidth, 0, HalfHeight);
+    // Open, it is seen nearly edge on: flat against the jamb it would fill the doorway as if it were shut.
+    const Pen leaf = hinge.turned(IsOpen(frame) ? -36 : 0).at(-HalfWidth, 0, HalfHeight);
     leaf.box({}, {HalfWidth, 1.2, HalfHeight}, boards);
     for (const double height : {-25, 25}) {
         leaf.box({0, 0, height}, {HalfWidth, 1.7, 2.2}, Iron);

@@ -14,7 +14,7 @@ Paint Cobbles(const Spot &spot)
     const double earth = Blotch(spot, 1.2) + 0.2 * Grain(spot, 7);
     if (earth > 0.66)
         return {ramp::Floor, 0.6 + 0.16 * Grain(spot, 16)};
-    return Dressed(RubbleStone(spot, 6), spot, ramp::Floor, 0.71, 0.2 * (1 - Progress(earth, 0.4, 0.7)));
+    return Dressed(RubbleStone(spot, 6), spot, ramp::Floor, 0.71, 0.27 * (1 - Progress(earth, 0.4, 0.7)));
 }
 
 Surface Bone()

@@ -16,7 +16,7 @@ Paint Flagstones(const Spot &spot)
 {
     const bool quartered = WhiteNoise(static_cast<int>(spot.at.x), static_cast<int>(spot.at.y), spot.seed + 1) < 0.45;
     const double side = quartered ? 0.5 : 1;
-    Paint paint = Dressed(CoursedStone(spot, side, side, false), spot, ramp::Floor, 0.7, 0.2);
+    Paint paint = Dressed(CoursedStone(spot, side, side, false), spot, ramp::Floor, 0.7, 0.26);
     const double stain = Blotch(spot, 1.5);
     paint.tone -= 0.2 * Progress(stain, 0.5, 0.9);
     const bool cracked = !quartered && stain > 0.55 && RubbleStone(spot, 3).margin < 0.014;

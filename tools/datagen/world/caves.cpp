@@ -106,7 +106,7 @@ Paint Crag(const Spot &spot)
     const double side = 0.8 + 0.06 * strata;
     const Stone facet = RubbleStone(spot, 4);
     const double cleft = facet.margin < 0.025 ? -0.13 : 0.04 * facet.relief;
-    return {ramp::Wall, Lerp(side, 0.4, top * Progress(spot.normal.z, 0.6, 0.95)) + cleft + 0.12 * Grain(spot, 12)};
+    return {ramp::Wall, Lerp(side, 0.33, top * Progress(spot.normal.z, 0.6, 0.95)) + cleft + 0.12 * Grain(spot, 12)};
 }
 
 Shape Rock(int corners, uint32_t seed)
@@ -144,8 +144,10 @@ Surface LavaGround(const CaveTile &tile)
         }
         const Stone crust = RubbleStone(spot, 7);
         if (crust.margin > 0.03 + 0.4 * depth * crust.chance && depth < 0.3)
-            return Paint{ramp::Wall, 0.4 + 0.1 * crust.relief};
-        return Flowing(1.3 * Grain(spot, 1.5) + 0.45 * Grain(spot, 4) + 0.12 * Grain(spot, 10));
+            return Paint{ramp::Wall, 0.22 + 0.08 * crust.relief};
+        // It wells up in cells, each in its own time.
+        const Stone well = RubbleStone(spot, 4);
+        return Flowing(2.6 * well.margin + 0.35 * well.chance + 0.3 * Grain(spot, 3) + 0.1 * Grain(spot, 10));
     };
 }
 

@@ -46,7 +46,7 @@ int DungeonTiles::addPiece(const Design &design, Point cell, const CellView &vie
 {
     const std::pair key{cell.x, cell.y};
     const Footing footing = design.footings.contains(key) ? design.footings.at(key) : Footing::Open;
-    Image picture = PaintFloor(cell, design.ground ? design.ground : floor_, seed, view.floorLight);
+    Image picture = PaintFloor(cell, design.ground ? design.ground : floor_, Sky::Roofed, seed, view.floorLight);
     picture.draw(view.solids, 0, 0);
     if (!design.pinned.contains(key))
         return tiles_.addPiece(picture, footing);
@@ -69,7 +69,8 @@ void DungeonTiles::add(const Design &design, const MegaTileGroup &group)
         bool plain = places.width * places.height > 1;
         for (const Point corner : PointsIn({0, 0, MegaTileSide, MegaTileSide})) {
             const Point cell = place * MegaTileSide + corner;
-            pieces[corner.y * MegaTileSide + corner.x] = addPiece(design, cell, views[cell.y * cells.width + cell.x], seed);
+            pieces[corner.y * MegaTileSide + corner.x] =
+                addPiece(design, cell, views[cell.y * cells.width + cell.x], seed);
             plain = plain && !design.pinned.contains({cell.x, cell.y});
         }
         // Of a group, the automap shows the megatiles that the pointer reacts to.

@@ -99,7 +99,8 @@ double Clearance(const Scenery &scenery, Vec point, double reach)
 bool IsInShadow(const Scenery &scenery, Vec point)
 {
     const Ray ray(point, ToSun);
-    return std::ranges::any_of(scenery.solids, [&](const Solid &solid) { return ray.meet(solid.shape, 99).has_value(); });
+    return std::ranges::any_of(scenery.solids,
+                               [&](const Solid &solid) { return ray.meet(solid.shape, 99).has_value(); });
 }
 
 double LightOnSolid(const Scenery &scenery, Sky sky, const Spot &spot)
@@ -132,9 +133,12 @@ FloorLight LightOnFloor(const Scenery &scenery, Sky sky, Point cell)
 }
 
 // The rounding is noise and not a pattern, which would clash with that of see-through walls.
-uint8_t ColourOf(const Paint &paint, double light, Point pixel)
+uint8_t ColourOf(const Paint &paint, double light, Sky sky, Point pixel)
 {
-    const double brightness = paint.glows ? paint.tone : paint.tone * light;
+    double brightness = paint.glows ? paint.tone : std::max(paint.tone * light, 0.0);
+    // The game darkens a dungeon by stepping down the ramps: what starts high on them is seen from further away.
+    if (sky == Sky::Roofed && !paint.glows)
+        brightness = Lerp(brightness, std::sqrt(brightness), 0.8);
     return paint.ramp.shade(static_cast<float>(brightness), 0.2F + 0.6F * WhiteNoise(pixel.x, pixel.y));
 }
 
@@ -149,7 +153,8 @@ public:
     {
         const Point last{area_.x + area_.width - 1, area_.y + area_.height - 1};
         const Point topLeft{PictureCorner({area_.x, last.y}).x, PictureCorner(area_.origin()).y};
-        const Point bottomRight{PictureCorner({last.x, area_.y}).x + PictureWidth, PictureCorner(last).y + PictureHeight};
+        const Point bottomRight{PictureCorner({last.x, area_.y}).x + PictureWidth,
+                                PictureCorner(last).y + PictureHeight};
         for (const Point pixel : PointsIn(Rect::Spanning(topLeft, bottomRight)))
             trace(pixel);
         for (const Point cell : PointsIn(area_))
@@ -168,13 +173,14 @@ private:
         if (picture.pixels.empty())
             picture = Image(PictureWidth, PictureHeight);
         const Point local = pixel - PictureCorner(cell);
-        picture.set(local.x, local.y, ColourOf(paint, light, local));
+        picture.set(local.x, local.y, ColourOf(paint, light, sky_, local));
     }
 
     void trace(Point pixel)
     {
         const Vec ground = GroundAt(pixel);
-        const bool overPit = std::ranges::any_of(scenery_.pits, [&](const Box &pit) { return pit.distance(ground) <= 0; });
+        const bool overPit =
+            std::ranges::any_of(scenery_.pits, [&](const Box &pit) { return pit.distance(ground) <= 0; });
         const double toGround = TallestScenery / ToViewer.z;
         const Ray ray(ground + ToViewer * toGround, ToViewer * -1);
         double nearest = overPit ? toGround + DeepestPit / ToViewer.z : toGround - 2 * Touching;
@@ -245,12 +251,13 @@ std::vector<CellView> RenderCells(const Scenery &scenery, Rect area, Sky sky, ui
     return Renderer(scenery, area, sky, seed).render();
 }
 
-Image PaintFloor(Point cell, const Surface &surface, uint32_t seed, const FloorLight &light)
+Image PaintFloor(Point cell, const Surface &surface, Sky sky, uint32_t seed, const FloorLight &light)
 {
     Image picture(PictureWidth, PictureHeight);
     ForEachFloorPixel(cell, [&](Point pixel, Vec ground) {
         const double lit = light.empty() ? 1 : light[pixel.y * PictureWidth + pixel.x];
-        picture.set(pixel.x, PictureHeight - DiamondHeight + pixel.y, ColourOf(surface({ground, {0, 0, 1}, seed}), lit, pixel));
+        picture.set(pixel.x, PictureHeight - DiamondHeight + pixel.y,
+                    ColourOf(surface({ground, {0, 0, 1}, seed}), lit, sky, pixel));
     });
     return picture;
 }

@@ -45,6 +45,6 @@ struct CellView {
 std::vector<CellView> RenderCells(const Scenery &scenery, Rect area, Sky sky, uint32_t seed);
 
 // A whole picture with nothing but the floor diamond.
-Image PaintFloor(Point cell, const Surface &surface, uint32_t seed, const FloorLight &light = {});
+Image PaintFloor(Point cell, const Surface &surface, Sky sky, uint32_t seed, const FloorLight &light = {});
 
 } // namespace vrk::datagen::world

@@ -59,7 +59,7 @@ Stone CoursedStone(const Spot &spot, double length, double height, bool staggere
 // Irregular stones, `perTile` of them along a megatile.
 Stone RubbleStone(const Spot &spot, int perTile);
 // A stone's colour: worn, bevelled and set in dark joints.
-Paint Dressed(const Stone &stone, const Spot &spot, Ramp ramp, double tone, double jointDepth = 0.24);
+Paint Dressed(const Stone &stone, const Spot &spot, Ramp ramp, double tone, double jointDepth = 0.28);
 
 Surface Plain(Ramp ramp, double tone, double roughness = 0.15);
 Surface Glow(Ramp ramp, double tone);

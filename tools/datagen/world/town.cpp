@@ -34,8 +34,8 @@ const std::pair<Rect, Numbers> Entrances[] = {
 const Numbers ArchPieces = {{117}, {128, 130}, {156, 162}, {212, 217}, {358, 360}};
 
 // No tree or bush grows on or just before these: townsfolk, cows, portals and cells of arrival.
-constexpr Rect KeptClear[] = {{54, 11, 10, 13}, {54, 37, 15, 9}, {10, 50, 7, 9}, {35, 76, 13, 9}, {52, 60, 28, 26},
-                              {40, 64, 9, 8},   {76, 18, 9, 9},  {21, 27, 11, 11}, {46, 20, 8, 8}, {16, 66, 8, 9}};
+constexpr Rect KeptClear[] = {{54, 11, 10, 13}, {54, 37, 15, 9}, {10, 50, 7, 9},   {35, 76, 13, 9}, {52, 60, 28, 26},
+                              {40, 64, 9, 8},   {76, 18, 9, 9},  {21, 27, 11, 11}, {46, 20, 8, 8},  {16, 66, 8, 9}};
 
 struct RenderedProp {
     Rect area;
@@ -48,7 +48,8 @@ using PropHandle = std::shared_ptr<const RenderedProp>;
 PropHandle Render(const Prop &prop)
 {
     const Rect area = prop.scenery.reach();
-    return std::make_shared<RenderedProp>(RenderedProp{area, RenderCells(prop.scenery, area, Sky::Sunny, 1), prop.blocked});
+    return std::make_shared<RenderedProp>(
+        RenderedProp{area, RenderCells(prop.scenery, area, Sky::Sunny, 1), prop.blocked});
 }
 
 struct Placement {
@@ -70,17 +71,17 @@ Layout Buildings()
     using enum Walling;
     using enum Roofing;
     Layout layout;
-    PlaceAll(layout, House({7, 5, 2.5, HalfTimber, Tiles, ramp::Green}), {{50, 56}});          // the tavern
-    PlaceAll(layout, House({5, 4, 2.2, Stone, Slate, ramp::Red}), {{61, 57}});                 // the smithy
+    PlaceAll(layout, House({7, 5, 2.5, HalfTimber, Tiles, ramp::Green}), {{50, 56}});             // the tavern
+    PlaceAll(layout, House({5, 4, 2.2, Stone, Slate, ramp::Red}), {{61, 57}});                    // the smithy
     PlaceAll(layout, House({5, 4, 2.2, HalfTimber, Slate, ramp::Blue}).transposed(), {{50, 76}}); // the healer's
     PlaceAll(layout, House({5, 3, 2.1, HalfTimber, Thatch}), {{41, 62}, {73, 62}, {64, 48}});
     PlaceAll(layout, House({3, 3, 2, Boards, Thatch}), {{77, 16}, {65, 79}, {49, 47}});
     PlaceAll(layout, RuinedChapel(), {{21, 19}});
     PlaceAll(layout, Forge(), {{64, 62}});
     PlaceAll(layout, Cauldron(), {{81, 19}});
-    PlaceAll(layout, Stores(), {{57, 57}, {66, 58}, {68, 80}});
-    PlaceAll(layout, Lantern(), {{67, 66}, {54, 71}, {62, 50}, {29, 32}});
-    PlaceAll(layout, Haystack(), {{61, 14}});
+    PlaceAll(layout, Stores(), {{57, 57}, {66, 58}, {68, 80}, {72, 63}, {46, 62}});
+    PlaceAll(layout, Lantern(), {{67, 66}, {73, 72}, {54, 71}, {62, 50}, {29, 32}});
+    PlaceAll(layout, Haystack(), {{61, 14}, {79, 61}});
     PlaceAll(layout, Fence(4), {{54, 12}, {58, 12}, {78, 64}});
     PlaceAll(layout, Fence(4).transposed(), {{53, 13}});
     PlaceAll(layout, Gravestone(0), {{33, 22}, {36, 26}, {33, 30}, {42, 18}, {17, 28}});
@@ -115,7 +116,8 @@ bool HasRoomFor(const Layout &layout, const Placement &plant, Terrain terrain)
     for (const Point cell : PointsIn(AreaOf(plant))) {
         if (ViewAt(plant, cell) == nullptr)
             continue;
-        const bool taken = std::ranges::any_of(layout, [cell](const Placement &other) { return ViewAt(other, cell) != nullptr; });
+        const bool taken =
+            std::ranges::any_of(layout, [cell](const Placement &other) { return ViewAt(other, cell) != nullptr; });
         if (taken || !IsAll(TerrainOf(cell), terrain))
             return false;
     }
@@ -130,6 +132,10 @@ void PlantNature(Layout &layout)
     const PropHandle bush = Render(Bush());
     const PropHandle boulder = Render(Boulder());
     const PropHandle reeds = Render(Reeds());
+
+    for (const Point cell : {Point{70, 65}, Point{78, 66}, Point{79, 69}, Point{71, 74}, Point{52, 64}, Point{53, 73}})
+        layout.push_back({bush, cell});
+    layout.insert(layout.end(), {{maple, {69, 61}}, {oak, {61, 80}}, {boulder, {78, 73}}});
 
     // The forest's pattern repeats, for the same reason.
     const Layout buildings = layout;
@@ -184,12 +190,14 @@ Image PictureOf(const Layout &layout, Point cell)
         if (const CellView *view = ViewAt(placement, cell)) {
             views.push_back(view);
             light.resize(std::max(light.size(), view->floorLight.size()), 1);
-            std::ranges::transform(view->floorLight, light, light.begin(), [](float a, float b) { return std::min(a, b); });
+            std::ranges::transform(view->floorLight, light, light.begin(),
+                                   [](float a, float b) { return std::min(a, b); });
         }
     }
     const CellTerrain terrain = TerrainOf(cell);
     const bool varies = views.empty() && IsAll(terrain, terrain[0]);
-    Image picture = PaintFloor({}, GroundSurface(terrain), varies ? Hash(cell.x, cell.y) % GroundVariants : 0, light);
+    Image picture =
+        PaintFloor({}, GroundSurface(terrain), Sky::Sunny, varies ? Hash(cell.x, cell.y) % GroundVariants : 0, light);
     for (const CellView *view : views)
         picture.draw(view->solids, 0, 0);
     return picture;
@@ -231,7 +239,8 @@ public:
     {
         // The first few cover the fissure until it opens; the game lays none of the others.
         const auto grass = [this](int variant) {
-            return tiles_.addPiece(PaintFloor({}, GroundSurface({}), variant % GroundVariants), Footing::Open);
+            return tiles_.addPiece(PaintFloor({}, GroundSurface({}), Sky::Sunny, variant % GroundVariants),
+                                   Footing::Open);
         };
         for (int number = 1; number < FirstFreeMegaTile; ++number) {
             if (!tiles_.hasMegaTile(number))
@@ -271,7 +280,8 @@ private:
 Layout With(Layout layout, const Layout &more)
 {
     layout.insert(layout.end(), more.begin(), more.end());
-    std::ranges::stable_sort(layout, {}, [](const Placement &placement) { return placement.origin.x + placement.origin.y; });
+    std::ranges::stable_sort(layout, {},
+                             [](const Placement &placement) { return placement.origin.x + placement.origin.y; });
     return layout;
 }
 

@@ -255,7 +255,7 @@ Prop RuinedChapel()
                 stone);
     scenery.add(Archway({7.9, 3, 0}, {8.15, 6, 3.25}, Arch::Pointed).transposed().carved(portal),
                 Plain(ramp::Wall, 0.85));
-    scenery.add(Block({3.2, 7, -2}, {5.8, 7.5, 3}), Darkness());
+    scenery.add(Block({3.25, 7.25, -2}, {5.75, 7.87, 2.85}), Darkness());
 
     scenery.add(Block({0.7, 0.7, 0}, {8.3, 7.2, 0.05}), Overgrown(Masonry(ramp::Wall, 0.5, 1, 1), 1));
     for (const Vec stump : {Vec{3, 2.5, 1.3}, Vec{6, 2.5, 0.6}, Vec{6, 5, 1.7}})
@@ -321,20 +321,26 @@ Prop MineHill(bool open)
     return hill;
 }
 
-// A crack in the ground over the cells 0..7 by 0..1, with steps in its middle.
+// A crack in the ground over the cells 0..7 by 0..1, with steps in its middle. Nothing of it rises above the ground,
+// where it would shade cells that stay when the crack is closed.
 Prop Fissure()
 {
+    const Shape crack = Egg({4, 1, 0}, {3.4, 0.68, 5}).roughened(0.3, 2.5);
+    const Surface scorched = [crack](const Spot &spot) {
+        if (spot.at.z < -0.05)
+            return Paint{ramp::Flame, -spot.at.z * 0.9 + 0.4 * Grain(spot, 5), true};
+        const bool burnt = crack.distance(spot.at) + 0.15 * Grain(spot, 9) < 0.13;
+        return burnt ? Plain(ramp::Wall, 0.25)(spot) : Plain(ramp::Floor, 0.66)(spot);
+    };
     Prop fissure{.blocked = {{0, 0, 8, 2}}};
-    const Shape crack = Egg({4, 1, 0}, {3.7, 0.72, 5}).roughened(0.25, 2.5);
     fissure.scenery.pits.push_back({{0.05, 0.05, -1}, {7.95, 1.95, 1}});
-    fissure.scenery.add(Block({0.1, 0.1, -2}, {7.9, 1.9, 0.02}).carved(crack), [](const Spot &spot) {
-        return spot.at.z < -0.1 ? Paint{ramp::Flame, -spot.at.z * 0.9 + 0.4 * Grain(spot, 5), true}
-                                : Rubble(ramp::Wall, 0.35, 5)(spot);
-    });
+    fissure.scenery.add(Block({0, 0, -2}, {8, 2, 0}).carved(crack), scorched);
     fissure.scenery.add(Block({-2, -2, -1}, {8, 2, -0.9}), Glow(ramp::Flame, 0.85));
-    for (int step = 0; step < 4; ++step)
-        fissure.scenery.add(Block({3.8, 1.5 - step * 0.33, -1}, {5.2, 1.9 - step * 0.33, 0.05 - step * 0.15}, 0.03),
-                            Plain(ramp::Wall, 0.65));
+    for (int step = 0; step < 4; ++step) {
+        const double front = 1.8 - step * 0.33;
+        fissure.scenery.add(Block({3.7, front - 0.2, -1}, {5.1, front, -0.03 - step * 0.09}),
+                            Plain(ramp::Wall, 0.75 - step * 0.1));
+    }
     return fissure;
 }
 

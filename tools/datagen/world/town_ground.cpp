@@ -32,7 +32,8 @@ bool IsLake(Point corner)
     constexpr int Landing = 71; // someone stands here, at the water's edge
     const double bayAlongX = 3.5 * SmoothNoise(corner.x / 7.0F, 0, 5) * Progress(std::abs(corner.x - Landing), 3, 8);
     const double bayAlongY = 3.5 * SmoothNoise(0, corner.y / 7.0F, 6) * Progress(std::abs(corner.y - 19), 5, 10);
-    return corner.y >= Shore.y - std::floor(bayAlongX) || corner.x >= Shore.x - std::floor(bayAlongY) || corner.x + corner.y > 163;
+    return corner.y >= Shore.y - std::floor(bayAlongX) || corner.x >= Shore.x - std::floor(bayAlongY)
+           || corner.x + corner.y > 162 + 5 * SmoothNoise((corner.x - corner.y) / 3.0F, 0, 7);
 }
 
 Terrain TerrainAt(Point corner)
@@ -55,7 +56,8 @@ Terrain TerrainAt(Point corner)
 double Mottle(const Spot &spot, int frequency)
 {
     const double edge = 0.5 - std::max(std::abs(spot.at.x - 0.5), std::abs(spot.at.y - 0.5));
-    return Lerp(SolidNoise(spot.at, frequency, 0, 1), SolidNoise(spot.at, frequency, spot.seed, 1), Ease(edge, 0, 0.15)) - 0.5;
+    return Lerp(SolidNoise(spot.at, frequency, 0, 1), SolidNoise(spot.at, frequency, spot.seed, 1), Ease(edge, 0, 0.15))
+           - 0.5;
 }
 
 Paint Grass(const Spot &spot)
@@ -95,7 +97,8 @@ Paint Ripples(const Spot &spot)
 
 CellTerrain TerrainOf(Point cell)
 {
-    return {TerrainAt(cell), TerrainAt(cell + Point{1, 0}), TerrainAt(cell + Point{0, 1}), TerrainAt(cell + Point{1, 1})};
+    return {TerrainAt(cell), TerrainAt(cell + Point{1, 0}), TerrainAt(cell + Point{0, 1}),
+            TerrainAt(cell + Point{1, 1})};
 }
 
 Surface GroundSurface(CellTerrain corners)
@@ -103,7 +106,8 @@ Surface GroundSurface(CellTerrain corners)
     return [corners](const Spot &spot) {
         EnumArray<Terrain, double> share{};
         for (int corner = 0; corner < 4; ++corner)
-            share[corners[corner]] += (corner % 2 != 0 ? spot.at.x : 1 - spot.at.x) * (corner / 2 != 0 ? spot.at.y : 1 - spot.at.y);
+            share[corners[corner]] +=
+                (corner % 2 != 0 ? spot.at.x : 1 - spot.at.x) * (corner / 2 != 0 ? spot.at.y : 1 - spot.at.y);
         const double ragged = 0.3 * Mottle(spot, 3) + 0.35 * Mottle(spot, 12);
         const double wet = share[Terrain::Water] + 0.4 * ragged;
         if (wet > 0.55) {

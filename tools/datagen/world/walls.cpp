@@ -35,7 +35,7 @@ Scenery DoorRun(const Architecture &style)
     const Shape opening = Block({-1, 1 + Jamb, -1}, {2, 2 - Jamb, DoorHeight});
     Scenery run;
     // The side of the passage, in deep shade so that the opening does not look like a niche.
-    run.add(Block({WallBack, 0.9, 0}, {WallFace - 0.02, 1, DoorHeight}), Plain(ramp::Wall, 0.2));
+    run.add(Block({WallBack, 0.9, 0}, {WallFace - 0.02, 1, DoorHeight}), Plain(ramp::Wall, 0.07, 0.05));
     run.add(Block({0.8, 1, 0}, {1, 2, DoorHeight + 0.22}).carved(opening), style.trim);
     run.add(Block({WallBack, 1, DoorHeight}, {WallFace, 2, WallHeight - CorniceHeight}), style.wall);
     AddCornice(run, style, 1, 2, WallHeight);
