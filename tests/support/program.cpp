@@ -160,7 +160,7 @@ Screenshot Display::capture() const
 void InstallGameData()
 {
     fs::remove(ScratchFolder() + "kavrdat.mpq");
-    fs::create_symlink(fs::absolute(DataFolder() + "kavrdat.mpq"), ScratchFolder() + "kavrdat.mpq");
+    fs::create_symlink(fs::canonical(DataFolder() + "kavrdat.mpq"), ScratchFolder() + "kavrdat.mpq");
     for (const fs::directory_entry &font : fs::recursive_directory_iterator("/usr/share/fonts")) {
         if (font.path().filename() == "LiberationSerif-Bold.ttf")
             fs::copy_file(font, ScratchFolder() / font.path().filename(), fs::copy_options::skip_existing);
