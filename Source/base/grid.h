@@ -11,6 +11,10 @@ namespace vrk {
 constexpr int MapSize = 112;
 constexpr Rect WholeMap = {0, 0, MapSize, MapSize};
 
+// The box around a cell's floor diamond, on the screen.
+constexpr int CellPixelWidth = 64;
+constexpr int CellPixelHeight = 32;
+
 constexpr bool IsOnMap(Point cell)
 {
     return WholeMap.contains(cell);

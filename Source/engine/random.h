@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "base/direction.h"
+
 namespace vrk {
 
 extern int32_t rngSeed;
@@ -41,6 +43,26 @@ inline int RandomBelow(int limit)
     if (limit <= LargestHighBitsLimit)
         return RandomBelowUnchecked(limit);
     return (NextSeed() & INT32_MAX) % limit;
+}
+
+// Both ends included. One draw, or none when the range is empty.
+inline int RollBetween(int min, int max)
+{
+    return min + RandomBelow(max - min + 1);
+}
+
+// The sum of that many draws in 1 .. sides.
+inline int RollDice(int count, int sides)
+{
+    int total = 0;
+    for (int die = 0; die < count; die++)
+        total += RollBetween(1, sides);
+    return total;
+}
+
+inline Direction RandomDirection()
+{
+    return static_cast<Direction>(RandomBelow(DirectionCount));
 }
 
 } // namespace vrk

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/direction.h"
+#include "base/grid.h"
 #include "engine/colour_table.h"
 #include "engine/files.h"
 
@@ -29,8 +30,7 @@ constexpr bool IsCl2(SpriteFormat format)
 // How far to the left of its cell a sprite of that width is drawn, so that it stands in the middle.
 constexpr int CentringOffset(int width)
 {
-    constexpr int CellWidth = 64;
-    return (width - CellWidth) / 2;
+    return (width - CellPixelWidth) / 2;
 }
 
 // A view of one frame table of a SpriteFile, or nothing. Valid for as long as the file stays loaded.

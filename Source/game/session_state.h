@@ -34,6 +34,8 @@ void LoadCurrentLevel(bool firstEntry, LevelEntry entry);
 // Frees what LoadCurrentLevel loaded for the level. A second call does nothing.
 void FreeLevelResources();
 
+// Interrupts play for a cinematic that cannot be skipped, and fades back into the game.
+void PlayCutscene(const char *fileName);
 // Ends the game in victory: the ending plays once the game loop has stopped.
 void HandOffToEnding();
 

@@ -86,7 +86,8 @@ void DrawIdentity(const Player &player)
 
 int ShownDamage(const Player &player, int weaponDamage)
 {
-    const bool clumsyWithBow = player.bodyItems[BodySlot::LeftHand].kind == ItemKind::Bow && player.heroClass != HeroClass::Rogue;
+    const bool clumsyWithBow =
+        player.bodyItems[BodySlot::LeftHand].kind == ItemKind::Bow && player.heroClass != HeroClass::Rogue;
     const int modifier = clumsyWithBow ? player.damageModifier / 2 : player.damageModifier;
     return weaponDamage + player.itemDamageBonus + player.itemDamagePercent * weaponDamage / 100 + modifier;
 }
@@ -104,7 +105,7 @@ void DrawDamage(const Player &player)
 
 void DrawCombatFigures(const Player &player)
 {
-    const int armour = player.itemArmour + player.itemArmourBonus + player.dexterity / 5;
+    const int armour = player.armourClass();
     const int toHit = player.itemToHitPercent + player.dexterity / 2 + 50;
     DrawField(CombatColumn, 183, armour, BonusColour(player.itemArmourBonus));
     DrawField(CombatColumn, 211, Format("%i%%", toHit), BonusColour(player.itemToHitPercent));

@@ -1,14 +1,10 @@
 // Drawing one cell of the map with everything that stands on it.
 #pragma once
 
-#include "base/point.h"
+#include "base/grid.h"
 #include "engine/sprite.h"
 
 namespace vrk {
-
-// The box around a cell's floor diamond.
-constexpr int CellPixelWidth = 64;
-constexpr int CellPixelHeight = 32;
 
 // How far apart two cells are drawn.
 constexpr Point ScreenOffsetOf(Point cells)

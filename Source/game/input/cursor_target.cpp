@@ -26,8 +26,6 @@
 namespace vrk {
 namespace {
 
-constexpr int CellWidth = 64;
-constexpr int CellHeight = 32;
 // How many cells lie between the view's left edge and its reference cell.
 constexpr int ViewMarginCells = 10;
 
@@ -67,17 +65,17 @@ Point PointerInView()
 // The view is tiled with boxes of a cell's size. Each box's diagonals split it among four cells.
 PointedCell CellAt(Point pixel)
 {
-    const int column = pixel.x / CellWidth;
-    const int row = pixel.y / CellHeight;
-    const int across = pixel.x % CellWidth / 2;
-    const int down = pixel.y % CellHeight;
+    const int column = pixel.x / CellPixelWidth;
+    const int row = pixel.y / CellPixelHeight;
+    const int across = pixel.x % CellPixelWidth / 2;
+    const int down = pixel.y % CellPixelHeight;
     const bool aboveFalling = down < across;
-    const bool belowRising = down >= CellHeight - across;
+    const bool belowRising = down >= CellPixelHeight - across;
 
     const int margin = unzoomedView ? ViewMarginCells : ViewMarginCells / 2;
     const int x = viewCellX + column + row - margin + (belowRising ? 1 : 0);
     const int y = viewCellY + row - column - (aboveFalling ? 1 : 0);
-    const bool leftOfBoxCentre = across < CellHeight / 2;
+    const bool leftOfBoxCentre = across < CellPixelHeight / 2;
     const bool leftHalf = aboveFalling == belowRising ? aboveFalling : leftOfBoxCentre;
     return {{std::clamp(x, 0, MapSize - 1), std::clamp(y, 0, MapSize - 1)}, leftHalf};
 }

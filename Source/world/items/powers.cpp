@@ -217,7 +217,7 @@ void ApplySpecialPower(ItemInstance &item, const ItemPower &effect, int value)
         item.armour = value;
         break;
     case ArmourToLife:
-        item.lifeBonus = OnePoint * (hero.itemArmour + hero.itemArmourBonus + hero.dexterity / 5);
+        item.lifeBonus = OnePoint * hero.armourClass();
         break;
     case ManaToArmour:
         item.armour += hero.baseMaxMana / OnePoint / 10;

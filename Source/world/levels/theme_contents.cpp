@@ -273,7 +273,7 @@ void PlaceThemeMonsters(int theme, int frequency)
     for (const Point cell : ThemeFloorCells(theme)) {
         if (itemMap[cell] != 0 || objectMap[cell] != 0 || RandomBelow(frequency) != 0)
             continue;
-        const auto direction = static_cast<Direction>(RandomBelow(DirectionCount));
+        const Direction direction = RandomDirection();
         if (monsterMap[cell] == 0)
             AddMonster(direction, type, cell);
     }

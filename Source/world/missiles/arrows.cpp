@@ -1,5 +1,4 @@
 // Arrows, plain and elemental, and the bursts that elemental weapons leave.
-#include "engine/random.h"
 #include "world/missiles/procedures.h"
 
 namespace vrk {

@@ -1,7 +1,6 @@
 // Bolts that fly straight, hit once and explode.
 #include <algorithm>
 
-#include "engine/random.h"
 #include "world/levels/map.h"
 #include "world/missiles/procedures.h"
 
@@ -81,7 +80,7 @@ bool HasOpenWallBeside(Point cell, Point step)
 // Shifts the picture of a blast so that the wall it hit does not hide it.
 void KeepBlastInSight(Missile &ball)
 {
-    constexpr int Shift = 32;
+    constexpr int Shift = CellPixelHeight;
     const Point cell = ball.cell();
     const bool wallAlongY = HasOpenWallBeside(cell, {0, 1});
     if (!IsSeenThrough(cell) || (ball.xVelocity < 0 && wallAlongY))
@@ -119,7 +118,8 @@ void AddFirebolt(Missile &bolt, const Launch &launch)
     // A cast passes no damage. A guardian passes its own, and its bolts are free.
     if (bolt.damage == 0)
         PayForCast(bolt, SpellId::Firebolt);
-    LaunchFacing(bolt, launch, bolt.casterKind == CasterKind::Player ? SpellBoltSpeed(bolt, MaxBoltSpeed) : MonsterFireboltSpeed);
+    LaunchFacing(bolt, launch,
+                 bolt.casterKind == CasterKind::Player ? SpellBoltSpeed(bolt, MaxBoltSpeed) : MonsterFireboltSpeed);
 }
 
 void AddMagmaBall(Missile &ball, const Launch &launch)
@@ -158,7 +158,8 @@ void TickBolt(Missile &bolt)
         return MarkMissileCell(bolt);
     }
     Fly(bolt, -1);
-    CreateMissile(bolt.cell(), {IndexOf(bolt), 0}, bolt.direction, ExplosionOf(bolt.kind), bolt.casterKind, bolt.casterIndex, 0, 0);
+    CreateMissile(bolt.cell(), {IndexOf(bolt), 0}, bolt.direction, ExplosionOf(bolt.kind), bolt.casterKind,
+                  bolt.casterIndex, 0, 0);
     EndMissile(bolt);
 }
 

@@ -60,8 +60,8 @@ void PushMissileIfFree(Missile &missile)
     if (!IsOnMap(cell) || !MonstPosOK(missile.casterIndex, cell))
         return;
     missile.setCell(cell);
-    missile.xOffset += 32 * (step.y - step.x);
-    missile.yOffset -= 16 * (step.x + step.y);
+    missile.xOffset += CellPixelWidth / 2 * (step.y - step.x);
+    missile.yOffset -= CellPixelHeight / 2 * (step.x + step.y);
 }
 
 bool IsClearFor(const Missile &missile, Point cell)
@@ -87,11 +87,6 @@ bool IsDashSpent(Missile &dash, Point cell)
     return Bounces(dash) > 1 || (HasStruckEnemy(dash) != 0 && CellDistance(cell, enemy) > DashRetreatDistance);
 }
 
-bool CellAllowsMissile(Point cell)
-{
-    return IsInMissileBounds(cell) && !CellBlocksMissile(cell) && !cellFlags[cell].has(CellFlag::MonsterDrawnHere);
-}
-
 void Bounce(Missile &dash)
 {
     dash.direction = ToInt(Opposite(static_cast<Direction>(dash.direction)));
@@ -114,7 +109,7 @@ void AddCharge(Missile &charge, const Launch &launch)
     StartRide(charge, launch, ChargeSpeed);
     if (rider.family() == MonsterFamily::Viper)
         charge.animFrame = ViperStrikeFrame;
-    if (rider.isUnique() && rider.lightId < MaxLights)
+    if (rider.isUnique())
         charge.lightId = rider.lightId;
 }
 
@@ -163,7 +158,7 @@ void TickMonsterDash(Missile &dash)
 
     const bool metEnemy =
         (HuntsMonsters(CasterMonster(dash)) ? monsterMap.valueOr(to, 0) : playerMap.valueOr(to, 0)) > 0;
-    if (!CellAllowsMissile(to) || (metEnemy && HasStruckEnemy(dash) == 0))
+    if (!IsInMissileBounds(to) || !CellAllowsMissile(to) || (metEnemy && HasStruckEnemy(dash) == 0))
         Bounce(dash);
     if (metEnemy)
         HasStruckEnemy(dash) = 1;

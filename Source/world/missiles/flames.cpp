@@ -1,6 +1,5 @@
 // Fire that burns on the floor: the wall, the wave and the inferno.
 #include "engine/direction_to.h"
-#include "engine/random.h"
 #include "world/levels/map.h"
 #include "world/missiles/procedures.h"
 #include "world/monsters/movement.h"
@@ -13,6 +12,8 @@ constexpr int Flaring = 0;
 constexpr int Burning = 1;
 
 constexpr int fireLightRadii[] = {2, 3, 4, 5, 5, 6, 7, 8, 9, 10, 11, 12};
+
+constexpr int FixedFlameTicks = 50;
 
 constexpr int InfernoSpeed = 32;
 constexpr int InfernoFlames = 3;
@@ -81,7 +82,8 @@ void AddFireWall(Missile &wall, const Launch &launch)
 {
     constexpr int BuildTicks = 7;
     const std::optional<Point> centre = FindCellNear(launch.target, [&](Point cell) {
-        return cell != launch.start && MissileLineFree(launch.start, cell) && !IsCellSolid(cell) && objectMap[cell] == 0;
+        return cell != launch.start && MissileLineFree(launch.start, cell) && !IsCellSolid(cell)
+               && objectMap[cell] == 0;
     });
     if (!centre)
         return EndMissile(wall);
@@ -109,12 +111,12 @@ void AddFireWallSegment(Missile &flame, const Launch &launch)
 {
     flame.damage = 8 * (RollDice(2, 10) + CasterPlayer(flame).charLevel);
     SetMissileVelocity(flame, launch.start, launch.target, NormalSpeed);
-    BurnFor(flame, 16 * ExtendDuration(flame, 10 * (flame.spellLevel + 1)));
+    BurnFor(flame, TicksPerDurationUnit * ExtendDuration(flame, 10 * (flame.spellLevel + 1)));
 }
 
 void AddFixedFireSegment(Missile &flame, const Launch &)
 {
-    BurnFor(flame, 50);
+    BurnFor(flame, FixedFlameTicks);
 }
 
 void TickFireWallSegment(Missile &flame)

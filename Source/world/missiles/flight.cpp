@@ -9,12 +9,9 @@
 namespace vrk {
 namespace {
 
-constexpr int FixedOne = 1 << 16;
-constexpr int CellWidth = 64; // pixels
-constexpr int CellHeight = 32;
-
 // [|dy|][|dx|]: how many headings a line is turned from the x axis toward the y axis.
-using SlopeTable = uint8_t[16][16];
+constexpr int LongestSide = 15;
+using SlopeTable = uint8_t[LongestSide + 1][LongestSide + 1];
 
 // clang-format off
 constexpr SlopeTable direction16Table = {
@@ -60,7 +57,7 @@ int HeadingOf(Point line, const SlopeTable &table, int headings)
 {
     if (line == Point{})
         return 0;
-    const int turn = table[std::min(std::abs(line.y), 15)][std::min(std::abs(line.x), 15)];
+    const int turn = table[std::min(std::abs(line.y), LongestSide)][std::min(std::abs(line.x), LongestSide)];
     const int axis = ToInt(line.x < 0 ? Direction::NorthWest : Direction::SouthEast) * headings / DirectionCount;
     const bool clockwise = (line.x < 0) == (line.y < 0);
     return (axis + (clockwise ? turn : -turn)) % headings;
@@ -96,12 +93,12 @@ void StepMissile(Missile &missile)
 {
     const Point pixels = {missile.xTravel >> 16, missile.yTravel >> 16};
     const Point along = {pixels.x + 2 * pixels.y, 2 * pixels.y - pixels.x}; // the map's axes, in 64ths of a cell
-    const Point cells = {along.x / CellWidth, along.y / CellWidth};
+    const Point cells = {along.x / CellPixelWidth, along.y / CellPixelWidth};
     missile.setCell(missile.startCell() + cells);
-    missile.xOffset = pixels.x - (cells.x - cells.y) * CellWidth / 2;
-    missile.yOffset = pixels.y - (cells.x + cells.y) * CellHeight / 2;
+    missile.xOffset = pixels.x - (cells.x - cells.y) * CellPixelWidth / 2;
+    missile.yOffset = pixels.y - (cells.x + cells.y) * CellPixelHeight / 2;
 
-    constexpr int LightStep = CellWidth / LightStepsPerCell;
+    constexpr int LightStep = CellPixelWidth / LightStepsPerCell;
     SetLightOffset(missile.lightId, Point{along.x / LightStep, along.y / LightStep} - cells * LightStepsPerCell);
 }
 
@@ -130,7 +127,7 @@ void InheritFlight(Missile &missile, const Missile &parent)
 void DrawFromCellInFront(Missile &missile)
 {
     missile.setCell(missile.cell() + Direction::South);
-    missile.yOffset -= CellHeight;
+    missile.yOffset -= CellPixelHeight;
 }
 
 bool LineBlocked(Point from, Point to)

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "engine/direction_to.h"
-#include "engine/random.h"
 #include "world/levels/map.h"
 #include "world/missiles/procedures.h"
 #include "world/objects/object.h"
@@ -170,7 +169,8 @@ void TickNova(Missile &nova)
     const CasterKind caster = IsFromTrap(nova) ? CasterKind::Monster : CasterKind::Player;
     for (const auto [x, y] : NovaTargets) {
         for (const Point offset : {Point{x, y}, Point{-x, -y}, Point{-x, y}, Point{x, -y}}) {
-            CreateMissile(nova.cell(), nova.cell() + offset, 0, MissileId::NovaBolt, caster, nova.casterIndex, nova.damage, nova.spellLevel);
+            CreateMissile(nova.cell(), nova.cell() + offset, 0, MissileId::NovaBolt, caster, nova.casterIndex,
+                          nova.damage, nova.spellLevel);
         }
     }
     EndMissile(nova);

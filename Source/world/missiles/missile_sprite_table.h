@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/enum_array.h"
+#include "base/grid.h"
 #include "world/missiles/missile_id.h"
 
 namespace vrk {
@@ -30,7 +31,7 @@ struct MissileSprite {
     PerFile widths;
 
     // Centres a frame on its cell.
-    constexpr int xOffset(int file) const { return (widths[file] - 64) / 2; }
+    constexpr int xOffset(int file) const { return (widths[file] - CellPixelWidth) / 2; }
 };
 
 extern const EnumArray<MissileSpriteId, MissileSprite> missileSprites;

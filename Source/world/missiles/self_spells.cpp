@@ -47,7 +47,6 @@ bool ArmCursor(Missile &missile)
 
 void FollowCaster(Missile &missile)
 {
-    constexpr int FixedOne = 1 << 16;
     const Player &player = CasterPlayer(missile);
     const bool sideways = player.mode == PlayerMode::Walk3;
     missile.xTravel = player.offsetX * FixedOne;

@@ -18,10 +18,12 @@ constexpr int Rising = 0;
 constexpr int Watching = 1;
 constexpr int Shooting = 2;
 
-constexpr int TicksPerDurationUnit = 16;
 constexpr int GuardianScanInterval = 16;
 constexpr int GuardianReach = 6;
 constexpr int GuardianSinkTicks = 14;
+constexpr int ShortestGuardianLife = 30;
+constexpr int LongestGuardianLife = 480;
+constexpr int GolemArmour = 25;
 constexpr int ShatterTicks = 11;
 
 // What a guardian keeps, besides the range at which it has risen in var1.
@@ -90,7 +92,7 @@ void RaiseGolem(const Missile &summon, Point cell)
     Monster &golem = monsters[index];
     golem.placeAt(cell);
     golem.pathCount = 0;
-    golem.armourClass = 25;
+    golem.armourClass = GolemArmour;
     golem.flags.set(MonsterFlag::Golem);
     golem.minDamage = static_cast<uint8_t>(2 * level + 8);
     golem.maxDamage = static_cast<uint8_t>(2 * level + 16);
@@ -138,8 +140,8 @@ void AddGuardian(Missile &guardian, const Launch &launch)
     PayForCast(guardian, SpellId::Guardian);
     LightRadius(guardian) = 1;
     guardian.lightId = AddLightSource(*cell, LightRadius(guardian));
-    guardian.range =
-        std::clamp(TicksPerDurationUnit * ExtendDuration(guardian, guardian.spellLevel + halfLevel), 30, 480);
+    guardian.range = std::clamp(TicksPerDurationUnit * ExtendDuration(guardian, guardian.spellLevel + halfLevel),
+                                ShortestGuardianLife, LongestGuardianLife);
     guardian.var1 = guardian.range - guardian.animFrames;
 }
 

@@ -3,18 +3,17 @@
 #include <algorithm>
 
 #include "engine/direction_to.h"
-#include "engine/random.h"
 #include "net/send.h"
-#include "ui/panel_state.h"
 #include "world/missiles/missile_hits.h"
 #include "world/monsters/combat.h"
+#include "world/players/defence.h"
 #include "world/players/player_modes.h"
 #include "world/sounds/sounds.h"
 
 namespace vrk {
 namespace {
 
-constexpr int NoBlockRoll = 100;
+constexpr int TrapToHitMonster = 90;
 constexpr EnumArray<HeroClass, int> ArcheryBonus = {60, 70, 50};
 constexpr EnumArray<HeroClass, int> SpellcraftBonus = {50, 50, 70};
 
@@ -46,26 +45,31 @@ int ToFractions(const Strike &strike, int damage)
 
 // Monsters as victims.
 
-bool IsOutOfReach(const Monster &monster)
+bool IsSafeFromMissiles(const Monster &monster)
 {
-    const bool fleeingUnseen = monster.kind() == MonsterKind::IllusionWeaver && monster.goal == MonsterGoal::Retreat;
-    return monster.hasSomethingToSay() || monster.isDead() || fleeingUnseen || monster.mode == MonsterMode::Charge;
+    return monster.isOutOfReach() || monster.hasSomethingToSay() || monster.mode == MonsterMode::Charge;
 }
 
 bool IsImmune(const Monster &monster, ResistKind kind)
 {
     using enum MonsterResistance;
-    return (kind == ResistKind::Magic && monster.resistance.has(ImmuneMagic)) ||
-           (kind == ResistKind::Fire && monster.resistance.has(ImmuneFire)) ||
-           (kind == ResistKind::Lightning && monster.resistance.has(ImmuneLightning));
+    return (kind == ResistKind::Magic && monster.resistance.has(ImmuneMagic))
+           || (kind == ResistKind::Fire && monster.resistance.has(ImmuneFire))
+           || (kind == ResistKind::Lightning && monster.resistance.has(ImmuneLightning));
 }
 
 bool Resists(const Monster &monster, ResistKind kind)
 {
     using enum MonsterResistance;
-    return (kind == ResistKind::Magic && monster.resistance.has(ResistMagic)) ||
-           (kind == ResistKind::Fire && monster.resistance.has(ResistFire)) ||
-           (kind == ResistKind::Lightning && monster.resistance.has(ResistLightning));
+    return (kind == ResistKind::Magic && monster.resistance.has(ResistMagic))
+           || (kind == ResistKind::Fire && monster.resistance.has(ResistFire))
+           || (kind == ResistKind::Lightning && monster.resistance.has(ResistLightning));
+}
+
+// One that resists takes a quarter.
+int DamageToMonster(const Strike &strike, int rolled, bool resisted)
+{
+    return resisted ? ToFractions(strike, rolled) >> 2 : ToFractions(strike, rolled);
 }
 
 bool ShrugsOffHolyBolts(const Monster &monster)
@@ -104,11 +108,6 @@ void ReactToHit(Monster &monster, int attacker, int damage, bool resisted, bool 
 
 // Players as victims.
 
-int ArmourOf(const Player &player)
-{
-    return player.itemArmour + player.itemArmourBonus + player.dexterity / 5;
-}
-
 int ResistanceOf(const Player &player, ResistKind kind)
 {
     switch (kind) {
@@ -123,37 +122,30 @@ int ResistanceOf(const Player &player, ResistKind kind)
     }
 }
 
-// The deepest levels guarantee their monsters more.
-int LeastToHit()
+int Resisted(int damage, int percent)
 {
-    constexpr int FirstHarshLevel = 14;
-    return currentLevel >= FirstHarshLevel ? 20 + 5 * (currentLevel - FirstHarshLevel) : 10;
+    return damage - static_cast<int>(int64_t{damage} * percent / 100);
 }
 
 int ChanceToBeHit(const Player &player, const Monster *monster, const Strike &strike)
 {
     constexpr int MagicChance = 40;
+    constexpr int LeastChance = 10;
     if (monster == nullptr && !strike.isPhysical())
         return MagicChance;
-    int chance = 100 - ArmourOf(player) / 2;
+    int chance = 100 - player.armourClass() / 2;
     if (monster != nullptr) {
         chance = 2 * (monster->level - player.charLevel);
-        chance += strike.isPhysical() ? monster->toHit + 30 - ArmourOf(player) : MagicChance;
+        chance += strike.isPhysical() ? monster->toHit + MonsterToHitBonus - player.armourClass() : MagicChance;
     }
-    return std::max(chance - 2 * strike.distance, LeastToHit());
+    return std::max(chance - 2 * strike.distance, LeastChanceToBeHit(LeastChance));
 }
 
 // Draws even against what cannot be blocked.
 int RollBlock(const Player &player, const Strike &strike)
 {
-    const bool ready = player.canBlock && (player.mode == PlayerMode::Stand || player.mode == PlayerMode::Attack);
-    const int roll = ready ? RandomBelow(100) : NoBlockRoll;
+    const int roll = RollToBlock(player);
     return strike.inFractions() || strike.kind == MissileId::AcidPuddle ? NoBlockRoll : roll;
-}
-
-int BlockChance(const Player &player, int attackerLevel)
-{
-    return std::clamp(player.baseBlockChance + player.dexterity + 2 * (player.charLevel - attackerLevel), 0, 100);
 }
 
 int RollDamageTaken(const Player &player, const Strike &strike, bool fromTrap)
@@ -165,21 +157,6 @@ int RollDamageTaken(const Player &player, const Strike &strike, bool fromTrap)
     if (fromTrap && player.itemFlags.has(ItemSpecialFlag::AbsorbTraps))
         damage >>= 1;
     return std::max(damage + ToFractions(strike, player.itemDamageTaken), OnePoint);
-}
-
-// Only a player's own machine counts his hit points.
-void Wound(int index, int damage)
-{
-    Player &player = players[index];
-    if (index == myPlayerIndex) {
-        player.hitPoints -= damage;
-        player.baseHitPoints -= damage;
-    }
-    if (player.hitPoints > player.maxHitPoints) {
-        player.hitPoints = player.maxHitPoints;
-        player.baseHitPoints = player.baseMaxHitPoints;
-    }
-    redrawLifeFlask = true;
 }
 
 void Grunt(const Player &player)
@@ -200,24 +177,27 @@ bool PlayerMissileHitsMonster(int player, int monster, const Strike &strike)
     Monster &victim = monsters[monster];
     const ResistKind element = strike.resistKind();
     const bool acidProof = element == ResistKind::Acid && victim.resistance.has(MonsterResistance::ImmuneAcid);
-    if (IsOutOfReach(victim) || IsImmune(victim, element) || acidProof)
+    if (IsSafeFromMissiles(victim) || IsImmune(victim, element) || acidProof)
         return false;
     if (strike.kind == MissileId::HolyBolt && ShrugsOffHolyBolts(victim))
         return false;
 
     const int armour = victim.armourClass - attacker.itemTargetArmourReduction;
-    if (const Contact contact = RollToHit(victim, PlayerToHit(attacker, strike, armour, victim.level)); contact != Contact::Hit)
+    if (const Contact contact = RollToHit(victim, PlayerToHit(attacker, strike, armour, victim.level));
+        contact != Contact::Hit)
         return contact == Contact::Absorbed;
 
     const int modifier = attacker.heroClass == HeroClass::Rogue ? attacker.damageModifier : attacker.damageModifier / 2;
-    const int rolled = strike.kind == MissileId::BoneSpirit ? victim.hitPoints / 3 / OnePoint : RollPlayerDamage(attacker, strike, modifier);
+    const int rolled = strike.kind == MissileId::BoneSpirit ? victim.hitPoints / 3 / OnePoint
+                                                            : RollPlayerDamage(attacker, strike, modifier);
     const bool resisted = Resists(victim, element);
-    const int damage = ToFractions(strike, rolled) >> (resisted ? 2 : 0);
+    const int damage = DamageToMonster(strike, rolled, resisted);
     if (player == myPlayerIndex)
         victim.hitPoints -= damage;
     if (attacker.itemFlags.has(ItemSpecialFlag::FireArrows))
         victim.flags.set(MonsterFlag::NoHealing);
-    ReactToHit(victim, player, damage, resisted, strike.isPhysical() && attacker.itemFlags.has(ItemSpecialFlag::KnockBack));
+    ReactToHit(victim, player, damage, resisted,
+               strike.isPhysical() && attacker.itemFlags.has(ItemSpecialFlag::KnockBack));
 
     if (victim.activity == 0) {
         victim.activity = FullyAlert;
@@ -229,13 +209,14 @@ bool PlayerMissileHitsMonster(int player, int monster, const Strike &strike)
 bool TrapMissileHitsMonster(int monster, const Strike &strike)
 {
     Monster &victim = monsters[monster];
-    if (IsOutOfReach(victim) || IsImmune(victim, strike.resistKind()))
+    if (IsSafeFromMissiles(victim) || IsImmune(victim, strike.resistKind()))
         return false;
-    if (const Contact contact = RollToHit(victim, ClampChance(90 - victim.armourClass - strike.distance)); contact != Contact::Hit)
+    if (const Contact contact = RollToHit(victim, ClampChance(TrapToHitMonster - victim.armourClass - strike.distance));
+        contact != Contact::Hit)
         return contact == Contact::Absorbed;
 
     const bool resisted = Resists(victim, strike.resistKind());
-    const int damage = ToFractions(strike, RollBetween(strike.damage.min, strike.damage.max)) >> (resisted ? 2 : 0);
+    const int damage = DamageToMonster(strike, RollBetween(strike.damage.min, strike.damage.max), resisted);
     victim.hitPoints -= damage;
     ReactToHit(victim, TrapCaster, damage, resisted, false);
     return true;
@@ -253,12 +234,13 @@ bool MissileHitsPlayer(int player, int monster, const Strike &strike, DeathLoot 
     // Whoever resists at all neither blocks nor reels.
     const int resistance = std::max(ResistanceOf(victim, strike.resistKind()), 0);
     const int damage = RollDamageTaken(victim, strike, attacker == nullptr);
-    if (resistance == 0 && blockRoll < BlockChance(victim, attacker != nullptr ? attacker->level : victim.charLevel)) {
+    if (resistance == 0
+        && blockRoll < ChanceToBlock(victim, attacker != nullptr ? attacker->level : victim.charLevel)) {
         StartPlrBlock(player, attacker != nullptr ? DirectionTo(victim.cell(), attacker->cell()) : victim.direction);
         return true;
     }
 
-    Wound(player, damage - static_cast<int>(int64_t{damage} * resistance / 100));
+    WoundPlayer(player, Resisted(damage, resistance));
     if (victim.isDead())
         KillPlrUnlessShielded(player, loot);
     else if (resistance > 0)
@@ -272,7 +254,7 @@ bool PlayerMissileHitsPlayer(int attacker, int target, const Strike &strike)
 {
     const Player &shooter = players[attacker];
     const Player &victim = players[target];
-    if (RandomBelow(100) >= PlayerToHit(shooter, strike, ArmourOf(victim), victim.charLevel))
+    if (RandomBelow(100) >= PlayerToHit(shooter, strike, victim.armourClass(), victim.charLevel))
         return false;
     const int blockRoll = RollBlock(victim, strike);
 
@@ -283,14 +265,14 @@ bool PlayerMissileHitsPlayer(int attacker, int target, const Strike &strike)
         damage >>= 1;
 
     const int resistance = std::max(ResistanceOf(victim, strike.resistKind()), 0);
-    if (resistance == 0 && blockRoll < BlockChance(victim, shooter.charLevel)) {
+    if (resistance == 0 && blockRoll < ChanceToBlock(victim, shooter.charLevel)) {
         StartPlrBlock(target, DirectionTo(victim.cell(), shooter.cell()));
         return true;
     }
 
     // The victim's hit points change when the command arrives.
     if (attacker == myPlayerIndex)
-        SendPlayerDamaged(target, damage - static_cast<int>(int64_t{damage} * resistance / 100));
+        SendPlayerDamaged(target, Resisted(damage, resistance));
     if (resistance > 0)
         Grunt(shooter);
     else

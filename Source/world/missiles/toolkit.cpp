@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/random.h"
 #include "world/missiles/missile_sprites.h"
 
 namespace vrk {
@@ -30,19 +29,6 @@ void PayForCast(const Missile &missile, SpellId spell)
 int ExtendDuration(const Missile &missile, int duration)
 {
     return duration + static_cast<int>(int64_t{duration} * CasterPlayer(missile).itemSpellDuration >> 7);
-}
-
-int RollBetween(int min, int max)
-{
-    return min + RandomBelow(max - min + 1);
-}
-
-int RollDice(int count, int sides)
-{
-    int total = 0;
-    for (int die = 0; die < count; die++)
-        total += RandomBelow(sides) + 1;
-    return total;
 }
 
 int RollMonsterDamage(const Missile &missile)

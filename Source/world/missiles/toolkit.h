@@ -5,6 +5,7 @@
 #include <span>
 
 #include "base/grid.h"
+#include "engine/random.h"
 #include "world/levels/lighting.h"
 #include "world/missiles/crawl.h"
 #include "world/missiles/missile.h"
@@ -15,8 +16,9 @@
 
 namespace vrk {
 
-constexpr int FlightTicks = 256; // the life of most things that fly
-constexpr int NormalSpeed = 16;  // pixels a tick
+constexpr int FlightTicks = 256;  // the life of most things that fly
+constexpr int NormalSpeed = 16;   // pixels a tick
+constexpr int FixedOne = 1 << 16; // a pixel, in velocities and travel
 
 // The arguments of CreateMissile that the record does not keep as they are. Kinds that are made by another missile
 // are handed its index in place of the direction or of the target's x.
@@ -102,12 +104,13 @@ Point CasterCell(const Missile &missile);
 // Charges a player for his own cast; what a shrine, a monster or a trap casts is free.
 void PayForCast(const Missile &missile, SpellId spell);
 
-// With the caster's item bonus to the duration of spells.
+// Walls, guardians and curses reckon their durations in these.
+constexpr int TicksPerDurationUnit = 16;
+
+// With the caster's item bonus to the duration of spells, which is in 128ths.
 int ExtendDuration(const Missile &missile, int duration);
 
-// Inclusive. One draw, or none when the range is empty.
-int RollBetween(int min, int max);
-int RollDice(int count, int sides); // each 1..sides
+// In whole points, from the range of the casting monster's blow.
 int RollMonsterDamage(const Missile &missile);
 
 // Animation.

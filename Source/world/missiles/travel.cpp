@@ -1,7 +1,6 @@
 // Getting elsewhere: the two kinds of portal, phasing and teleport.
 #include <algorithm>
 
-#include "engine/random.h"
 #include "engine/viewport.h"
 #include "net/send.h"
 #include "world/levels/map.h"
@@ -14,6 +13,7 @@
 namespace vrk {
 namespace {
 
+constexpr int PortalStartRange = 100;
 constexpr int PortalOpenFile = 1;
 constexpr int portalLightRadii[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 15, 15};
 
@@ -24,7 +24,7 @@ constexpr int JumpTicks = 2;
 // var1: the range at which it stands open; var2: the step of its light.
 void StartOpening(Missile &portal)
 {
-    portal.range = 100;
+    portal.range = PortalStartRange;
     portal.var1 = portal.range - portal.animFrames;
     MarkMissileCell(portal);
 }

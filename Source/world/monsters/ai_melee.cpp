@@ -38,7 +38,7 @@ void M_StartHeal(Monster &gargoyle)
     gargoyle.animFrame = gargoyle.type->anims[MonsterAnimId::Special].frameCount;
     gargoyle.flags.set(MonsterFlag::AnimBackwards);
     gargoyle.mode = MonsterMode::Heal;
-    const int ticksForFullLife = 16 * (RandomBelow(5) + 4);
+    const int ticksForFullLife = 16 * RollBetween(4, 8);
     gargoyle.healPerTick() = gargoyle.maxHitPoints / ticksForFullLife;
 }
 
@@ -185,8 +185,8 @@ void MAI_Garg(int index)
 void MAI_Golum(int index)
 {
     Monster &golem = CheckedMonster(index, "MAI_Golum");
-    if (golem.isParked() || IsWalking(golem.mode) || golem.mode == MonsterMode::Death ||
-        golem.mode == MonsterMode::SpecialStand)
+    if (golem.isParked() || IsWalking(golem.mode) || golem.mode == MonsterMode::Death
+        || golem.mode == MonsterMode::SpecialStand)
         return;
     if (!golem.flags.has(MonsterFlag::EnemyIsMonster))
         M_ChooseEnemy(index);

@@ -1,8 +1,5 @@
 // The quests' monsters. All but the king go from speech to speech, and then fight like one of the others.
-#include "engine/palette.h"
-#include "engine/viewport.h"
-#include "port/cinematics.h"
-#include "view/frame.h"
+#include "game/session_state.h"
 #include "world/levels/level.h"
 #include "world/levels/lighting.h"
 #include "world/levels/quests.h"
@@ -131,17 +128,6 @@ void WarlordsStory(Monster &warlord)
         MAI_SkelSd(warlord.index());
 }
 
-void PlayRodivursScene()
-{
-    FadeScreenOut();
-    PlayCinematic("gendata\\fprst3.smk", false);
-    ClearViewBuffer();
-    fullRedraw = true;
-    PresentGameScreen();
-    FadeScreenIn();
-    fullRedraw = true;
-}
-
 void RodivursStory(Monster &rodivur)
 {
     Quest &quest = questStates[QuestId::Archbishop];
@@ -150,7 +136,7 @@ void RodivursStory(Monster &rodivur)
         if (waiting && quest.var1 <= ArchbishopStage::PortalOpened)
             rodivur.mode = MonsterMode::Talk;
     } else if (waiting && MyPlayer().cell() == RodivursThreshold) {
-        PlayRodivursScene();
+        PlayCutscene("gendata\\fprst3.smk");
         rodivur.mode = MonsterMode::Talk;
         quest.var1 = ArchbishopStage::SceneStarted;
     } else if (HasFinishedSaying(rodivur, SpeechId::RodivurGreeting)) {

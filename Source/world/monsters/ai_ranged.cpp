@@ -7,10 +7,11 @@ namespace vrk {
 namespace {
 
 constexpr int ShotDamage = 4;
+constexpr int FirePillarDamage = 40;
 constexpr int TooCloseForComfort = 4;
 
-constexpr MissileId mageMissileKinds[MaxMonsterIntelligence + 1] = {
-    MissileId::Firebolt, MissileId::ChargedBolt, MissileId::LightningHead, MissileId::Fireball};
+constexpr MissileId mageMissileKinds[MaxMonsterIntelligence + 1] = {MissileId::Firebolt, MissileId::ChargedBolt,
+                                                                    MissileId::LightningHead, MissileId::Fireball};
 
 using BeginShot = void (*)(int monster, MissileId missile, int damage);
 
@@ -127,7 +128,7 @@ void Reappear(Monster &mage, Direction toEnemy)
 void CastFromAfar(Monster &mage, Direction toEnemy, int roll)
 {
     if (roll < 5 * (mage.intelligence + 10) && HasClearShot(mage)) {
-        const int damage = mage.minDamage + RandomBelow(mage.maxDamage - mage.minDamage + 1);
+        const int damage = RollBetween(mage.minDamage, mage.maxDamage);
         M_BeginRAttack(mage.index(), mageMissileKinds[mage.intelligence], damage);
     } else if (RollPercent() < 30) {
         VanishToward(mage, MonsterGoal::Circling, toEnemy);
@@ -208,22 +209,26 @@ void MAI_SkelBow(int index)
 
 void MAI_FireballRound(int index)
 {
-    MAI_RoundRanged(index, {.missile = MissileId::MagmaBall, .damage = ShotDamage, .opensDoors = true, .chanceShift = 0});
+    MAI_RoundRanged(index,
+                    {.missile = MissileId::MagmaBall, .damage = ShotDamage, .opensDoors = true, .chanceShift = 0});
 }
 
 void MAI_LightningRound(int index)
 {
-    MAI_RoundRanged(index, {.missile = MissileId::ThinLightningHead, .damage = ShotDamage, .opensDoors = true, .chanceShift = 0});
+    MAI_RoundRanged(
+        index, {.missile = MissileId::ThinLightningHead, .damage = ShotDamage, .opensDoors = true, .chanceShift = 0});
 }
 
 void MAI_AcidRound(int index)
 {
-    MAI_RoundRanged(index, {.missile = MissileId::AcidBolt, .damage = ShotDamage, .opensDoors = false, .chanceShift = 1});
+    MAI_RoundRanged(index,
+                    {.missile = MissileId::AcidBolt, .damage = ShotDamage, .opensDoors = false, .chanceShift = 1});
 }
 
 void MAI_DarkLordRound(int index)
 {
-    MAI_RoundRanged(index, {.missile = MissileId::FirePillars, .damage = 40, .opensDoors = false, .chanceShift = 0});
+    MAI_RoundRanged(
+        index, {.missile = MissileId::FirePillars, .damage = FirePillarDamage, .opensDoors = false, .chanceShift = 0});
 }
 
 // Marches up like any swordsman, then circles just out of reach and breathes fire.

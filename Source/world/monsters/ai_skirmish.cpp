@@ -96,7 +96,7 @@ void Bite(Monster &bat)
     bat.goal = MonsterGoal::Retreat;
     bat.goalVar1 = 0;
     if (bat.kind() == MonsterKind::Familiar) {
-        const int damage = RandomBelow(10) + 1;
+        const int damage = RollBetween(1, 10);
         CreateMissile(bat.enemyCell(), {bat.enemyX + 1, 0}, -1, MissileId::LightningSegment, CasterKind::Monster,
                       bat.index(), damage, 0);
     }

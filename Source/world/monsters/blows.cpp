@@ -8,6 +8,7 @@
 #include "world/monsters/mode_steps.h"
 #include "world/monsters/modes.h"
 #include "world/monsters/movement.h"
+#include "world/players/defence.h"
 #include "world/players/player.h"
 #include "world/players/player_death.h"
 #include "world/players/player_grid.h"
@@ -18,33 +19,17 @@ namespace {
 
 constexpr int ChargeToHit = 500;
 
-// No armour makes a hero safe, least of all on the last three levels.
-int LeastHitChance()
-{
-    return 15 + 5 * std::max(currentLevel - FirstHellLevel, 0);
-}
-
-int LevelAdvantage(const Monster &monster, const Player &player)
-{
-    return 2 * (monster.level - player.charLevel);
-}
-
 int HitChance(const Monster &monster, const Player &player, int toHit)
 {
-    const int defence = player.dexterity / 5 + player.itemArmour + player.itemArmourBonus;
-    return std::max(toHit + 30 + LevelAdvantage(monster, player) - defence, LeastHitChance());
-}
-
-bool RollBlock(const Monster &monster, const Player &player)
-{
-    const bool ready = player.canBlock && (player.mode == PlayerMode::Stand || player.mode == PlayerMode::Attack);
-    return ready && RandomBelow(100) < player.dexterity + player.baseBlockChance - LevelAdvantage(monster, player);
+    constexpr int LeastChance = 15;
+    const int levelAdvantage = 2 * (monster.level - player.charLevel);
+    return std::max(toHit + MonsterToHitBonus + levelAdvantage - player.armourClass(), LeastChanceToBeHit(LeastChance));
 }
 
 bool IsWithinReach(const Monster &monster, const Player &player)
 {
-    return !player.isDead() && !player.invincible && !player.spellFlags.has(SpellEffect::Ethereal) &&
-           CellDistance(monster.cell(), player.cell()) <= 1;
+    return !player.isDead() && !player.invincible && !player.spellFlags.has(SpellEffect::Ethereal)
+           && CellDistance(monster.cell(), player.cell()) <= 1;
 }
 
 // The Black Death's touch costs a point of life for good.
@@ -70,7 +55,7 @@ void DrainMaximumLife(int pnum)
 
 void SufferThorns(Monster &monster, int pnum)
 {
-    const int damage = (RandomBelow(3) + 1) * OnePoint;
+    const int damage = RollBetween(1, 3) * OnePoint;
     monster.hitPoints -= damage;
     if (monster.isDead())
         M_StartKill(monster.index(), pnum);
@@ -95,31 +80,23 @@ void KnockPlayerBack(int pnum, Direction direction)
 
 bool StealsLife(const Monster &monster)
 {
-    return monster.kind() == MonsterKind::SkeletonKing && !IsSinglePlayer() &&
-           !monster.flags.has(MonsterFlag::NoLifeSteal) && !monster.isDead();
+    return monster.kind() == MonsterKind::SkeletonKing && !IsSinglePlayer()
+           && !monster.flags.has(MonsterFlag::NoLifeSteal) && !monster.isDead();
 }
 
-void WoundPlayer(Monster &monster, int pnum, int minDamage, int maxDamage)
+void LandBlow(Monster &monster, int pnum, int minDamage, int maxDamage)
 {
     Player &player = players[pnum];
-    const bool local = pnum == myPlayerIndex; // Each machine keeps the life of its own player.
-    if (local && monster.kind() == MonsterKind::BlackDeath)
+    if (pnum == myPlayerIndex && monster.kind() == MonsterKind::BlackDeath)
         DrainMaximumLife(pnum);
 
     const int roll = RandomBelow((maxDamage - minDamage + 1) * OnePoint);
     const int damage = std::max((minDamage + player.itemDamageTaken) * OnePoint + roll, OnePoint);
-    if (local) {
-        player.hitPoints -= damage;
-        player.baseHitPoints -= damage;
-    }
+    WoundPlayer(pnum, damage);
     if (player.itemFlags.has(ItemSpecialFlag::Thorns))
         SufferThorns(monster, pnum);
     if (StealsLife(monster))
         monster.hitPoints += damage;
-    if (player.hitPoints > player.maxHitPoints) {
-        player.hitPoints = player.maxHitPoints;
-        player.baseHitPoints = player.baseMaxHitPoints;
-    }
 
     if (player.isDead()) {
         KillPlrUnlessShielded(pnum, DeathLoot::WornItems);
@@ -173,17 +150,17 @@ void M_TryH2HHit(int index, int target, int toHit, int minDamage, int maxDamage)
     if (!IsWithinReach(monster, player))
         return;
     const bool hits = RandomBelow(100) < HitChance(monster, player, toHit);
-    const bool blocked = RollBlock(monster, player);
+    const bool blocked = RollToBlock(player) < ChanceToBlock(player, monster.level);
     if (hits && blocked)
         StartPlrBlock(target, DirectionTo(player.cell(), monster.cell()));
     else if (hits)
-        WoundPlayer(monster, target, minDamage, maxDamage);
+        LandBlow(monster, target, minDamage, maxDamage);
 }
 
 void M_TryM2MHit(int attacker, int defender, int toHit, int minDamage, int maxDamage)
 {
     Monster &victim = CheckedTypedMonster(defender, "M_TryM2MHit");
-    if (victim.isDead() || (victim.kind() == MonsterKind::IllusionWeaver && victim.goal == MonsterGoal::Retreat))
+    if (victim.isOutOfReach())
         return;
 
     const bool stone = victim.mode == MonsterMode::Stone;
@@ -191,7 +168,7 @@ void M_TryM2MHit(int attacker, int defender, int toHit, int minDamage, int maxDa
     if (CheckMonsterHit(defender) != MonsterHitCheck::Hittable || (stone ? 0 : roll) >= toHit)
         return;
 
-    const int damage = (minDamage + RandomBelow(maxDamage - minDamage + 1)) * OnePoint;
+    const int damage = RollBetween(minDamage, maxDamage) * OnePoint;
     victim.hitPoints -= damage;
     if (victim.isDead())
         M2MStartKill(attacker, defender);

@@ -5,6 +5,9 @@
 
 namespace vrk {
 
+// Added to the to-hit of every blow and arrow that a monster aims at a player.
+constexpr int MonsterToHitBonus = 30;
+
 // One blow at a player, or at a monster when the attacker's enemy is one.
 void M_TryH2HHit(int monster, int target, int toHit, int minDamage, int maxDamage);
 void M_TryM2MHit(int attacker, int defender, int toHit, int minDamage, int maxDamage);

@@ -19,17 +19,17 @@ constexpr int BreathFrame = 3;
 constexpr int BreathHoldTicks = 15;
 constexpr unsigned LongestRodivurDelay = 8;
 
-// Some families strike twice in one swing.
+// Some kinds strike twice in one swing.
 struct SecondBlow {
-    MonsterFamily family;
+    MonsterKind first, last;
     int frame;
     int toHitBonus;
     int damageBonus;
 };
 
 constexpr SecondBlow SecondBlows[] = {
-    {MonsterFamily::MagmaDemon, 9, 10, -2},
-    {MonsterFamily::StormDemon, 13, -20, 4},
+    {MonsterKind::MagmaDemon, MonsterKind::LavaLord, 9, 10, -2},
+    {MonsterKind::DizStorm, MonsterKind::Maelstorm, 13, -20, 4},
 };
 
 void Stand(Monster &monster)
@@ -118,7 +118,7 @@ bool M_DoAttack(Monster &monster)
     if (frame == soundFrame)
         PlayMonsterModeSound(monster.index(), MonsterSound::Attack);
     for (const SecondBlow &blow : SecondBlows) {
-        if (monster.family() == blow.family && monster.animFrame == blow.frame) {
+        if (monster.kind() >= blow.first && monster.kind() <= blow.last && monster.animFrame == blow.frame) {
             Strike(monster, monster.toHit + blow.toHitBonus, monster.minDamage + blow.damageBonus,
                    monster.maxDamage + blow.damageBonus);
             PlayMonsterModeSound(monster.index(), MonsterSound::Attack);

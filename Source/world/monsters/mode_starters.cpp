@@ -23,6 +23,10 @@ constexpr WalkVelocities walkVelocities[] = {
 };
 // clang-format on
 
+// A step that is drawn with a cell further down the screen starts this many pixels off it.
+constexpr Point FromUpperLeft{-CellPixelWidth / 2, -CellPixelHeight / 2};
+constexpr Point FromUpperRight{CellPixelWidth / 2, -CellPixelHeight / 2};
+
 void UpdateOverlap(Monster &monster)
 {
     const Point inFront = monster.cell() + Direction::West;
@@ -140,15 +144,24 @@ void M_WalkDir(int index, Direction direction)
     Monster &monster = CheckedMonster(index, "M_WalkDir");
     const auto [slow, mid, fast] = walkVelocities[monster.type->anims[MonsterAnimId::Walk].frameCount - 1];
     switch (direction) {
-    case Direction::South: return M_BeginWalk2(monster, direction, {0, mid}, {0, -32});
-    case Direction::SouthWest: return M_BeginWalk2(monster, direction, {-mid, slow}, {32, -16});
-    case Direction::West: return M_BeginWalk3(monster, direction, {-fast, 0}, {32, -16}, Direction::SouthWest);
-    case Direction::NorthWest: return M_BeginWalk(monster, direction, {-mid, -slow});
-    case Direction::North: return M_BeginWalk(monster, direction, {0, -mid});
-    case Direction::NorthEast: return M_BeginWalk(monster, direction, {mid, -slow});
-    case Direction::East: return M_BeginWalk3(monster, direction, {fast, 0}, {-32, -16}, Direction::SouthEast);
-    case Direction::SouthEast: return M_BeginWalk2(monster, direction, {mid, slow}, {-32, -16});
-    default: return;
+    case Direction::South:
+        return M_BeginWalk2(monster, direction, {0, mid}, {0, -CellPixelHeight});
+    case Direction::SouthWest:
+        return M_BeginWalk2(monster, direction, {-mid, slow}, FromUpperRight);
+    case Direction::West:
+        return M_BeginWalk3(monster, direction, {-fast, 0}, FromUpperRight, Direction::SouthWest);
+    case Direction::NorthWest:
+        return M_BeginWalk(monster, direction, {-mid, -slow});
+    case Direction::North:
+        return M_BeginWalk(monster, direction, {0, -mid});
+    case Direction::NorthEast:
+        return M_BeginWalk(monster, direction, {mid, -slow});
+    case Direction::East:
+        return M_BeginWalk3(monster, direction, {fast, 0}, FromUpperLeft, Direction::SouthEast);
+    case Direction::SouthEast:
+        return M_BeginWalk2(monster, direction, {mid, slow}, FromUpperLeft);
+    default:
+        return;
     }
 }
 

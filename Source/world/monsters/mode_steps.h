@@ -8,11 +8,6 @@
 
 namespace vrk {
 
-inline Direction RandomDirection()
-{
-    return static_cast<Direction>(RandomBelow(DirectionCount));
-}
-
 inline Direction TowardEnemy(const Monster &monster)
 {
     return DirectionTo(monster.cell(), monster.enemyCell());

@@ -75,7 +75,7 @@ void RollLife(Monster &monster)
 {
     const MonsterType &type = *monster.type;
     // The final boss's life is fixed, but the level's sequence includes his roll.
-    const int roll = type.hitPointsLow + RandomBelow(type.hitPointsHigh - type.hitPointsLow + 1);
+    const int roll = RollBetween(type.hitPointsLow, type.hitPointsHigh);
     SetMonsterLife(monster, type.kindId == MonsterKind::DarkLord ? type.templ->maxHitPoints : roll);
 }
 
@@ -124,19 +124,25 @@ MonsterAnimId AnimationOf(const Monster &monster)
     switch (monster.mode) {
     case Walk:
     case Walk2:
-    case Walk3: return MonsterAnimId::Walk;
+    case Walk3:
+        return MonsterAnimId::Walk;
     case Attack:
     case RangedAttack:
-    case Charge: return MonsterAnimId::Attack;
-    case GotHit: return MonsterAnimId::GotHit;
-    case Death: return MonsterAnimId::Death;
+    case Charge:
+        return MonsterAnimId::Attack;
+    case GotHit:
+        return MonsterAnimId::GotHit;
+    case Death:
+        return MonsterAnimId::Death;
     case SpecialAttack:
     case FadeIn:
     case FadeOut:
     case SpecialStand:
     case RangedSpecialAttack:
-    case Heal: return MonsterAnimId::Special;
-    default: return StandAnimationOf(monster);
+    case Heal:
+        return MonsterAnimId::Special;
+    default:
+        return StandAnimationOf(monster);
     }
 }
 
@@ -145,8 +151,8 @@ MonsterAnimId AnimationOf(const Monster &monster)
 bool Monster::isTalker() const
 {
     using enum MonsterAi;
-    return aiSlot == Ruvizev || aiSlot == Vozo || aiSlot == Vevaduvez || aiSlot == Rodivur || aiSlot == RodivurHelp ||
-           aiSlot == Rozivurer || aiSlot == Warlord;
+    return aiSlot == Ruvizev || aiSlot == Vozo || aiSlot == Vevaduvez || aiSlot == Rodivur || aiSlot == RodivurHelp
+           || aiSlot == Rozivurer || aiSlot == Warlord;
 }
 
 Monster &CheckedMonster(int index, const char *operation)

@@ -10,6 +10,7 @@
 #include "world/missiles/missile_id.h"
 #include "world/monsters/monster_kind.h"
 #include "world/monsters/monster_types.h"
+#include "world/players/hero_class.h"
 
 namespace vrk {
 
@@ -158,9 +159,15 @@ struct Monster {
     {
         return uniqueMonsterTemplates[static_cast<UniqueMonster>(uniqueType - 1)];
     }
-    bool isDead() const { return hitPoints >> 6 <= 0; }
+    bool isDead() const { return hitPoints < OnePoint; }
     bool isParked() const { return cell() == GolemParkingCell; }
     bool hasSomethingToSay() const { return talkMessage != SpeechId{}; }
+
+    // Dead, or an illusion weaver in flight, whom nothing touches.
+    bool isOutOfReach() const
+    {
+        return isDead() || (kind() == MonsterKind::IllusionWeaver && goal == MonsterGoal::Retreat);
+    }
 
     // Whether its routine is one of the quest monsters' that talk before they fight.
     bool isTalker() const;

@@ -51,11 +51,15 @@ bool IsSideCellFree(Point cell)
 bool CutsCorner(Point from, Direction direction)
 {
     switch (direction) {
-    case Direction::East: return !IsSideCellFree(from + Direction::SouthEast);
-    case Direction::West: return !IsSideCellFree(from + Direction::SouthWest);
+    case Direction::East:
+        return !IsSideCellFree(from + Direction::SouthEast);
+    case Direction::West:
+        return !IsSideCellFree(from + Direction::SouthWest);
     case Direction::North:
-    case Direction::South: return IsCellSolid(from + Rotate(direction, -1)) || IsCellSolid(from + Rotate(direction, 1));
-    default: return false;
+    case Direction::South:
+        return IsCellSolid(from + Rotate(direction, -1)) || IsCellSolid(from + Rotate(direction, 1));
+    default:
+        return false;
     }
 }
 
@@ -117,11 +121,14 @@ bool LineWalkCheck(MonsterCellTest test, int monster, Point from, Point to)
     return HoldsBetween(from, to, [=](Point cell) { return test(monster, cell); });
 }
 
+bool CellAllowsMissile(Point cell)
+{
+    return !CellBlocksMissile(cell) && !cellFlags[cell].has(CellFlag::MonsterDrawnHere);
+}
+
 bool MissileLineFree(Point from, Point to)
 {
-    return HoldsBetween(from, to, [](Point cell) {
-        return !CellBlocksMissile(cell) && !cellFlags[cell].has(CellFlag::MonsterDrawnHere);
-    });
+    return HoldsBetween(from, to, CellAllowsMissile);
 }
 
 bool WalkingLineFree(Point from, Point to)

@@ -23,7 +23,10 @@ using MonsterCellTest = bool (*)(int monster, Point cell);
 // Whether the test holds on every cell between the two ends.
 bool LineWalkCheck(MonsterCellTest test, int monster, Point from, Point to);
 
-// Whether nothing between the two ends stops a missile.
+// Whether neither its piece nor a monster stepping sideways past it stops a missile.
+bool CellAllowsMissile(Point cell);
+
+// Whether that is so of every cell between the two ends.
 bool MissileLineFree(Point from, Point to);
 
 // Whether no piece between the two ends is solid.

@@ -173,7 +173,7 @@ int RandomGroupSize()
 {
     if (currentLevel == 1 || RandomBelow(2) == 0)
         return 1;
-    return currentLevel == 2 ? RandomBelow(2) + 2 : RandomBelow(3) + 3;
+    return currentLevel == 2 ? RollBetween(2, 3) : RollBetween(3, 5);
 }
 
 void ScatterGroups()
@@ -203,7 +203,8 @@ std::optional<Point> PickCellToRiseOn(Point centre)
     }
     if (count == 0)
         return std::nullopt;
-    return usable[RandomBelow(15) % count];
+    constexpr int LongestCountOut = 15; // The usable cells are counted out, round and round.
+    return usable[RandomBelow(LongestCountOut) % count];
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 // What damage does to a monster: flinching, being knocked back, and dying.
+#include <limits>
+
 #include "game/session_state.h"
 #include "net/deltas.h"
 #include "net/send.h"
@@ -23,7 +25,7 @@ constexpr int FinalBossLightRadius = 8;
 // A golem counts for its owner, whose number it shares.
 void CreditHit(Monster &monster, int attacker)
 {
-    if (attacker >= 0 && attacker < 8)
+    if (attacker >= 0 && attacker < std::numeric_limits<decltype(monster.hitByMask)>::digits)
         monster.hitByMask |= static_cast<uint8_t>(1 << attacker);
 }
 
@@ -33,12 +35,10 @@ void AnnounceDamage(const Monster &monster, int damage)
     SendMonsterDamaged(monster.index(), damage);
 }
 
-// The golem has no animation for it, and walks on through any blow.
 bool Flinches(const Monster &monster, int damage)
 {
     constexpr int Margin = 3;
-    return monster.kind() != MonsterKind::Golem
-           && (monster.family() == MonsterFamily::Shade || damage / OnePoint >= monster.level + Margin);
+    return monster.family() == MonsterFamily::Shade || damage / OnePoint >= monster.level + Margin;
 }
 
 void Flinch(Monster &monster)
@@ -47,7 +47,8 @@ void Flinch(Monster &monster)
         M_Teleport(monster.index());
     else if (monster.family() == MonsterFamily::Scavenger)
         monster.goal = MonsterGoal::Normal;
-    if (monster.mode != MonsterMode::Stone)
+    // The golem has no animation for it, and walks on through any blow.
+    if (monster.mode != MonsterMode::Stone && monster.kind() != MonsterKind::Golem)
         InterruptWithMode(monster, MonsterMode::GotHit, MonsterAnimId::GotHit, monster.direction);
 }
 
@@ -140,7 +141,7 @@ void M_TakeHitFromPlr(int index, int player, int damage)
     if (player == myPlayerIndex)
         AnnounceDamage(monster, damage);
     PlayMonsterModeSound(index, MonsterSound::Hit);
-    if (!Flinches(monster, damage))
+    if (!Flinches(monster, damage) || monster.kind() == MonsterKind::Golem) // It never turns on a player.
         return;
 
     if (player >= 0) {

@@ -20,7 +20,7 @@ constexpr int FirstEmptyBarrelRoll = 2;
 
 int RollDamage(const Player &player)
 {
-    const int base = player.itemMinDamage + RandomBelow(player.itemMaxDamage - player.itemMinDamage + 1);
+    const int base = RollBetween(player.itemMinDamage, player.itemMaxDamage);
     return base + base * player.itemDamagePercent / 100 + player.damageModifier + player.itemDamageBonus;
 }
 

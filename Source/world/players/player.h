@@ -216,6 +216,7 @@ struct Player {
 
     bool isDead() const { return hitPoints < OnePoint; }
     bool isWalking() const { return mode >= PlayerMode::Walk && mode <= PlayerMode::Walk3; }
+    int armourClass() const { return itemArmour + itemArmourBonus + dexterity / 5; }
     bool hasPath() const { return walkPath[0] != PathStep::End; }
     WeaponLook weaponLook() const { return static_cast<WeaponLook>(graphicCode & 0xF); }
     ArmourLook armourLook() const { return static_cast<ArmourLook>(graphicCode >> 4 & 0xF); }

@@ -14,6 +14,7 @@
 #include "world/monsters/monster.h"
 #include "world/monsters/talk.h"
 #include "world/objects/object.h"
+#include "world/players/defence.h"
 #include "world/players/player.h"
 #include "world/players/player_grid.h"
 #include "world/players/player_modes.h"
@@ -36,7 +37,7 @@ int ChanceToHit(const Player &player, int armour)
 // In whole points. A warrior strikes double with a chance of his level in a hundred.
 int RollDamage(const Player &player)
 {
-    int damage = player.itemMinDamage + RandomBelow(player.itemMaxDamage - player.itemMinDamage + 1);
+    int damage = RollBetween(player.itemMinDamage, player.itemMaxDamage);
     damage += damage * player.itemDamagePercent / 100;
     damage += player.damageModifier + player.itemDamageBonus;
     if (player.heroClass == HeroClass::Warrior && RandomBelow(100) < player.charLevel)
@@ -77,12 +78,6 @@ void StealShares(int pnum, int damage)
         RestorePlayerLife(pnum, share(StealLife5));
 }
 
-bool IsOutOfReach(const Monster &monster)
-{
-    return monster.isDead() || monster.mode == MonsterMode::Charge
-           || (monster.kind() == MonsterKind::IllusionWeaver && monster.goal == MonsterGoal::Retreat);
-}
-
 void ReactToBlow(int pnum, Monster &monster, int damage)
 {
     const bool stone = monster.mode == MonsterMode::Stone;
@@ -95,11 +90,6 @@ void ReactToBlow(int pnum, Monster &monster, int damage)
     }
     if (stone)
         monster.mode = MonsterMode::Stone;
-}
-
-int ChanceToBlock(const Player &target, const Player &attacker)
-{
-    return std::min(target.dexterity + target.baseBlockChance + 2 * (target.charLevel - attacker.charLevel), 100);
 }
 
 bool BreakObjectAt(int pnum, Point cell)
@@ -164,7 +154,7 @@ bool PlrHitMonst(int pnum, int monsterIndex)
         FatalError("PlrHitMonst: illegal monster %d", monsterIndex);
     const Player &player = CheckedPlayer(pnum, "PlrHitMonst");
     Monster &monster = monsters[monsterIndex];
-    if (IsOutOfReach(monster))
+    if (monster.isOutOfReach() || monster.mode == MonsterMode::Charge)
         return false;
 
     const int roll = RandomBelow(100);
@@ -194,12 +184,11 @@ bool PlrHitPlr(int pnum, int targetIndex)
     if (target.invincible || target.spellFlags.has(SpellEffect::Ethereal))
         return false;
 
-    const bool mayBlock = target.canBlock && (target.mode == PlayerMode::Stand || target.mode == PlayerMode::Attack);
     const int hitRoll = RandomBelow(100);
-    const int blockRoll = mayBlock ? RandomBelow(100) : 100;
-    if (hitRoll >= ChanceToHit(player, target.itemArmour + target.itemArmourBonus + target.dexterity / 5))
+    const int blockRoll = RollToBlock(target);
+    if (hitRoll >= ChanceToHit(player, target.armourClass()))
         return false;
-    if (blockRoll < ChanceToBlock(target, player)) {
+    if (blockRoll < ChanceToBlock(target, player.charLevel)) {
         StartPlrBlock(targetIndex, DirectionTo(target.cell(), player.cell()));
         return true;
     }
