@@ -54,6 +54,15 @@ private:
     HANDLE archive_;
 };
 
+// The library takes whatever a damaged header says, then divides by it and allocates by it.
+bool HasUsableSectorSize(HANDLE archive)
+{
+    constexpr DWORD LargestSector = 1 << 24;
+    DWORD size = 0;
+    return SFileGetFileInfo(archive, SFileMpqSectorSize, &size, sizeof size, nullptr) && size != 0
+           && size <= LargestSector;
+}
+
 } // namespace
 
 std::unique_ptr<VArchive> VFileOpenArchive(const std::string &path)
@@ -62,7 +71,8 @@ std::unique_ptr<VArchive> VFileOpenArchive(const std::string &path)
     if (!SFileOpenArchive(path.c_str(), 0, MPQ_OPEN_READ_ONLY | MPQ_OPEN_NO_LISTFILE | MPQ_OPEN_NO_ATTRIBUTES,
                           &archive))
         return nullptr;
-    return std::make_unique<Archive>(archive);
+    auto opened = std::make_unique<Archive>(archive);
+    return HasUsableSectorSize(archive) ? std::move(opened) : nullptr;
 }
 
 uint32_t ImplodeBuffer(std::span<uint8_t> bytes)

@@ -36,6 +36,17 @@ protected:
     const std::string path = ScratchFolder() + "test.sv";
 };
 
+TEST_F(ArchiveWriterTest, ASectorSizeThatOverflowsIsRefusedBeforeStormLibDividesByIt)
+{
+    constexpr size_t SectorShiftOffset = 14;
+    SaveArchive archive;
+    archive.store("hero", Noise(100));
+    Bytes file = archive.toBytes();
+    file[SectorShiftOffset] = 23;
+    PutFileBytes(path, file);
+    EXPECT_FALSE(ReadWithStormLib("hero"));
+}
+
 TEST_F(ArchiveWriterTest, StormLibReadsWhateverYearsOfEditsLeave)
 {
     constexpr size_t Sizes[] = {8, 72, 1288, 4096, 4097, 8192, 20000};

@@ -54,16 +54,23 @@ void BuildLevelMap(int level, uint32_t seed, LevelEntry entry)
     CreateLevel(entry);
 }
 
+uint32_t DigestOf(ByteSpan bytes)
+{
+    uint32_t digest = 2166136261;
+    for (const uint8_t byte : bytes)
+        digest = (digest ^ byte) * 16777619;
+    return digest;
+}
+
 uint32_t LevelDigest()
 {
-    // FNV-1a
-    uint32_t digest = 2166136261;
-    const auto add = [&](int value) { digest = (digest ^ static_cast<uint8_t>(value)) * 16777619; };
+    Bytes bytes;
+    const auto add = [&](int value) { bytes.push_back(static_cast<uint8_t>(value)); };
     for (const Point position : PointsIn(WholePlan))
         add(megaMap[position]);
     for (const Point cell : PointsIn(WholeMap))
         add(transMap[cell]);
-    return digest;
+    return DigestOf(bytes);
 }
 
 std::span<const CatalogueEntry> LevelCatalogue()

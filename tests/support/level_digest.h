@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "base/bytes.h"
 #include "world/levels/level.h"
 #include "world/levels/quest_id.h"
 
@@ -14,6 +15,9 @@ void SetAllQuests(QuestState state);
 
 // Builds map and triggers, with this seed for every level. The tile set is loaded if it is not the current one.
 void BuildLevelMap(int level, uint32_t seed, LevelEntry entry = EntryMain);
+
+// FNV-1a.
+uint32_t DigestOf(ByteSpan bytes);
 
 // Of the plan and the regions. The same on every platform, and independent of the tile set.
 uint32_t LevelDigest();

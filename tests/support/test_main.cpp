@@ -38,19 +38,6 @@ const std::string &ScratchFolder()
     return scratchFolder;
 }
 
-const std::string &BuildFolder()
-{
-    static const std::string folder = fs::read_symlink("/proc/self/exe").parent_path().string() + '/';
-    return folder;
-}
-
-const std::string &DataFolder()
-{
-    static const char *const chosen = std::getenv("DUSKHOLLOW_DATA");
-    static const std::string folder = chosen != nullptr ? std::string(chosen) + '/' : BuildFolder() + "../data/";
-    return folder;
-}
-
 } // namespace vrk::test
 
 int main(int argc, char **argv)

@@ -31,7 +31,7 @@ constexpr ThreadId MainThread = 1;
 
 PortLock locks[4];
 std::atomic<uint32_t> now = 1000;
-std::atomic<ThreadId> nextThreadId = MainThread + 1;
+std::atomic<uint32_t> nextThreadId = MainThread + 1; // PowerPC has no wider atomics.
 thread_local ThreadId thisThread = MainThread;
 
 void SetSignalled(EventObject &event, bool signalled)

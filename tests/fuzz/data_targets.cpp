@@ -1,0 +1,244 @@
+// The files that the game reads besides its saves: sprites, level files, pictures and the settings.
+#include <algorithm>
+#include <cstdlib>
+
+#include "base/text.h"
+#include "engine/draw_sprite.h"
+#include "engine/micro_tile.h"
+#include "engine/pcx.h"
+#include "fuzz/edits.h"
+#include "fuzz/fuzz_target.h"
+#include "fuzz/play.h"
+#include "host/disk.h"
+#include "host/host.h"
+#include "port/settings.h"
+#include "support/file_in_memory.h"
+#include "support/folders.h"
+#include "world/levels/quests.h"
+#include "world/sounds/sounds.h"
+
+namespace vrk::fuzz {
+namespace {
+
+using namespace test;
+
+void Require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// What a sprite input holds before the file.
+struct SpriteUse {
+    SpriteFormat format;
+    int width;
+    Point at;
+};
+
+template <class Stream> void Transfer(Stream &stream, SpriteUse &use)
+{
+    stream.uint8(use.format, 0, ToInt(SpriteFormat::MicroTiles));
+    stream.int16(use.width);
+    stream.int16(use.at.x);
+    stream.int16(use.at.y);
+}
+
+// A file of one frame: the start of a real one, cut at the end of a run.
+void AddSpriteSeed(const char *name, SpriteFormat stored, SpriteFormat format)
+{
+    constexpr size_t LongestFrame = 1024;
+    constexpr int FrameOffset = 12, HeaderSize = 2;
+    const SpriteFile file = LoadSprite(name, stored);
+    const ByteSpan frame = file.sprite().frameData(1);
+    const bool grouped = format == SpriteFormat::HeaderedCelGroup || format == SpriteFormat::Cl2Group;
+    const bool headered = format != SpriteFormat::Cel && format != SpriteFormat::MicroTiles;
+
+    for (size_t size = std::min(frame.size(), LongestFrame);; size--) {
+        ByteWriter bytes(ByteOrder::Little);
+        for (int direction = 0; grouped && direction < DirectionCount; direction++)
+            bytes.uint32(4 * DirectionCount);
+        for (const size_t word : {size_t{1}, size_t{FrameOffset}, FrameOffset + (headered ? HeaderSize : 0) + size})
+            bytes.uint32(word);
+        if (headered)
+            bytes.uint16(HeaderSize);
+        bytes.bytes(frame.first(size));
+        if (!SpriteFile::FromBytes(FileData::CopyOf(bytes.data()), format))
+            continue;
+
+        ByteWriter seed(ByteOrder::Little);
+        SpriteUse use{format, 96, {300, 300}};
+        Transfer(seed, use);
+        seed.bytes(bytes.data());
+        return AddSeed(seed.data());
+    }
+}
+
+void PrepareSprites(int)
+{
+    using enum SpriteFormat;
+    BuildLightTables(false);
+    ResetClip();
+    for (const SpriteFormat format : {Cel, HeaderedCel, HeaderedCelGroup})
+        AddSpriteSeed("Levels\\L1Data\\L1S.CEL", HeaderedCel, format);
+    for (const SpriteFormat format : {Cl2, Cl2Group})
+        AddSpriteSeed("Monsters\\Zombie\\Zombien.CL2", Cl2Group, format);
+    AddSpriteSeed("Levels\\L1Data\\L1.CEL", MicroTiles, MicroTiles);
+}
+
+void DrawAsTile(Point at, Sprite tiles, int frame)
+{
+    for (int encoding = 0; encoding < 8; encoding++) {
+        const MicroTile tile{static_cast<uint16_t>(encoding << MicroTile::FrameBits | frame)};
+        for (int mask = 0; mask <= ToInt(MicroMask::Checkerboard) && IsDrawable(tiles, tile); mask++)
+            DrawMicroTile(at, tiles, tile, static_cast<MicroMask>(mask));
+    }
+}
+
+void DrawInEveryWay(const SpriteUse &use, Sprite sprite, int frame)
+{
+    constexpr int PictureSize = 64;
+    if (use.format == SpriteFormat::MicroTiles) {
+        DrawAsTile(use.at, sprite, frame);
+    } else if (IsCl2(use.format)) {
+        DrawCl2(use.at, sprite, frame, use.width);
+        DrawCl2Plain(use.at, sprite, frame, use.width);
+        DrawCl2Outline(1, use.at, sprite, frame, use.width);
+    } else {
+        DrawCel(use.at, sprite, frame, use.width);
+        DrawCelLitTransparent(use.at, sprite, frame, use.width);
+        DrawCelDiz(use.at, sprite, frame, use.width);
+        DrawCelOutline(1, use.at, sprite, frame, use.width);
+        Bytes picture(PictureSize * PictureSize);
+        DecodeCelToBuffer(picture, use.at.y % PictureSize, PictureSize, sprite, frame, use.width);
+    }
+}
+
+void AttemptSprite(ByteSpan input)
+{
+    constexpr int FramesDrawn = 3;
+    ByteReader reader(input, ByteOrder::Little);
+    SpriteUse use{};
+    Transfer(reader, use);
+    SpriteFile file = SpriteFile::FromBytes(FileData::CopyOf(reader.rest()), use.format);
+    if (!reader.ok() || !file)
+        return;
+    ColourTable highCodes;
+    highCodes.fill(0xC0);
+    file.recolour(highCodes);
+    lightIndex = use.at.x & 15;
+    seeThroughActive = (use.at.y & 1) != 0;
+    for (int frame = 1; frame <= FramesDrawn; frame++)
+        DrawInEveryWay(use, file.sprite(AllDirections[use.width & 7]), frame);
+}
+
+// The generated data, with edits to its level files. An edit's subject picks the kind of file.
+class DamagedData final : public VArchive {
+public:
+    explicit DamagedData(std::vector<Edit> edits) : edits_(std::move(edits)) {}
+
+    std::unique_ptr<VFile> open(std::string_view name) override
+    {
+        constexpr std::string_view Extensions[] = {".dun", ".dun", ".dun", ".sol", ".amp", ".til", ".min"};
+        const std::string path = ToLower(WithForwardSlashes(name));
+        Bytes bytes;
+        ReadDiskFile(DataFolder() + "loose/" + path, bytes);
+        for (const Edit &edit : edits_) {
+            if (!path.ends_with(Extensions[edit.subject % std::size(Extensions)]))
+                continue;
+            if (edit.index == 0 && !bytes.empty())
+                bytes.resize(edit.place % bytes.size());
+            else
+                edit.applyTo(bytes, ByteOrder::Little);
+        }
+        return std::make_unique<FileInMemory>(std::move(bytes));
+    }
+
+private:
+    std::vector<Edit> edits_;
+};
+
+constexpr SetLevel QuestLevels[] = {SetLevel::KingsTomb, SetLevel::BoneChamber, SetLevel::PoisonedWater,
+                                    SetLevel::UnholyAltar};
+constexpr int PlaceCount = LevelCount + std::size(QuestLevels);
+
+void PrepareLevelFiles(int)
+{
+    StartForkableGame({});
+    for (uint8_t place = 0; place < PlaceCount; place++) {
+        const Bytes oneEdit = {0, 1, static_cast<uint8_t>(11 * place), 1, 0, 0, 2, place, 0};
+        Bytes seed = {place};
+        seed.insert(seed.end(), oneEdit.begin(), oneEdit.end());
+        AddSeed(seed);
+    }
+}
+
+// The first byte names a level or, beyond those, a set level.
+void AttemptLevelFiles(ByteSpan input)
+{
+    if (input.empty())
+        return;
+    looseFileRoot = ProgramDirectory();
+    patchArchive = std::make_unique<DamagedData>(ReadEdits(input.subspan(1)));
+    for (Quest &quest : questStates)
+        quest.state = QuestStateWaiting;
+
+    const int place = input[0] % PlaceCount;
+    if (place < LevelCount)
+        GoToLevel(place);
+    else
+        GoToSetLevel(QuestLevels[place - LevelCount]);
+    PlayOn();
+}
+
+void PreparePcx(int)
+{
+    PcxImage image{7, 5, Bytes(7 * 5, 200), {}};
+    std::ranges::copy(AsBytes("literal pixels"), image.pixels.begin());
+    AddSeed(EncodePcx(image));
+}
+
+void AttemptPcx(ByteSpan input)
+{
+    const std::optional<PcxImage> image = DecodePcx(input);
+    if (!image)
+        return;
+    const std::optional<PcxImage> again = DecodePcx(EncodePcx(*image));
+    Require(again && again->width == image->width && again->pixels == image->pixels);
+}
+
+void PrepareSettings(int)
+{
+    audioOpened = true;
+    SaveSoundSettings();
+    WriteIniValue(GameSection, "Save Password", "secret");
+    ReadPortSetting("fullscreen", 1);
+    Bytes text;
+    ReadDiskFile(GetIniPath(), text);
+    AddSeed(text);
+}
+
+// Whatever the file holds, a setting that is written can be read from it again.
+void AttemptSettings(ByteSpan input)
+{
+    ReplaceDiskFile(GetIniPath(), input);
+    LoadIniFile(GetIniPath());
+    char password[8] = {};
+    ReadIniValue(GameSection, "Save Password", password);
+    LoadSoundSettings();
+    const int volume = soundVolume;
+    Require(volume >= SilentVolume && volume <= FullVolume);
+
+    SaveSoundSettings();
+    LoadIniFile(GetIniPath());
+    LoadSoundSettings();
+    Require(soundVolume == volume);
+}
+
+} // namespace
+
+const Target SpritesTarget = {"sprites", 0, PrepareSprites, AttemptSprite};
+const Target LevelFilesTarget = {"level_files", 1, PrepareLevelFiles, AttemptLevelFiles, true};
+const Target PcxTarget = {"pcx", 0, PreparePcx, AttemptPcx};
+const Target SettingsTarget = {"settings", 0, PrepareSettings, AttemptSettings};
+
+} // namespace vrk::fuzz

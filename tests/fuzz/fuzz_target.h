@@ -1,0 +1,33 @@
+// What the fuzzer can be pointed at.
+#pragma once
+
+#include "base/bytes.h"
+
+namespace vrk::fuzz {
+
+struct Target {
+    const char *name;
+
+    // With scenes, the first byte of an input picks one, and the rest is tried on a fresh copy of it.
+    // Without, inputs are tried in the fuzzer's own process and must leave nothing behind.
+    int sceneCount = 0;
+
+    // Sets a scene up and adds its seeds. A target without scenes has it called once.
+    void (*prepare)(int scene);
+    void (*attempt)(ByteSpan input);
+
+    // A damaged file may end the program with its error message; nothing that a peer sends may.
+    bool mayBeFatal = false;
+};
+
+extern const Target SaveArchiveTarget, HeroTarget, GameStreamTarget, LevelStreamTarget;
+extern const Target PacketsTarget, LevelDataTarget;
+extern const Target SpritesTarget, LevelFilesTarget, PcxTarget, SettingsTarget;
+
+// An input to start from, for the scene that is being prepared.
+void AddSeed(ByteSpan input);
+
+// Seeds of noise, from a sixteenth of that size up to all of it. They are the same on every run.
+void AddNoiseSeeds(size_t largestSize);
+
+} // namespace vrk::fuzz

@@ -1,0 +1,120 @@
+// The one libFuzzer program: `fuzzer TARGET FOLDER [libFuzzer's flags] [inputs to replay]`. scripts/fuzz drives it.
+// The folder receives the corpus, and the save files of the games that are played.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+
+#include "base/text.h"
+#include "fuzz/fuzz_target.h"
+#include "fuzz/scene.h"
+#include "host/disk.h"
+#include "support/test_port.h"
+
+extern "C" int LLVMFuzzerRunDriver(int *argc, char ***argv, int (*attempt)(const uint8_t *data, size_t size));
+
+// A small quarantine keeps forking cheap.
+extern "C" const char *__asan_default_options()
+{
+    return "handle_abort=1:detect_leaks=0:quarantine_size_mb=16";
+}
+
+extern "C" const char *__ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
+
+namespace vrk::fuzz {
+namespace {
+
+const Target *const Targets[] = {&SaveArchiveTarget, &HeroTarget,      &GameStreamTarget, &LevelStreamTarget,
+                                 &PacketsTarget,     &LevelDataTarget, &SpritesTarget,    &LevelFilesTarget,
+                                 &PcxTarget,         &SettingsTarget};
+
+const Target *target;
+std::string corpusFolder;
+std::vector<Scene> scenes;
+int sceneInPreparation;
+
+void Prepare(const std::string &folder, int scene)
+{
+    const std::string programDirectory = Format("%s/scene-%d/", folder.c_str(), scene);
+    std::filesystem::remove_all(programDirectory);
+    std::filesystem::create_directories(programDirectory);
+    test::ResetTestPort(programDirectory);
+    sceneInPreparation = scene;
+    target->prepare(scene);
+}
+
+int Attempt(const uint8_t *data, size_t size)
+{
+    const ByteSpan input(data, size);
+    if (scenes.empty())
+        target->attempt(input);
+    else if (!input.empty() && !scenes[input[0] % scenes.size()].survives(input.subspan(1)))
+        std::abort(); // The copy has printed its report; this makes libFuzzer keep the input.
+    return 0;
+}
+
+int Fuzz(const std::string &folder, std::vector<char *> arguments)
+{
+    corpusFolder = folder + "/corpus";
+    std::filesystem::create_directories(corpusFolder);
+    if (target->sceneCount == 0)
+        Prepare(folder, 0);
+    for (int scene = 0; scene < target->sceneCount; scene++)
+        scenes.emplace_back(*target, [&] { Prepare(folder, scene); });
+
+    const bool replaying = arguments.size() > 1 && arguments.back()[0] != '-';
+    if (!replaying)
+        arguments.push_back(corpusFolder.data());
+    int count = static_cast<int>(arguments.size());
+    char **values = arguments.data();
+    return LLVMFuzzerRunDriver(&count, &values, Attempt);
+}
+
+} // namespace
+
+void AddSeed(ByteSpan input)
+{
+    static int count;
+    ByteWriter seed(ByteOrder::Big);
+    if (target->sceneCount > 0)
+        seed.uint8(sceneInPreparation);
+    seed.bytes(input);
+    ReplaceDiskFile(Format("%s/seed-%d-%d", corpusFolder.c_str(), sceneInPreparation, count++), seed.data());
+}
+
+void AddNoiseSeeds(size_t largestSize)
+{
+    std::mt19937 random(sceneInPreparation);
+    for (const size_t size : {largestSize / 16, largestSize / 4, largestSize}) {
+        Bytes noise(size);
+        for (uint8_t &byte : noise)
+            byte = static_cast<uint8_t>(random());
+        AddSeed(noise);
+    }
+}
+
+} // namespace vrk::fuzz
+
+int main(int argc, char **argv)
+{
+    using namespace vrk::fuzz;
+    for (const Target *each : Targets) {
+        if (argc == 1)
+            std::puts(each->name);
+        else if (std::string_view(argv[1]) == each->name)
+            target = each;
+    }
+    if (argc == 1)
+        return EXIT_SUCCESS;
+    if (target == nullptr || argc < 3) {
+        std::fputs("Usage: fuzzer TARGET FOLDER [FLAG...] [INPUT...]; without arguments it lists the targets.\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+    std::vector<char *> arguments = {argv[0]};
+    arguments.insert(arguments.end(), argv + 3, argv + argc);
+    return Fuzz(argv[2], arguments);
+}

@@ -1,0 +1,71 @@
+#include "fuzz/play.h"
+
+#include "game/session_state.h"
+#include "net/downloads.h"
+#include "net/net_thread.h"
+#include "world/objects/object.h"
+#include "world/players/player.h"
+
+namespace vrk::fuzz {
+namespace {
+
+using namespace test;
+
+void LookAtPanels()
+{
+    constexpr Point WornArmour = {480, 110};
+    constexpr Point FirstPackCell = {350, 235};
+    for (const char panel : {'Q', 'B', 'C', 'I'}) {
+        PressKey(static_cast<VirtualKey>(panel));
+        if (panel == 'B' || panel == 'I')
+            RunFrames(1);
+    }
+    MovePointer(WornArmour);
+    RunFrames(1);
+    RightClick(FirstPackCell);
+    Click(WornArmour);
+    PressKey(VirtualKey::Space);
+    PressKey(VirtualKey::Tab);
+}
+
+void UseEveryObject()
+{
+    const std::vector<int> present(ActiveObjects().begin(), ActiveObjects().end());
+    for (const int object : present) {
+        ObjectDisplayName(object);
+        if (objects[object].selectable != decltype(objects[object].selectable){})
+            OperateObjectByPlayer(myPlayerIndex, object, true);
+    }
+}
+
+} // namespace
+
+GameOptions OptionsOfScene(int scene)
+{
+    constexpr int Levels[GameSceneCount] = {TownLevel, 4, 7, 10, 14, FinalLevel};
+    return {.heroClass = static_cast<HeroClass>(scene % ToInt(HeroClass::Count)), .level = Levels[scene]};
+}
+
+void StartForkableGame(const GameOptions &options)
+{
+    StartGame(options);
+    StopNetThread();
+    StopDownloadThread();
+}
+
+void PlayOn()
+{
+    constexpr Point BesideHero = {384, 176};
+    RunFrames(1);
+    RunTicks(100);
+    RightClick(BesideHero);
+    RunTicks(10);
+    if (gameLoopRunning && !IsInTown())
+        UseEveryObject();
+    LookAtPanels();
+    Click(BesideHero);
+    RunTicks(100);
+    RunFrames(1);
+}
+
+} // namespace vrk::fuzz

@@ -1,0 +1,18 @@
+// The games that inputs are tried on, and what is done with an input that was accepted.
+#pragma once
+
+#include "support/game_driver.h"
+
+namespace vrk::fuzz {
+
+// The town, a level of each kind, and the last one. The scenes also go through the classes.
+constexpr int GameSceneCount = 6;
+test::GameOptions OptionsOfScene(int scene);
+
+// Starts a game without its network threads, which a forked copy would lack.
+void StartForkableGame(const test::GameOptions &options);
+
+// Plays and draws for a while, with every panel: a value that passes the door and does harm later is the worst kind.
+void PlayOn();
+
+} // namespace vrk::fuzz

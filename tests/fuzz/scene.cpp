@@ -1,0 +1,121 @@
+#include "fuzz/scene.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+
+#include <sys/mman.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// The linker's bounds of the coverage counters that libFuzzer reads.
+extern "C" uint8_t __start___sancov_cntrs[], __stop___sancov_cntrs[];
+
+namespace vrk::fuzz {
+namespace {
+
+// Of the processor's time, so that a busy machine is not taken for a hang.
+constexpr int HangSeconds = 20;
+constexpr size_t LargestInput = 1 << 16;
+
+const std::span<uint8_t> counters(__start___sancov_cntrs, __stop___sancov_cntrs);
+
+template <class T> T *SharedMemory(size_t size)
+{
+    return static_cast<T *>(mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+}
+
+struct Exchange {
+    size_t inputSize;
+    uint8_t input[LargestInput];
+};
+
+Exchange *const exchange = SharedMemory<Exchange>(sizeof(Exchange));
+uint8_t *const reportedCounters = SharedMemory<uint8_t>(counters.size());
+
+void Send(int socket, bool value)
+{
+    send(socket, &value, sizeof value, MSG_NOSIGNAL);
+}
+
+// False also when the other side has gone.
+bool Receive(int socket)
+{
+    bool value = false;
+    while (recv(socket, &value, sizeof value, 0) == -1 && errno == EINTR) {
+    }
+    return value;
+}
+
+// The sanitizer must not inspect these copies: the counters of all files together are not one object.
+[[clang::no_sanitize("address", "coverage")]] void CopyCounters(volatile uint8_t *to, const uint8_t *from)
+{
+    for (size_t i = 0, count = counters.size(); i < count; i++)
+        to[i] = from[i];
+}
+
+[[noreturn]] void ReportSurvival()
+{
+    CopyCounters(reportedCounters, counters.data());
+    _exit(EXIT_SUCCESS);
+}
+
+[[noreturn]] void AttemptInCopy(const Target &target)
+{
+    // Aborting prints where the copy was.
+    std::atexit(target.mayBeFatal ? ReportSurvival : std::abort);
+    std::signal(SIGPROF, [](int) { std::abort(); });
+    const itimerval limit{.it_value = {.tv_sec = HangSeconds}};
+    setitimer(ITIMER_PROF, &limit, nullptr);
+
+    CopyCounters(counters.data(), Bytes(counters.size()).data());
+    target.attempt(Bytes(exchange->input, exchange->input + exchange->inputSize));
+    ReportSurvival();
+}
+
+[[noreturn]] void Serve(const Target &target, int socket)
+{
+    Send(socket, true);
+    while (Receive(socket)) {
+        const pid_t copy = fork();
+        if (copy == 0)
+            AttemptInCopy(target);
+        int status = 0;
+        Send(socket, waitpid(copy, &status, 0) == copy && status == 0);
+    }
+    _exit(EXIT_SUCCESS);
+}
+
+} // namespace
+
+Scene::Scene(const Target &target, const std::function<void()> &prepare)
+{
+    int sockets[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, sockets) != 0)
+        std::abort();
+    if (fork() == 0) {
+        close(sockets[0]);
+        prepare();
+        Serve(target, sockets[1]);
+    }
+    close(sockets[1]);
+    socket_ = sockets[0];
+    if (!Receive(socket_))
+        std::abort();
+}
+
+bool Scene::survives(ByteSpan input)
+{
+    exchange->inputSize = std::min(input.size(), LargestInput);
+    std::copy_n(input.begin(), exchange->inputSize, exchange->input);
+    Send(socket_, true);
+    if (!Receive(socket_))
+        return false;
+    CopyCounters(counters.data(), reportedCounters);
+    return true;
+}
+
+} // namespace vrk::fuzz

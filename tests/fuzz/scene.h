@@ -1,0 +1,26 @@
+// A process that holds a prepared game, and tries each input on a forked copy of itself.
+//
+// The game lives in globals and its fatal errors end the process. A copy for each input means that none can spoil the
+// next, that a finding replays from its one input, and that the game needs no switch for being fuzzed.
+#pragma once
+
+#include <functional>
+
+#include "fuzz/fuzz_target.h"
+
+namespace vrk::fuzz {
+
+class Scene {
+public:
+    // Returns when the new process has run `prepare`. That process ends with this one.
+    Scene(const Target &target, const std::function<void()> &prepare);
+
+    // False after a sanitizer's report, a crash, a hang, or a fatal error that the target does not allow.
+    // What the copy covered counts as covered by this process.
+    bool survives(ByteSpan input);
+
+private:
+    int socket_;
+};
+
+} // namespace vrk::fuzz

@@ -1,0 +1,166 @@
+// The game and level streams, as they come out of the codec.
+//
+// An input makes many edits to the records of a fight in progress. Each is kept only if the record's own checks pass
+// it, so that one run tries hundreds of values that are accepted. One input in four also edits the finished stream.
+#include "fuzz/edits.h"
+#include "fuzz/fuzz_target.h"
+#include "fuzz/play.h"
+#include "game/session_state.h"
+#include "saves/records.h"
+#include "saves/streams.h"
+#include "support/brawl.h"
+#include "world/items/floor_items.h"
+#include "world/levels/lighting.h"
+#include "world/levels/map.h"
+#include "world/levels/portals.h"
+#include "world/levels/quests.h"
+#include "world/missiles/missile.h"
+#include "world/monsters/monster.h"
+#include "world/objects/object.h"
+#include "world/players/player.h"
+
+namespace vrk::fuzz {
+namespace {
+
+using namespace test;
+
+enum class Subject { Hero, CarriedItem, FloorItem, Monster, Object, Missile, Light, Quest, Portal, Count };
+
+void PrepareFight(int scene)
+{
+    StartForkableGame(OptionsOfScene(scene));
+    StartBrawl();
+    AddNoiseSeeds(800 * Edit::StoredSize);
+}
+
+template <class Record> bool PassesLaterChecks(Record &)
+{
+    return true;
+}
+
+bool PassesLaterChecks(DungeonObject &object)
+{
+    return IsSoundObject(object);
+}
+
+bool PassesLaterChecks(Missile &missile)
+{
+    return RelinkLoadedMissile(missile);
+}
+
+template <class Record> void Forge(Record &record, const Edit &edit)
+{
+    ByteWriter writer(ByteOrder::Big);
+    Transfer(writer, record);
+    Bytes stored = writer.release();
+    edit.applyTo(stored, ByteOrder::Big);
+
+    Record forged = record;
+    ByteReader reader(stored, ByteOrder::Big);
+    Transfer(reader, forged);
+    if (reader.ok() && PassesLaterChecks(forged))
+        record = forged;
+}
+
+template <class Pool, class Index> void ForgeOneOf(Pool &pool, std::span<Index> slots, const Edit &edit)
+{
+    if (!slots.empty())
+        Forge(pool[slots[edit.index % slots.size()]], edit);
+}
+
+// His items fill all but the two ends of the record.
+void ForgeHero(Edit edit)
+{
+    constexpr int RecordSize = 21680, Head = 900, Tail = 180;
+    edit.place = RecordSize - Tail + edit.place % (Head + Tail);
+    const Player before = MyPlayer();
+    Forge(MyPlayer(), edit);
+    if (!MyPlayer().active)
+        MyPlayer() = before;
+}
+
+void ForgeFloorItem(const Edit &edit)
+{
+    if (floorItemCount == 0)
+        return;
+    ItemInstance &item = items[floorItemList[edit.index % floorItemCount]];
+    const ItemInstance before = item;
+    Forge(item, edit);
+    if (!IsOnMap(item.cell()))
+        item = before;
+}
+
+void ForgeCarriedItem(const Edit &edit)
+{
+    Player &hero = MyPlayer();
+    ItemInstance *const carried[] = {&hero.bodyItems[BodySlot::LeftHand], &hero.bodyItems[BodySlot::RightHand],
+                                     &hero.inventoryItems[0], &hero.beltItems[0]};
+    Forge(*carried[edit.index % std::size(carried)], edit);
+}
+
+void ForgeLevelRecord(Subject subject, const Edit &edit)
+{
+    const size_t gathered = std::min(activeMonsterCount, GolemSlots + Brawlers);
+    if (subject == Subject::FloorItem)
+        ForgeFloorItem(edit);
+    else if (subject == Subject::Object)
+        ForgeOneOf(objects, ActiveObjects(), edit);
+    else if (!IsInTown())
+        ForgeOneOf(monsters, ActiveMonsters().first(gathered), edit);
+}
+
+void ForgeGameRecord(Subject subject, const Edit &edit)
+{
+    switch (subject) {
+    case Subject::Hero:
+        return ForgeHero(edit);
+    case Subject::CarriedItem:
+        return ForgeCarriedItem(edit);
+    case Subject::Missile:
+        return ForgeOneOf(missiles, LiveMissiles(), edit);
+    case Subject::Light:
+        return ForgeOneOf(lightSources, std::span(activeLightIds).first(lightCount), edit);
+    case Subject::Quest:
+        return Forge(questStates[static_cast<QuestId>(edit.index % QuestCount)], edit);
+    case Subject::Portal:
+        return Forge(townPortals[edit.index % MaxPlayers], edit);
+    default:
+        return ForgeLevelRecord(subject, edit);
+    }
+}
+
+Bytes ForgeStream(ByteSpan input, void (*forgeRecord)(Subject, const Edit &), Bytes (*write)())
+{
+    constexpr size_t MostStreamEdits = 6;
+    const std::vector<Edit> edits = ReadEdits(input);
+    const size_t streamEdits = edits.empty() || edits[0].index % 4 != 0 ? 0 : std::min(edits.size(), MostStreamEdits);
+    for (const Edit &edit : std::span(edits).subspan(streamEdits))
+        forgeRecord(static_cast<Subject>(edit.subject % ToInt(Subject::Count)), edit);
+    Bytes stream = write();
+    for (const Edit &edit : std::span(edits).first(streamEdits))
+        edit.applyTo(stream, ByteOrder::Big);
+    return stream;
+}
+
+void AttemptGameStream(ByteSpan input)
+{
+    const Bytes stream = ForgeStream(input, ForgeGameRecord, WriteGameStream);
+    FreeLevelResources();
+    if (ReadGameStream(stream, false))
+        PlayOn();
+}
+
+void AttemptLevelStream(ByteSpan input)
+{
+    const Bytes stream = ForgeStream(input, ForgeLevelRecord, WriteLevelStream);
+    ResetLevelMissiles();
+    if (ReadLevelStream(stream))
+        PlayOn();
+}
+
+} // namespace
+
+const Target GameStreamTarget = {"game_stream", GameSceneCount, PrepareFight, AttemptGameStream, true};
+const Target LevelStreamTarget = {"level_stream", GameSceneCount, PrepareFight, AttemptLevelStream, true};
+
+} // namespace vrk::fuzz
