@@ -1,6 +1,5 @@
 // How the scripted player handles his pack, and does his shopping.
 #include "base/text.h"
-#include "game/input/world_click.h"
 #include "support/game_driver.h"
 #include "support/scripted_player.h"
 #include "ui/cursor.h"

@@ -2,6 +2,7 @@
 // The archbishop's quest and Kavroth's are the way through the game, and are left to the playthrough.
 #include "support/game_test.h"
 #include "support/scripted_player.h"
+#include "ui/shops/shops.h"
 #include "whole_game/seeds.h"
 #include "world/items/floor_items.h"
 #include "world/items/inventory.h"
@@ -40,6 +41,7 @@ protected:
             if (quest->state == QuestStateAbsent)
                 continue;
             player = {};
+            hero().charLevel = VeteranLevel;
             player.makeStrong();
             script();
             EXPECT_EQ(player.trouble, "") << player.scene;
@@ -51,19 +53,22 @@ protected:
 
     void goDown() const { GoToLevel(quest->level); }
 
+    // He may have other news first, and only then greets the hero as a customer.
     void callOn(TownNpcKind townsman)
     {
+        constexpr int MostSpeeches = 3;
         if (!IsInTown())
             GoToLevel(TownLevel);
-        player.talkTo(townsman);
+        for (int speeches = 0; speeches < MostSpeeches && player.visit(townsman) && !IsShopOpen(); speeches++)
+            player.takeLeave();
+        player.takeLeave();
     }
 
-    // Some townsfolk speak of their trouble only to one who has been deep enough, and may have other news first.
+    // The townsfolk speak of their trouble only to one who has been deep enough.
     void hearOfQuest(TownNpcKind townsman, int afterLevel)
     {
         GoToLevel(afterLevel);
-        for (int talks = 0; talks < 3 && !quest->logged; talks++)
-            callOn(townsman);
+        callOn(townsman);
         expectInLog();
     }
 
@@ -110,15 +115,9 @@ protected:
         collect(ItemBase::TavernSign);
     }
 
-    // Some of them only turn hostile when they have finished speaking.
-    void slay(UniqueMonster who)
-    {
-        const Monster *foe = FindLiveMonster(who);
-        player.kill(foe);
-        player.wait(DyingTicks);
-    }
+    void slay(UniqueMonster who) { player.kill(FindLiveMonster(who)); }
 
-    static constexpr int DyingTicks = 40;
+    static constexpr int VeteranLevel = 30; // A novice reels from every scratch, and a crowd would hold him for ever.
 
     ScriptedPlayer player;
     const Quest *quest = nullptr;
@@ -162,7 +161,7 @@ TEST_F(SideQuestTest, KingVadidi)
         collectReward(ItemBase::UndeadCrown);
         player.travelTo(quest->level);
         callOn(Tavern);
-        EXPECT_EQ(quest->var2, 2) << "thanked";
+        EXPECT_EQ(quest->var2, ErrandStage::Rewarded);
     });
 }
 

@@ -100,13 +100,4 @@ void TalkToHoverNpc()
     SendCellCommand(CommandId::CmdTalkTo, HoverCell(), {hoverMonster});
 }
 
-bool DropHeldItem()
-{
-    if (IsFloorFull() || !CanDropHeldItem())
-        return false;
-    SendPutItem(SendPriority::Urgent, CommandId::CmdPutItem, HoverCell());
-    SetCursorGraphic(CursorId::Hand);
-    return true;
-}
-
 } // namespace vrk

@@ -12,7 +12,4 @@ bool ClickWorld(Point pointer, bool inPlace);
 void AttackHoverTarget();
 void TalkToHoverNpc();
 
-// Puts the held item down towards the hover cell. False when there is no room for it.
-bool DropHeldItem();
-
 } // namespace vrk

@@ -5,6 +5,7 @@
 
 #include "engine/direction_to.h"
 #include "engine/viewport.h"
+#include "net/send.h"
 #include "ui/cursor.h"
 #include "ui/gold_split.h"
 #include "ui/panel_state.h"
@@ -252,6 +253,15 @@ bool CanDropHeldItem()
     const Direction towards = DirectionTo(from, HoverCell());
     return IsCellFreeForItem(from + towards) || IsCellFreeForItem(from + Rotate(towards, -1))
            || IsCellFreeForItem(from + Rotate(towards, 1)) || IsCellFreeForItem(from);
+}
+
+bool DropHeldItem()
+{
+    if (IsFloorFull() || !CanDropHeldItem())
+        return false;
+    SendPutItem(SendPriority::Urgent, CommandId::CmdPutItem, HoverCell());
+    SetCursorGraphic(CursorId::Hand);
+    return true;
 }
 
 } // namespace vrk

@@ -18,12 +18,15 @@ bool IsUsableBase(ItemBase base);
 bool CanGoInBelt(const ItemInstance &item);
 
 // The column and row of a cell of the pack's grid.
-constexpr Point GridPosition(int cell) { return {cell % InventoryColumns, cell / InventoryColumns}; }
+constexpr Point GridPosition(int cell)
+{
+    return {cell % InventoryColumns, cell / InventoryColumns};
+}
 
 // The pack's items that an item would cover with its top-left corner there.
 struct GridOverlap {
     bool fits = false; // Inside the grid, and over one item at most.
-    int index = -1; // Of that item.
+    int index = -1;    // Of that item.
 };
 GridOverlap FindOverlap(int player, ItemGraphic graphic, Point corner);
 // Exchanges `item` with the one item that it would cover there.
@@ -48,5 +51,8 @@ void RemoveCarriedItem(int player, int number);
 
 // Whether the local player's held item could be put down beside them, towards the pointer.
 bool CanDropHeldItem();
+
+// Puts it down there. False when there is no room for it.
+bool DropHeldItem();
 
 } // namespace vrk

@@ -23,6 +23,7 @@ namespace {
 constexpr int WaterCleansingTicks = 32;
 constexpr int VictoryRemarkDelay = 30;
 constexpr int QuestItemClearing = 5;
+constexpr Point MultiplayerAltarCell{4, 6}; // of the set piece
 
 int waterCleansingTicksLeft;
 
@@ -43,7 +44,7 @@ void OpenRedPortal(Point cell)
 
 void PlaceMultiplayerAltar()
 {
-    CreateObjectOnce(ObjectKind::Altar, SetPieceCell({4, 6}));
+    CreateObjectOnce(ObjectKind::Altar, SetPieceCell(MultiplayerAltarCell));
 }
 
 void CheckMultiplayerAltar()
@@ -153,9 +154,9 @@ void ResyncAltar()
 {
     const int stage = questStates[QuestId::Archbishop].var1;
     if (stage >= ArchbishopStage::AltarReached)
-        RebuildMapRect(Rect::Spanning({1, 11}, {20, 18}));
+        RebuildMapRect(AltarAntechamber);
     if (stage >= ArchbishopStage::ChamberOpened)
-        RebuildMapRect(Rect::Spanning({1, 18}, {20, 24}));
+        RebuildMapRect(RodivursChamber);
     if (stage >= ArchbishopStage::Slain)
         SetExitTrigger(AltarExit);
     RestoreAllObjectStates();

@@ -100,10 +100,9 @@ void InitQuests()
     questStates[QuestId::ZudersSign].var1 = SignStage::Untouched;
 
     // The townsfolk who give these quests are past offering them.
-    constexpr uint8_t AlreadyTold = 2;
     for (const QuestId id : {QuestId::MagicRock, QuestId::KingVadidi}) {
         if (questStates[id].state == QuestStateAbsent)
-            questStates[id].var2 = AlreadyTold;
+            questStates[id].var2 = ErrandStage::Rewarded;
     }
 
     SyncMushroomQuest();

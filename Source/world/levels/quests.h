@@ -34,6 +34,11 @@ struct Quest {
     }
 };
 
+// The progress that the town's errands keep in either variable.
+namespace ErrandStage {
+enum : uint8_t { Untold, Told, Rewarded };
+}
+
 // `var1` of Zuder's Sign.
 namespace SignStage {
 enum : uint8_t { Untouched = 1, ChestReachable, Fighting };
@@ -70,6 +75,10 @@ enum : uint8_t { None, OpenInDungeon, DueInDungeon, OpenAtAltar, DueAtAltar };
 
 constexpr Point AltarArrival{35, 36}; // on the archbishop's set level; a magic circle lies there
 constexpr Point AltarExit{35, 32};
+
+// The parts of its plan that open as the quest goes on.
+constexpr Rect AltarAntechamber = Rect::Spanning({1, 11}, {20, 18});
+constexpr Rect RodivursChamber = Rect::Spanning({1, 18}, {20, 24});
 
 constexpr const char *FoulWaterPalette = "Levels\\L3Data\\L3pfoul.pal";
 constexpr const char *CleanWaterPalette = "Levels\\L3Data\\L3pwater.pal";

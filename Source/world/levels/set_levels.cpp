@@ -173,7 +173,7 @@ void LoadKingsTomb()
 {
     if (Quest &quest = questStates[QuestId::KingVadidi]; quest.state == QuestStateWaiting) {
         quest.state = QuestStateActive;
-        quest.var1 = 1;
+        quest.var1 = ErrandStage::Told;
     }
     LoadCathedralSetMap("Levels\\L1Data\\SklKng1.DUN", "Levels\\L1Data\\SklKng2.DUN");
     ReadPaletteFile("Levels\\L1Data\\L1_2.pal");

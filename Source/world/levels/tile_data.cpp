@@ -1,6 +1,5 @@
 #include "world/levels/tile_data.h"
 
-#include "base/text.h"
 #include "engine/files.h"
 #include "port/fatal.h"
 #include "world/levels/level.h"
@@ -16,7 +15,11 @@ int microsPerPiece;
 namespace {
 
 struct TileSet {
-    const char *stem;
+    const char *celFile;
+    const char *minFile;
+    const char *tilFile;
+    const char *solFile;
+    const char *ampFile; // null: no automap
     const char *archFile;
     int microsInFile;
     int microsDrawn;
@@ -24,11 +27,16 @@ struct TileSet {
 
 // clang-format off
 constexpr EnumArray<LevelType, TileSet> TileSets = {{{
-    {"Levels\\TownData\\Town", "Levels\\TownData\\TownS.CEL", 16, 16},
-    {"Levels\\L1Data\\L1",     "Levels\\L1Data\\L1S.CEL",     10, 10},
-    {"Levels\\L2Data\\L2",     "Levels\\L2Data\\L2S.CEL",     10, 10},
-    {"Levels\\L3Data\\L3",     "Levels\\L1Data\\L1S.CEL",     10, 10},
-    {"Levels\\L4Data\\L4",     "Levels\\L2Data\\L2S.CEL",     16, 12},
+    {"Levels\\TownData\\Town.CEL", "Levels\\TownData\\Town.MIN", "Levels\\TownData\\Town.TIL",
+     "Levels\\TownData\\Town.SOL", nullptr, "Levels\\TownData\\TownS.CEL", 16, 16},
+    {"Levels\\L1Data\\L1.CEL", "Levels\\L1Data\\L1.MIN", "Levels\\L1Data\\L1.TIL",
+     "Levels\\L1Data\\L1.SOL", "Levels\\L1Data\\L1.AMP", "Levels\\L1Data\\L1S.CEL", 10, 10},
+    {"Levels\\L2Data\\L2.CEL", "Levels\\L2Data\\L2.MIN", "Levels\\L2Data\\L2.TIL",
+     "Levels\\L2Data\\L2.SOL", "Levels\\L2Data\\L2.AMP", "Levels\\L2Data\\L2S.CEL", 10, 10},
+    {"Levels\\L3Data\\L3.CEL", "Levels\\L3Data\\L3.MIN", "Levels\\L3Data\\L3.TIL",
+     "Levels\\L3Data\\L3.SOL", "Levels\\L3Data\\L3.AMP", "Levels\\L1Data\\L1S.CEL", 10, 10},
+    {"Levels\\L4Data\\L4.CEL", "Levels\\L4Data\\L4.MIN", "Levels\\L4Data\\L4.TIL",
+     "Levels\\L4Data\\L4.SOL", "Levels\\L4Data\\L4.AMP", "Levels\\L2Data\\L2S.CEL", 16, 12},
 }}};
 // clang-format on
 
@@ -38,14 +46,8 @@ void RequireLevelType(const char *operation)
         FatalError("%s", operation);
 }
 
-std::string TileFileName(const char *extension)
+template <class Parse, class... Limits> auto ReadTileFile(const char *name, Parse parse, Limits... limits)
 {
-    return Format("%s.%s", TileSets[levelType].stem, extension);
-}
-
-template <class Parse, class... Limits> auto ReadTileFile(const char *extension, Parse parse, Limits... limits)
-{
-    const std::string name = TileFileName(extension);
     auto parsed = parse(ReadFileAlloc(name).bytes(), limits...);
     if (!parsed)
         FatalFileError(name);
@@ -63,9 +65,9 @@ void LoadLvlGFX()
 {
     RequireLevelType("LoadLvlGFX");
     const TileSet &tileSet = TileSets[levelType];
-    levelCel = LoadSprite(TileFileName("CEL"), SpriteFormat::MicroTiles);
-    levelPieceFile = ReadTileFile("MIN", ParseMinFile, tileSet.microsInFile, levelCel.sprite());
-    levelTileFile = ReadTileFile("TIL", ParseTilFile, PieceCount());
+    levelCel = LoadSprite(tileSet.celFile, SpriteFormat::MicroTiles);
+    levelPieceFile = ReadTileFile(tileSet.minFile, ParseMinFile, tileSet.microsInFile, levelCel.sprite());
+    levelTileFile = ReadTileFile(tileSet.tilFile, ParseTilFile, PieceCount());
     levelArchCel = LoadSprite(tileSet.archFile, SpriteFormat::HeaderedCel);
 }
 
@@ -79,13 +81,14 @@ void FreeLevelTiles()
 
 AutomapWords ReadAutomapFile()
 {
-    return IsInTown() ? AutomapWords{} : ReadTileFile("AMP", ParseAmpFile);
+    const char *name = TileSets[levelType].ampFile;
+    return name != nullptr ? ReadTileFile(name, ParseAmpFile) : AutomapWords{};
 }
 
 void FillSolidBlockTbls()
 {
     RequireLevelType("FillSolidBlockTbls");
-    std::vector<PieceProperties> pieces = ReadTileFile("SOL", ParseSolFile, PieceCount());
+    std::vector<PieceProperties> pieces = ReadTileFile(TileSets[levelType].solFile, ParseSolFile, PieceCount());
     pieces.resize(MaxPieces);
     for (int piece = 1; piece <= MaxPieces; piece++) {
         const PieceProperties &properties = pieces[piece - 1];
@@ -109,7 +112,7 @@ void PlaceMegaTile(Point cell, int megaTile)
 {
     // The generators name megatiles by number, so a tile set that ends early shows up only here.
     if (megaTile > static_cast<int>(levelTileFile.size()))
-        FatalFileError(TileFileName("TIL"));
+        FatalFileError(TileSets[levelType].tilFile);
     const MegaTile pieces = megaTile != 0 ? levelTileFile[megaTile - 1] : MegaTile{};
     for (const Point offset : PointsIn({0, 0, 2, 2}))
         pieceMap[cell + offset] = pieces[2 * offset.y + offset.x];
@@ -125,7 +128,7 @@ void BuildPieceMap(int borderMegaTile)
 void SetCellPiece(Point cell, int piece)
 {
     if (piece > PieceCount())
-        FatalFileError(TileFileName("MIN"));
+        FatalFileError(TileSets[levelType].minFile);
     pieceMap[cell] = piece;
     cellMicros[cell] = piece != 0 ? levelPieceFile[piece - 1] : LevelPiece{};
 }

@@ -4,7 +4,6 @@
 #include "port/fatal.h"
 #include "ui/cursor.h"
 #include "ui/screen_messages.h"
-#include "world/items/floor_items.h"
 #include "world/items/inventory.h"
 #include "world/levels/map.h"
 #include "world/levels/pieces.h"
@@ -87,15 +86,6 @@ void BuildDungeonTriggers()
         AddPentagramTriggers();
 }
 
-bool TryDroppingHeldItem()
-{
-    if (!IsHoldingItem() || IsFloorFull() || !CanDropHeldItem())
-        return false;
-    SendPutItem(SendPriority::Urgent, CommandId::CmdPutItem, HoverCell());
-    SetCursorGraphic(CursorId::Hand);
-    return true;
-}
-
 bool IsRefusedAtWarp(const Trigger &warp)
 {
     for (const WarpRequirement &requirement : WarpRequirements) {
@@ -114,7 +104,7 @@ void UseTrigger(const Trigger &trigger)
     switch (trigger.message) {
     case MessageId::NextLevel:
     case MessageId::PreviousLevel:
-        if (!TryDroppingHeldItem())
+        if (!IsHoldingItem() || !DropHeldItem())
             StartNewLvl(myPlayerIndex, trigger.message,
                         currentLevel + (trigger.message == MessageId::NextLevel ? 1 : -1));
         break;

@@ -13,7 +13,6 @@ namespace vrk {
 namespace {
 
 constexpr Point RodivursThreshold{35, 46};
-constexpr Rect RodivursChamber = Rect::Spanning({1, 18}, {20, 24});
 
 void M_SpawnSkeletonAt(Point cell, Direction direction)
 {

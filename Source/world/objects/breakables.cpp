@@ -2,6 +2,7 @@
 #include "engine/random.h"
 #include "net/deltas.h"
 #include "world/items/drops.h"
+#include "world/levels/pieces.h"
 #include "world/missiles/missile_hits.h"
 #include "world/monsters/population.h"
 #include "world/objects/containers.h"
@@ -17,6 +18,10 @@ namespace {
 
 constexpr int MissileDamage = 10;
 constexpr int FirstEmptyBarrelRoll = 2;
+
+// The fire of an exploding barrel, in whole points.
+constexpr NumberRange BlastOnMonsters{1, 4};
+constexpr NumberRange BlastOnPlayers{8, 16};
 
 int RollDamage(const Player &player)
 {
@@ -54,10 +59,11 @@ bool WithstandsBlow(const Operation &blow, int damage)
 void BlastCell(const Operation &blow, Point cell)
 {
     if (monsterMap[cell] > 0)
-        TrapMissileHitsMonster(OccupantIndex(monsterMap[cell]), 1, 4, 0, MissileId::Firebolt, false);
+        TrapMissileHitsMonster(OccupantIndex(monsterMap[cell]), BlastOnMonsters.first, BlastOnMonsters.last, 0,
+                               MissileId::Firebolt, false);
     if (playerMap[cell] > 0)
-        MissileHitsPlayer(OccupantIndex(playerMap[cell]), TrapCaster, 0, 8, 16, MissileId::Firebolt, false,
-                          DeathLoot::WornItems);
+        MissileHitsPlayer(OccupantIndex(playerMap[cell]), TrapCaster, 0, BlastOnPlayers.first, BlastOnPlayers.last,
+                          MissileId::Firebolt, false, DeathLoot::WornItems);
     if (const DungeonObject *next = ObjectAt(cell); next != nullptr && next->kind == ObjectKind::ExplosiveBarrel)
         SmashBarrel(blow.player, next->index(), 0, true, blow.sendItems);
 }

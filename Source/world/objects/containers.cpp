@@ -18,6 +18,12 @@ namespace {
 
 constexpr int FirstEmptyTombRoll = 3;
 constexpr int LidAnimDelay = 3;
+constexpr int BookOneIn = 5; // the other lecterns hold scrolls
+
+// From the frame of a full container to that of the empty one.
+constexpr int EmptiedStandFrames = 1;
+constexpr int EmptiedLecternFrames = 2;
+constexpr int EmptiedBookcaseFrames = -2;
 
 constexpr std::array<MissileId, ChestTrapKinds> ChestTraps = {MissileId::Arrow, MissileId::FireArrow, MissileId::Nova};
 
@@ -102,7 +108,7 @@ void OpenSarcophagus(const Operation &use)
 void SearchWeaponRack(const Operation &use)
 {
     constexpr std::array Weapons = {ItemKind::Sword, ItemKind::Axe, ItemKind::Bow, ItemKind::Mace};
-    if (!UseUp(use.object, 1))
+    if (!UseUp(use.object, EmptiedStandFrames))
         return;
     DropOfKind(use, Weapons[RandomBelow(Weapons.size())], ItemUseId::None, levelType != LevelType::Cathedral);
     use.announce();
@@ -110,7 +116,7 @@ void SearchWeaponRack(const Operation &use)
 
 void SearchArmorStand(const Operation &use)
 {
-    if (!UseUp(use.object, 1))
+    if (!UseUp(use.object, EmptiedStandFrames))
         return;
     const bool lucky = RandomBelow(2) != 0;
     if (currentLevel <= FirstCatacombsLevel)
@@ -124,16 +130,16 @@ void SearchArmorStand(const Operation &use)
 
 void ReadThemeBook(const Operation &use)
 {
-    if (!UseUp(use.object, 2))
+    if (!UseUp(use.object, EmptiedLecternFrames))
         return;
     PlayObjectSound(Sfx::InvScroll, use.object);
-    DropOfKind(use, ItemKind::Misc, RandomBelow(5) == 0 ? ItemUseId::Book : ItemUseId::Scroll, false);
+    DropOfKind(use, ItemKind::Misc, RandomBelow(BookOneIn) == 0 ? ItemUseId::Book : ItemUseId::Scroll, false);
     use.announce();
 }
 
 void SearchBookcase(const Operation &use)
 {
-    if (!UseUp(use.object, -2))
+    if (!UseUp(use.object, EmptiedBookcaseFrames))
         return;
     PlayObjectSound(Sfx::InvScroll, use.object);
     DropOfKind(use, ItemKind::Misc, ItemUseId::Book, false);
@@ -178,7 +184,7 @@ void SearchMushroomPatch(const Operation &use)
     Quest &quest = questStates[QuestId::BlackMushroom];
     if (quest.state != QuestStateActive || quest.var1 < MushroomStage::TomeGiven) {
         Refuse(use, HeroLine::CannotUseYet);
-    } else if (ReleaseQuestItem(use.object, 1, ItemBase::BlackMushroom)) {
+    } else if (ReleaseQuestItem(use.object, EmptiedStandFrames, ItemBase::BlackMushroom)) {
         PlayObjectSound(Sfx::Chest, use.object);
         quest.var1 = MushroomStage::PatchSearched;
     }
@@ -187,7 +193,7 @@ void SearchMushroomPatch(const Operation &use)
 void SearchVileStand(const Operation &use)
 {
     if (use.isLocal() && !speechActive)
-        ReleaseQuestItem(use.object, 1, ItemBase::StaffOfRodivur);
+        ReleaseQuestItem(use.object, EmptiedStandFrames, ItemBase::StaffOfRodivur);
 }
 
 } // namespace vrk

@@ -148,27 +148,6 @@ void SetUpKind(DungeonObject &object)
 {
     using enum ObjectKind;
     switch (object.kind) {
-    case Brazier:
-    case SkullFire:
-    case Unused8:
-    case ShrineCandle:
-    case LibraryCandle:
-        SetUpObjectLight(object, 5);
-        break;
-    case BurningCross:
-    case RoomBurningCross:
-        object.seed = NextSeed();
-        SetUpObjectLight(object, 5);
-        break;
-    case WallTorch1:
-    case WallTorch2:
-    case WallTorch3:
-    case WallTorch4:
-        SetUpObjectLight(object, 8);
-        break;
-    case LoreCandle:
-        SetUpObjectLight(object, 3);
-        break;
     case CathedralDoor1:
     case CathedralDoor2:
     case CatacombDoor1:
@@ -226,6 +205,8 @@ void SetUpKind(DungeonObject &object)
     case ShrineRight:
         SetUpShrine(object);
         break;
+    case BurningCross:
+    case RoomBurningCross:
     case SkeletonTome:
     case LibraryBook:
     case BloodFountain:
@@ -285,6 +266,7 @@ DungeonObject *CreateObject(ObjectKind kind, Point cell)
     FillFromTable(object, kind, cell);
     objectMap[cell] = static_cast<int8_t>(object.index() + 1);
     SetUpKind(object);
+    SetUpObjectLight(object);
     return &object;
 }
 

@@ -13,6 +13,35 @@ namespace {
 
 enum LightState : int32_t { StaticLight = -1, LightOff, LightOn };
 
+struct Lamp {
+    ObjectKind kind;
+    int staticRadius;
+    int switchedRadius; // 0: it is never switched on
+};
+
+// clang-format off
+constexpr Lamp Lamps[] = {
+    {ObjectKind::Brazier,          5, 10},
+    {ObjectKind::BurningCross,     5, 10},
+    {ObjectKind::RoomBurningCross, 5, 10},
+    {ObjectKind::SkullFire,        5,  5},
+    {ObjectKind::ShrineCandle,     5,  5},
+    {ObjectKind::LibraryCandle,    5,  5},
+    {ObjectKind::Unused8,          5,  0},
+    {ObjectKind::WallTorch1,       8,  8},
+    {ObjectKind::WallTorch2,       8,  8},
+    {ObjectKind::WallTorch3,       8,  8},
+    {ObjectKind::WallTorch4,       8,  8},
+    {ObjectKind::LoreCandle,       3,  3},
+};
+// clang-format on
+
+const Lamp *FindLamp(ObjectKind kind)
+{
+    const Lamp *lamp = std::find_if(std::begin(Lamps), std::end(Lamps), [&](Lamp each) { return each.kind == kind; });
+    return lamp != std::end(Lamps) ? lamp : nullptr;
+}
+
 // The level has few lights to give, so an object's burns only while a player is near enough to see it.
 void UpdateObjectLight(DungeonObject &object, int radius)
 {
@@ -38,26 +67,8 @@ void UpdateKind(DungeonObject &object)
 {
     using enum ObjectKind;
     switch (object.kind) {
-    case Brazier:
-        UpdateObjectLight(object, 10);
-        break;
-    case SkullFire:
-    case ShrineCandle:
-    case LibraryCandle:
-        UpdateObjectLight(object, 5);
-        break;
-    case WallTorch1:
-    case WallTorch2:
-    case WallTorch3:
-    case WallTorch4:
-        UpdateObjectLight(object, 8);
-        break;
-    case LoreCandle:
-        UpdateObjectLight(object, 3);
-        break;
     case BurningCross:
     case RoomBurningCross:
-        UpdateObjectLight(object, 10);
         BurnPlayerBehindCross(object);
         break;
     case Crucified1:
@@ -110,18 +121,24 @@ void FreezeOnLastFrame(DungeonObject &object)
     object.animDelay = FrozenAnimDelay;
 }
 
-void SetUpObjectLight(DungeonObject &object, int staticRadius)
+void SetUpObjectLight(DungeonObject &object)
 {
+    const Lamp *lamp = FindLamp(object.kind);
+    if (lamp == nullptr)
+        return;
     object.lightState() = loadingMapObjects ? StaticLight : LightOff;
     if (loadingMapObjects)
-        ApplyLightSource(object.cell(), staticRadius);
+        ApplyLightSource(object.cell(), lamp->staticRadius);
 }
 
 void UpdateObjects()
 {
     for (const int index : ActiveObjects()) {
-        UpdateKind(objects[index]);
-        Animate(objects[index]);
+        DungeonObject &object = objects[index];
+        if (const Lamp *lamp = FindLamp(object.kind); lamp != nullptr && lamp->switchedRadius > 0)
+            UpdateObjectLight(object, lamp->switchedRadius);
+        UpdateKind(object);
+        Animate(object);
     }
 }
 

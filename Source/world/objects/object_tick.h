@@ -10,7 +10,7 @@ constexpr int FrozenAnimDelay = 1000;
 
 void FreezeOnLastFrame(DungeonObject &object);
 
-// While the level is being built, burns the light into the map; later it is left to the tick to switch it.
-void SetUpObjectLight(DungeonObject &object, int staticRadius);
+// For the kinds that give light. While the level is being built it is burnt into the map; later the tick switches it.
+void SetUpObjectLight(DungeonObject &object);
 
 } // namespace vrk

@@ -10,6 +10,8 @@
 #include "world/objects/placement.h"
 #include "world/objects/quest_objects.h"
 
+#include <algorithm>
+
 namespace vrk {
 namespace {
 
@@ -87,6 +89,11 @@ std::optional<Point> FindQuestObjectCell()
     return cell ? cell : FindFreeArea({-1, -1, 3, 3});
 }
 
+void PlaceRandomObjectCount(Kind kind)
+{
+    CreateIfFound(kind, FindQuestObjectCell());
+}
+
 void CreateQuestBook(Kind kind, QuestId quest, std::optional<Point> cell, Rect range)
 {
     const SpeechId speech = ChooseQuestBookSpeech(quest);
@@ -96,6 +103,11 @@ void CreateQuestBook(Kind kind, QuestId quest, std::optional<Point> cell, Rect r
         book->readFrame() = book->animFrame + 1;
         book->group() = 1;
     }
+}
+
+void PlaceObjectInFreeSquare(Kind book, QuestId quest, Rect range)
+{
+    CreateQuestBook(book, quest, FindQuestObjectCell(), range);
 }
 
 // Only levers get the range: any other object keeps its own values in those variables.
@@ -176,13 +188,13 @@ void PlaceWallTorches()
 void PopulateCatacombs()
 {
     if (IsQuestOnLevel(QuestId::MagicRock))
-        CreateIfFound(Kind::RockStand, FindQuestObjectCell());
+        PlaceRandomObjectCount(Kind::RockStand);
     if (IsQuestOnLevel(QuestId::ChamberOfBone))
-        CreateIfFound(Kind::MythicalBook, FindQuestObjectCell());
+        PlaceRandomObjectCount(Kind::MythicalBook);
     CreateCatacombDoorsInRect(WholeMap);
     PlaceWallTorches();
     if (IsQuestOnLevel(QuestId::HallsOfTheBlind)) {
-        CreateQuestBook(Kind::BookOfTheBlind, QuestId::HallsOfTheBlind, FindQuestObjectCell(), SetPieceRange(2));
+        PlaceObjectInFreeSquare(Kind::BookOfTheBlind, QuestId::HallsOfTheBlind, SetPieceRange(2));
         LoadSetPieceObjects(BlindClosedFile, SetPieceRect().origin());
     }
     if (IsQuestOnLevel(QuestId::Valor)) {
@@ -225,7 +237,7 @@ void HangWallBodies()
 void PopulateHell()
 {
     if (IsQuestOnLevel(QuestId::Warlord)) {
-        CreateQuestBook(Kind::SteelTome, QuestId::Warlord, FindQuestObjectCell(), SetPieceRange(1));
+        PlaceObjectInFreeSquare(Kind::SteelTome, QuestId::Warlord, SetPieceRange(1));
         LoadSetPieceObjects(WarlordOpenFile, SetPieceRect().origin());
     }
     if (IsQuestOnLevel(QuestId::Archbishop) && IsSinglePlayer())
@@ -247,11 +259,8 @@ void PlaceChests()
 
 int WallTrapPercent()
 {
-    if (currentLevel >= 7)
-        return 25;
-    if (currentLevel >= 5)
-        return 20;
-    return currentLevel >= 2 ? 15 : 10;
+    constexpr std::array ByLevel = {0, 10, 15, 15, 15, 20, 20, 25}; // and no higher from there on
+    return ByLevel[std::min<size_t>(currentLevel, ByLevel.size() - 1)];
 }
 
 // Sets a trap into the wall to the left of an object or above it, if that wall can hold one.

@@ -25,6 +25,8 @@ constexpr Point BlindReward{5, 5};
 constexpr Point BloodReward{9, 3};
 constexpr std::array<Point, 3> BloodStones = {{{3, 10}, {15, 10}, {9, 17}}};
 
+constexpr Point GuardianFromTome{-2, -4}; // in the bone chamber
+
 constexpr int AllStones = static_cast<int>(BloodStones.size());
 constexpr uint8_t BookRead = 1; // `var1` of the quests that a book starts
 
@@ -134,8 +136,8 @@ void TeachGuardian(const DungeonObject &tome)
     questStates[QuestId::ChamberOfBone].state = QuestStateDone;
     PlayObjectSound(Sfx::QuestDone, tome);
     QueueScreenMessage(ScreenMessage::ArcaneKnowledgeGained);
-    CreateMissile(player.cell(), tome.cell() - Point{2, 4}, player.direction, MissileId::Guardian, CasterKind::Shrine,
-                  myPlayerIndex, 0, 0);
+    CreateMissile(player.cell(), tome.cell() + GuardianFromTome, player.direction, MissileId::Guardian,
+                  CasterKind::Shrine, myPlayerIndex, 0, 0);
 }
 
 void WarpToArchbishop(DungeonObject &circle)

@@ -138,7 +138,7 @@ void BurnPlayerBehindCross(const DungeonObject &cross)
     if (player.isDead()) {
         KillPlrUnlessShielded(myPlayerIndex, DeathLoot::WornItems);
     } else {
-        PlaySoundEffectAt(HeroSound(HeroLine::Pain, player.heroClass), player.cell());
+        PlaySoundEffectAt(HeroSound(HeroLine::Burnt, player.heroClass), player.cell());
         redrawLifeFlask = true;
     }
 }

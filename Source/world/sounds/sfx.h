@@ -159,6 +159,7 @@ enum class HeroLine : uint8_t {
     CowRemark3,
     RuvizevSlain,
     VozoSlain,
+    Burnt,
     Pain,
     Death,
     ButcherSlain,

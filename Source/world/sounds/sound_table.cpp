@@ -24,6 +24,7 @@ constexpr Sfx HeroSounds[ToInt(HeroLine::Count)][3] = {
     { Sfx::Warrior50, Sfx::Rogue50, Sfx::Sorcerer50 },       // CowRemark3
     { Sfx::Warrior61, Sfx::Rogue61, Sfx::Sorcerer61 },       // RuvizevSlain
     { Sfx::Warrior62, Sfx::Rogue62, Sfx::Sorcerer62 },       // VozoSlain
+    { Sfx::Warrior68, Sfx::Rogue68, Sfx::Sorcerer68 },       // Burnt
     { Sfx::Warrior69, Sfx::Rogue69, Sfx::Sorcerer69 },       // Pain
     { Sfx::HeroDeath, Sfx::Rogue71, Sfx::Sorcerer71 },       // Death
     { Sfx::Warrior80, Sfx::Rogue80, Sfx::Sorcerer80 },       // ButcherSlain

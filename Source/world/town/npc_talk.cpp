@@ -16,8 +16,7 @@
 namespace vrk {
 namespace {
 
-// The progress that the town's errands keep in either quest variable.
-enum ErrandStage : uint8_t { Untold, Told, Rewarded };
+using namespace ErrandStage;
 
 constexpr uint8_t KavrothRevealed = ArchbishopStage::Slain + 1;
 
@@ -352,15 +351,6 @@ void Greet(TownNpcKind kind)
     }
 }
 
-bool LetGoOfHeldItem()
-{
-    if (IsFloorFull() || !CanDropHeldItem())
-        return false;
-    SendPutItem(SendPriority::Urgent, CommandId::CmdPutItem, HoverCell());
-    SetCursorGraphic(CursorId::Hand);
-    return true;
-}
-
 } // namespace
 
 void TalkToTownNpc(int pnum, int npcIndex)
@@ -375,7 +365,7 @@ void TalkToTownNpc(int pnum, int npcIndex)
         return;
     npc.messageSaid = false;
     const bool wasHolding = IsHoldingItem();
-    if (wasHolding && !LetGoOfHeldItem())
+    if (wasHolding && !DropHeldItem())
         return;
 
     TalkBusiness({npc, wasHolding});

@@ -2,6 +2,8 @@
 
 #include "support/dungeon_test.h"
 #include "support/level_digest.h"
+#include "support/scripted_player.h"
+#include "world/levels/portals.h"
 #include "world/levels/triggers.h"
 #include "world/missiles/missile.h"
 #include "world/monsters/combat.h"
@@ -69,6 +71,31 @@ TEST_F(QuestTest, AnEntranceLeadsInAndTheExitBackBesideIt)
         ASSERT_TRUE(RunUntil([] { return !setLevelActive; }, 20));
         EXPECT_EQ(currentLevel, quest.level);
         EXPECT_EQ(CellDistance(hero().cell(), quest.entrance()), 1);
+    }
+}
+
+TEST_F(QuestTest, ATownPortalLeadsBackIntoASetLevelAndItsExitStillWorks)
+{
+    for (const QuestId id : {KingVadidi, PoisonedWater, ChamberOfBone, Archbishop}) {
+        SCOPED_TRACE(questTemplates[id].name);
+        const Quest &quest = StartOnLevelOf(id);
+        GoToSetLevel(quest.setLevel);
+        RemoveMonsters();
+        const Grid<int32_t> pieces = pieceMap;
+        ScriptedPlayer player;
+        player.makeStrong();
+        player.openTownPortal();
+        const Point portal = townPortals[myPlayerIndex].cell();
+        player.takeTownPortal();
+        EXPECT_TRUE(IsInTown());
+        player.takeTownPortal();
+        EXPECT_TRUE(IsOnSetLevel(quest.setLevel) && pieceMap == pieces);
+        EXPECT_EQ(hero().cell(), portal);
+        if (id != Archbishop && player.takeStairs(MessageId::ReturnFromSetLevel)) {
+            EXPECT_EQ(currentLevel, quest.level);
+            EXPECT_EQ(CellDistance(hero().cell(), quest.entrance()), 1);
+        }
+        EXPECT_EQ(player.trouble, "") << player.scene;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "support/dungeon_test.h"
 #include "ui/info_box.h"
+#include "world/levels/pieces.h"
 #include "world/levels/themes.h"
 #include "world/missiles/missile.h"
 #include "world/objects/doors.h"
@@ -102,15 +103,20 @@ TEST_F(ObjectTest, ContainersGiveTheirItemOnce)
 
 TEST_F(ObjectTest, ATrappedChestSpillsItsItemsAndShootsOnce)
 {
-    StartOnEmptyLevel(9);
-    DungeonObject &chest = CreateBesideHero(Kind::TrappedLargeChest);
-    chest.trapped = true;
-    chest.dropCount() = 3;
-    OperateObjectByPlayer(myPlayerIndex, chest.index(), false);
-    OperateObjectByPlayer(myPlayerIndex, chest.index(), false);
-    EXPECT_EQ(floorItemCount, 3);
-    EXPECT_EQ(activeMissileCount, 1);
-    EXPECT_FALSE(chest.trapped);
+    int trap = 0;
+    for (const MissileId shot : {MissileId::Arrow, MissileId::FireArrow, MissileId::Nova}) {
+        StartOnEmptyLevel(9);
+        DungeonObject &chest = CreateBesideHero(Kind::TrappedLargeChest);
+        chest.trapped = true;
+        chest.chestTrap() = trap++;
+        chest.dropCount() = 3;
+        OperateObjectByPlayer(myPlayerIndex, chest.index(), false);
+        OperateObjectByPlayer(myPlayerIndex, chest.index(), false);
+        EXPECT_EQ(floorItemCount, 3);
+        ASSERT_EQ(activeMissileCount, 1);
+        EXPECT_EQ(missiles[LiveMissiles().front()].kind, shot);
+        EXPECT_FALSE(chest.trapped);
+    }
 }
 
 TEST_F(ObjectTest, OnlyARogueSeesATrapAndAClickOpensTheChest)
@@ -210,6 +216,25 @@ TEST_F(ObjectTest, DoorsOpenStayOpenAndCloseUnlessBlocked)
         RunTicks(1);
         Operate(FirstDoor());
         EXPECT_TRUE(pieceMap == closed);
+    }
+}
+
+TEST_F(ObjectTest, TheCornerBetweenTwoCathedralDoorsShowsWhichOfThemAreOpen)
+{
+    constexpr int BothClosed = 50, FirstOpen = 411, SecondOpen = 412, BothOpen = 396;
+    StartOnEmptyLevel(1);
+    const Point corner = FindFreeArea({-2, -2, 5, 5}).value();
+    pieceMap[corner] = BothClosed;
+    pieceMap[corner + Point{0, 1}] = CathedralPiece::ClosedDoor1AtCorner;
+    pieceMap[corner + Point{1, 0}] = CathedralPiece::ClosedDoor2AtCorner;
+    const DungeonObject *first = CreateObject(Kind::CathedralDoor1, corner + Point{0, 1});
+    const DungeonObject *second = CreateObject(Kind::CathedralDoor2, corner + Point{1, 0});
+
+    for (const auto &[door, piece] :
+         {std::pair{first, FirstOpen}, {second, BothOpen}, {first, SecondOpen}, {second, BothClosed}}) {
+        Operate(*door);
+        RestoreAllObjectStates();
+        EXPECT_EQ(pieceMap[corner], piece);
     }
 }
 

@@ -76,6 +76,8 @@ Bytes MakeSpeech(const Speaker &speaker, Sfx line)
         const int pain = ToInt(HeroSound(HeroLine::Pain, heroClass));
         if (ToInt(line) == pain || ToInt(line) == pain + 1) // The game picks one of the two.
             return MakeCry(PainCry, speaker.pitch * (1 + 0.1 * (ToInt(line) - pain)));
+        if (line == HeroSound(HeroLine::Burnt, heroClass))
+            return MakeCry(PainCry, speaker.pitch * 1.2);
         if (line == HeroSound(HeroLine::Death, heroClass))
             return MakeCry(DeathCry, speaker.pitch);
     }

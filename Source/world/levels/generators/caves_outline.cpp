@@ -12,6 +12,7 @@ using namespace CavesTile;
 using FloorMap = PlanGrid<bool>;
 
 constexpr int MinFloorArea = 600;
+constexpr Rect BlockBounds = Rect::Spanning({2, 2}, {33, 37});
 constexpr int AnvilClearingSide = 13;
 
 // By the floor at (x, y) 8, (x + 1, y) 4, (x, y + 1) 2 and (x + 1, y + 1) 1. The two diagonals go by a coin.
@@ -27,7 +28,7 @@ int CornerCode(const FloorMap &floor, Point p)
 // Fills a block with ragged edges, unless it is out of bounds or touches floor.
 bool FillCavesRoom(FloorMap &floor, Point first, Point last)
 {
-    if (first.x < 2 || last.x > 33 || first.y < 2 || last.y > 37)
+    if (!BlockBounds.contains(first) || !BlockBounds.contains(last))
         return false;
     for (const Point position : PointsIn(Rect::Spanning(first, last))) {
         if (floor[position])
@@ -148,7 +149,7 @@ void RoughenEdges(FloorMap &floor, Point along, bool rockFirst)
 // Removes the floor that can be reached from `start`, and counts it.
 int FloodCavesLockout(FloorMap &lockoutMap, Point start)
 {
-    int count = 0;
+    int lockoutCount = 0;
     std::vector<Point> pending = {start};
     while (!pending.empty()) {
         const Point position = pending.back();
@@ -156,11 +157,11 @@ int FloodCavesLockout(FloorMap &lockoutMap, Point start)
         if (!lockoutMap.valueOr(position, false))
             continue;
         lockoutMap[position] = false;
-        count++;
+        lockoutCount++;
         for (const Point side : {Above, Below, Left, Right})
             pending.push_back(position + side);
     }
-    return count;
+    return lockoutCount;
 }
 
 bool IsOneLargeCave(FloorMap floor)
