@@ -68,6 +68,16 @@ TEST_F(InputTest, AHeldButtonKeepsWalkingAndAClickDoesNot)
     EXPECT_GT(CellDistance(hero().cell(), start), 3);
 }
 
+TEST_F(InputTest, ATapActsWhereItLandsAndNotWhereThePointerWas)
+{
+    StartGame();
+    const Point goal = hero().cell() + Point{-2, 0};
+    SendInput(PointerMessage(MessageId::LeftButtonDown, ScreenPositionOf(goal), PointerLeftButton));
+    SendInput(PointerMessage(MessageId::LeftButtonUp, ScreenPositionOf(goal)));
+    RunTicks(40);
+    EXPECT_EQ(hero().cell(), goal);
+}
+
 TEST_F(InputTest, ClickingATownsmanOpensHisPageAndEscapeUnwindsOneThingAtATime)
 {
     StartGame();

@@ -29,6 +29,8 @@ namespace {
 // How many cells lie between the view's left edge and its reference cell.
 constexpr int ViewMarginCells = 10;
 
+Point searchedPointer; // where the pointer was when the hover state was built
+
 // Where the pointer would be over the same spot of the world with no panel open.
 int UndoPanelShift(int x)
 {
@@ -124,6 +126,7 @@ bool UpdateCursorTarget()
         return true;
 
     ReleaseTouchClicks();
+    searchedPointer = PointerPosition();
     const int previousMonster = hoverMonster;
     ForgetLastTarget();
     if (!MyPlayer().invincible)
@@ -134,6 +137,12 @@ bool UpdateCursorTarget()
         ChooseControllerTarget();
     RepeatWalkIfDue();
     return true;
+}
+
+void CatchUpWithPointer()
+{
+    if (PointerPosition() != searchedPointer)
+        UpdateCursorTarget();
 }
 
 void DescribeGateUnderCursor()

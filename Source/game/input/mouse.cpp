@@ -1,5 +1,6 @@
 #include "game/input/mouse.h"
 
+#include "game/input/cursor_target.h"
 #include "game/input/world_click.h"
 #include "net/net_state.h"
 #include "ui/character_panel.h"
@@ -133,6 +134,8 @@ void OnPointerMessage(const WindowMessage &message)
     const Point pointer = message.position();
     pointerX = pointer.x;
     pointerY = pointer.y;
+    if (message.message == MessageId::LeftButtonDown || message.message == MessageId::RightButtonDown)
+        CatchUpWithPointer();
 
     switch (message.message) {
     case MessageId::LeftButtonDown:
