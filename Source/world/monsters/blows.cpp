@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "port/fatal.h"
-#include "world/levels/level.h"
 #include "world/missiles/missile.h"
 #include "world/monsters/combat.h"
 #include "world/monsters/mode_steps.h"

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "arena.h"
@@ -223,6 +224,19 @@ TEST_F(MissileTest, AFlameStoppedWhileStillWaitingPutsOutItsLight)
     EXPECT_EQ(lightCount, lights);
 }
 
+TEST_F(MissileTest, AnArrowFliesOverABarrelButBreaksACrucifixAndStopsThere)
+{
+    const DungeonObject *barrel = CreateObject(ObjectKind::Barrel, Middle + Point{1, 0});
+    const DungeonObject *crucifix = CreateObject(ObjectKind::Crucified1, Middle + Point{2, 0});
+    Monster &behind = AddDummy(Middle + Point{4, 0});
+    behind.mode = MonsterMode::Stone;
+    Shoot(MissileId::Arrow, behind.cell());
+    RunMissilesOut();
+    EXPECT_TRUE(barrel->isBreakable());
+    EXPECT_FALSE(crucifix->isBreakable());
+    EXPECT_EQ(behind.hitPoints, Plenty);
+}
+
 TEST_F(MissileTest, AChargeCarriesItsMonsterUpToTheWall)
 {
     BuildWall({66, 50, 1, 1});
@@ -318,6 +332,25 @@ TEST_F(MissileGameTest, APortalLeadsToTownAndBackAndThenCloses)
     EXPECT_LE(CellDistance(hero().cell(), hall), 3);
     EXPECT_EQ(Find(MissileId::TownPortal), nullptr);
     EXPECT_FALSE(townPortals[myPlayerIndex].open);
+}
+
+TEST_F(MissileGameTest, InTheArchbishopsLairPhasingIsFreeAndLeadsOnlyOntoACircle)
+{
+    GoToSetLevel(SetLevel::UnholyAltar);
+    RemoveMonsters();
+    Refresh();
+    const Point start = hero().cell();
+    Cast(SpellId::Phasing, start + Point{1, 0});
+    RunMissiles(2);
+    EXPECT_EQ(hero().cell(), start);
+
+    const auto circle = std::find_if(objects.begin(), objects.end(),
+                                     [](const DungeonObject &object) { return object.isMagicCircle(); });
+    ASSERT_NE(circle, objects.end());
+    Cast(SpellId::Phasing, circle->cell());
+    RunMissiles(2);
+    EXPECT_EQ(hero().cell(), circle->cell());
+    EXPECT_EQ(hero().mana, Plenty);
 }
 
 TEST_F(MissileGameTest, WhatIsUnderWayInASavedGameRunsToItsEnd)

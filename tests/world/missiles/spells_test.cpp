@@ -2,6 +2,7 @@
 #include <set>
 
 #include "arena.h"
+#include "port/controller.h"
 #include "ui/cursor.h"
 #include "ui/panel_state.h"
 #include "world/items/generation.h"
@@ -82,17 +83,63 @@ TEST_F(SpellTest, EveryAttackSpellHurtsAMonsterInEachDirection)
 {
     for (const SpellId spell : {Firebolt, Lightning, Flash, FireWall, Fireball, Guardian, ChainLightning, FlameWave,
                                 Nova, Inferno, Apocalypse, Elemental, HolyBolt, BloodStar, BoneSpirit}) {
-        for (const Direction direction : AllDirections) {
-            RemoveMonsters();
-            Refresh();
-            Monster &dummy = AddDummy(Middle + Step(direction) * (spell == Flash ? 1 : 2));
-            dummy.mode = MonsterMode::Stone; // cannot be missed
-            hero().direction = direction;
-            Cast(spell, dummy.cell());
-            FinishCast();
-            EXPECT_LT(dummy.hitPoints, Plenty) << spellDefs[spell].name << " toward " << ToInt(direction);
+        // Any nearer to a corner, a wall across it would have no cell to grow into.
+        for (const Point stand : {Middle, Point{4, 4}, Point{MapSize - 4, MapSize - 4}}) {
+            PlaceHero(stand);
+            for (const Direction direction : AllDirections) {
+                RemoveMonsters();
+                Refresh();
+                Monster &dummy = AddDummy(stand + Step(direction) * (spell == Flash ? 1 : 2));
+                dummy.mode = MonsterMode::Stone; // cannot be missed
+                hero().direction = direction;
+                Cast(spell, dummy.cell());
+                FinishCast();
+                EXPECT_LT(dummy.hitPoints, Plenty)
+                    << spellDefs[spell].name << " from " << stand.x << " toward " << ToInt(direction);
+            }
         }
     }
+}
+
+TEST_F(SpellTest, WhatIsAimedBeyondTheEdgeOfTheMapHappensJustInsideIt)
+{
+    for (const Point stand : {Point{2, 2}, Point{MapSize - 2, MapSize - 2}}) {
+        for (const Direction direction : AllDirections) {
+            SCOPED_TRACE(testing::Message() << "from " << stand.x << " toward " << ToInt(direction));
+            const Point target = stand + Step(direction) * 3;
+            const auto castAndRun = [&](SpellId spell) {
+                PlaceHero(stand);
+                Refresh();
+                Cast(spell, target);
+                RunMissiles(2);
+            };
+            castAndRun(Teleport);
+            EXPECT_NE(hero().cell(), stand);
+            castAndRun(Phasing);
+            EXPECT_GE(CellDistance(hero().cell(), stand), 4);
+            castAndRun(Golem);
+            EXPECT_FALSE(monsters[myPlayerIndex].isParked());
+            castAndRun(TownPortal);
+            EXPECT_NE(Find(MissileId::TownPortal), nullptr);
+            const Monster &dummy = AddDummy(stand + Point{1, 0});
+            castAndRun(StoneCurse);
+            EXPECT_EQ(dummy.mode, MonsterMode::Stone);
+            FinishCast();
+            RemoveMonsters();
+        }
+    }
+}
+
+TEST_F(SpellTest, WithAControllerTargetingSpellsDoNotWaitForAClick)
+{
+    uiControllerActive = true;
+    hoverObject = hoverPlayer = NoHover;
+    for (const SpellId spell : {TrapDisarm, Resurrect, HealOther}) {
+        Cast(spell, Middle);
+        RunTicks(2);
+        EXPECT_EQ(cursorId, CursorId::Hand) << spellDefs[spell].name;
+    }
+    uiControllerActive = false;
 }
 
 TEST_F(SpellTest, ChargedBoltsWanderForwardsOnly)

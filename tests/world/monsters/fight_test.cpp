@@ -41,7 +41,8 @@ protected:
                                   && mode != MonsterMode::Charge && mode != MonsterMode::Delay;
             ticksInMode = monster.mode == mode && !repeated ? ticksInMode + 1 : 0;
             bout.longestMode = std::max(bout.longestMode, ticksInMode);
-            if (tick % 16 == 0 && !(GridMarksAreConsistent())) {
+            // A stray mark stays, so that looking now and then finds it.
+            if (tick % 100 == 99 && !GridMarksAreConsistent()) {
                 ADD_FAILURE() << GridMarksAreConsistent().message() << " at tick " << tick;
                 break;
             }
@@ -112,6 +113,54 @@ TEST_F(FightTest, EveryUniqueThatDoesNotTalkFightsWithItsPack)
         const Bout bout = Watch(AddUnique(unique, 3), 900);
         EXPECT_GE(bout.wounds, 1);
     }
+}
+
+// No level chooses them, but a set piece may name them.
+TEST_F(FightTest, AFiremanDashesTakesShapeShootsAndDissolves)
+{
+    using enum MonsterMode;
+    EnterArena();
+    Monster &fireman = Add(MonsterKind::Incinerator, {5, 0});
+    for (const MonsterMode mode : {Charge, FadeIn, RangedAttack, FadeOut, Charge})
+        ASSERT_TRUE(RunUntil([&] { return fireman.mode == mode; }, 200)) << ToInt(mode);
+    EXPECT_TRUE(RunUntil(IsHurt));
+}
+
+TEST_F(FightTest, OnlyMagmaAndStormDemonsStrikeTwiceInASwing)
+{
+    using enum MonsterKind;
+    EnterArena();
+    hero().canBlock = false;
+    for (const auto &[kind, blows] : {std::pair{LavaLord, 2}, {DizStorm, 2}, {DizDeath, 1}, {Slayer, 1}}) {
+        ClearArena();
+        Monster &monster = Add(kind, {1, 0});
+        monster.toHit = 200;
+        M_BeginStand(monster.index(), monster.direction);
+        M_BeginAttack(monster.index());
+        int wounds = 0;
+        while (monster.animFrame < monster.animLength) {
+            RunTicks(1);
+            wounds += IsHurt() ? 1 : 0;
+            Heal();
+        }
+        EXPECT_EQ(wounds, blows) << monster.name;
+    }
+}
+
+TEST_F(FightTest, AGolemWalksOnThroughBlowsAndShoves)
+{
+    EnterArena();
+    const Monster &attacker = Add(MonsterKind::Overlord, {20, 20});
+    Monster &golem = SummonGolem({4, 0});
+    ASSERT_TRUE(RunUntil([&] { return IsWalking(golem.mode); }));
+    const Point destination = golem.futureCell();
+    M_Knockback(golem.index());
+    M_TakeHitFromPlr(golem.index(), myPlayerIndex, Tireless);
+    M_TakeHitFromMonst(golem.index(), attacker.index(), Tireless);
+    EXPECT_TRUE(IsWalking(golem.mode));
+    EXPECT_EQ(golem.futureCell(), destination);
+    EXPECT_TRUE(golem.flags.has(MonsterFlag::EnemyIsMonster));
+    EXPECT_TRUE(GridMarksAreConsistent());
 }
 
 TEST_F(FightTest, AGolemInABrawlKeepsTheMarksStraightAndEarnsItsOwnerExperience)

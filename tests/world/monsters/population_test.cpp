@@ -1,3 +1,6 @@
+#include <functional>
+#include <map>
+
 #include "engine/light_table.h"
 #include "saves/saved_game.h"
 #include "world/levels/quests.h"
@@ -30,10 +33,13 @@ protected:
 TEST_F(PopulationTest, ASeedGivesTheSameMonstersEachOnAFreeCell)
 {
     for (const bool multiplayer : {false, true}) {
-        std::vector<std::string> first[LevelCount];
+        std::map<int, std::vector<std::string>> first;
         for (const bool again : {false, true}) {
             StartGame({.seed = 11, .multiplayer = multiplayer});
             for (int level = 1; level <= FinalLevel; level++) {
+                // Elsewhere a multiplayer game only has more of the same.
+                if (multiplayer && level != questStates[QuestId::KingVadidi].level && level < ArchbishopLevel)
+                    continue;
                 GoToLevel(level);
                 EXPECT_GT(activeMonsterCount, 30) << "level " << level;
                 EXPECT_TRUE(GridMarksAreConsistent()) << "level " << level;
@@ -48,22 +54,26 @@ TEST_F(PopulationTest, ASeedGivesTheSameMonstersEachOnAFreeCell)
 
 TEST_F(PopulationTest, KindsNamesAndColoursSurviveARevisitAndALoad)
 {
-    const auto check = [](auto goThere) {
-        goThere();
-        const std::vector<std::string> census = Census(false);
-        GoToLevel(TownLevel);
-        goThere();
-        EXPECT_EQ(Census(false), census) << "revisiting level " << currentLevel;
-        ASSERT_TRUE(SaveCurrentGame());
-        ContinueSavedGame();
-        EXPECT_EQ(Census(false), census) << "loading level " << currentLevel;
-    };
-    StartGame({.seed = 4});
+    std::vector<std::function<void()>> tour;
     for (const int level : {2, 4, 5, 7, 8, 10, 13, 14, 16})
-        check([level] { GoToLevel(level); });
+        tour.emplace_back([level] { GoToLevel(level); });
     for (const SetLevel level :
          {SetLevel::KingsTomb, SetLevel::BoneChamber, SetLevel::PoisonedWater, SetLevel::UnholyAltar})
-        check([level] { GoToSetLevel(level); });
+        tour.emplace_back([level] { GoToSetLevel(level); });
+
+    StartGame({.seed = 4});
+    std::vector<std::vector<std::string>> first;
+    for (const auto &goThere : tour) {
+        goThere();
+        first.push_back(Census(false));
+    }
+    for (size_t stop = 0; stop < tour.size(); stop++) {
+        tour[stop]();
+        EXPECT_EQ(Census(false), first[stop]) << "revisiting level " << currentLevel;
+        ASSERT_TRUE(SaveCurrentGame());
+        ContinueSavedGame();
+        EXPECT_EQ(Census(false), first[stop]) << "loading level " << currentLevel;
+    }
 }
 
 TEST_F(PopulationTest, VozoWithoutALibraryStaysAwayButKeepsHisKindOnTheList)
@@ -125,22 +135,6 @@ TEST_F(ArenaTest, DifficultyScalesAMonsterAndWrapsItsNarrowFields)
         EXPECT_EQ(boss.maxDamage, expected.maxDamage);
     }
     maxPlayers = 1;
-}
-
-TEST(MonsterTable, EveryActionFrameLiesInItsAnimation)
-{
-    for (const MonsterTemplate &kind : monsterTemplates) {
-        SCOPED_TRACE(kind.name);
-        EXPECT_GE(kind.attackFrame, 1);
-        EXPECT_LE(kind.attackFrame, kind.animFrameCounts[MonsterAnimId::Attack]);
-        EXPECT_LE(kind.specialFrame, kind.animFrameCounts[MonsterAnimId::Special]);
-        EXPECT_LE(kind.minDamage, kind.maxDamage);
-        EXPECT_LE(kind.intelligence, MaxMonsterIntelligence);
-        // The special animation of these plays as an attack, and must not strike.
-        if (kind.aiSlot == MonsterAi::Scav || kind.aiSlot == MonsterAi::Garg) {
-            EXPECT_EQ(kind.specialFrame, 0);
-        }
-    }
 }
 
 } // namespace

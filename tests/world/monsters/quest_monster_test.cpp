@@ -1,6 +1,7 @@
 // The quests' monsters, met where they stand on their own levels.
 #include "engine/viewport.h"
 #include "game/session_state.h"
+#include "net/send.h"
 #include "ui/speech.h"
 #include "world/items/floor_items.h"
 #include "world/items/generation.h"
@@ -72,9 +73,8 @@ protected:
     {
         Approach(monster);
         EXPECT_TRUE(CanTalkToMonst(monster.index()));
-        TalktoMonster(monster.index());
-        RunTicks(1);
-        EXPECT_TRUE(speechActive);
+        SendCommand(CommandId::CmdAttackMonster, {monster.index()}); // what a click on it sends
+        EXPECT_TRUE(RunUntil([] { return speechActive; }, 20));
         const SpeechId said = monster.talkMessage;
         StopSpeech();
         RunTicks(2);
@@ -200,6 +200,20 @@ TEST_F(QuestMonsterTest, RodivurAndHisWitchesWaitForTheHeroOnTheThreshold)
         Approach(*Find(unique));
         EXPECT_TRUE(RunUntil([unique] { return !Find(unique)->hasSomethingToSay(); }, 100));
     }
+}
+
+TEST_F(QuestMonsterTest, InAMultiplayerGameRodivurSpeaksOnSightAndFightsAtOnce)
+{
+    StartGame({.level = ArchbishopLevel, .multiplayer = true});
+    LeaveOnlyTalkers();
+    const Monster *rodivur = Find(UniqueMonster::Rodivur);
+    ASSERT_NE(rodivur, nullptr);
+    ASSERT_TRUE(CanTalkToMonst(rodivur->index()));
+    Approach(*rodivur);
+    EXPECT_FALSE(rodivur->hasSomethingToSay());
+    EXPECT_FALSE(CanTalkToMonst(rodivur->index()));
+    EXPECT_EQ(questStates[QuestId::Archbishop].var1, ArchbishopStage::ChamberOpened);
+    EXPECT_TRUE(AttacksSoon());
 }
 
 TEST_F(QuestMonsterTest, KillingKavrothFellsHisServantsAndEndsTheGame)
