@@ -104,6 +104,13 @@ TEST_F(GeneratorTest, EveryLevelIsTheSameByEveryEntryWithEveryChoiceOfItsQuests)
     }
 }
 
+TEST_F(GeneratorTest, AHellQuarterWithNoPlaceForACorridorIsBegunAgain)
+{
+    constexpr uint32_t OneInThousands = 4274;
+    SetAllQuests(QuestStateAbsent);
+    CheckEveryEntry(14, OneInThousands);
+}
+
 TEST_F(GeneratorTest, AQuestRoomOfOneLevelDoesNotChangeAnotherOnTheWayBack)
 {
     SetAllQuests(QuestStateWaiting);
