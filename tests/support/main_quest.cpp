@@ -10,10 +10,7 @@ namespace {
 // Each lies before a book.
 constexpr Point WingCircles[] = {{26, 46}, {45, 47}};
 
-bool IsLever(const DungeonObject &object)
-{
-    return object.kind == ObjectKind::Lever || object.kind == ObjectKind::SkullLever;
-}
+
 
 bool AwaitWarp(ScriptedPlayer &player, Point circle)
 {
@@ -21,6 +18,11 @@ bool AwaitWarp(ScriptedPlayer &player, Point circle)
 }
 
 } // namespace
+
+bool IsLever(const DungeonObject &object)
+{
+    return object.kind == ObjectKind::Lever || object.kind == ObjectKind::SkullLever;
+}
 
 bool DeliverRodivursStaff(ScriptedPlayer &player)
 {

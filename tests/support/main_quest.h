@@ -5,6 +5,8 @@
 
 namespace vrk::test {
 
+bool IsLever(const DungeonObject &object);
+
 // On the archbishop's level: takes his staff to the storyteller by town portal, and comes back.
 bool DeliverRodivursStaff(ScriptedPlayer &player);
 

@@ -1,9 +1,12 @@
 // How the scripted player fights and stays alive.
+#include <algorithm>
+
 #include "net/send.h"
 #include "support/scripted_player.h"
 #include "support/stage.h"
 #include "world/items/item_totals.h"
 #include "world/levels/map.h"
+#include "world/missiles/missile.h"
 #include "world/missiles/spells.h"
 #include "world/monsters/movement.h"
 #include "world/monsters/talk.h"
@@ -47,10 +50,17 @@ ItemInstance ChampionsAmulet()
     amulet.identified = true;
     amulet.lifeBonus = amulet.manaBonus = 150 * OnePoint;
     amulet.damageBonus = 100;
-    amulet.toHitPercent = amulet.magicBonus = amulet.dexterityBonus = amulet.strengthBonus = 150;
+    amulet.toHitPercent = amulet.magicBonus = amulet.strengthBonus = 150;
     amulet.magicResist = amulet.fireResist = amulet.lightningResist = MaxResistance;
     amulet.damageTakenModifier = -30;
     return amulet;
+}
+
+// What choosing it in the spell selector does.
+void Ready(SpellId spell)
+{
+    MyPlayer().readySpell = spell;
+    MyPlayer().readySpellType = SpellSourceType::Spell;
 }
 
 // The blow, arrow or spell under way is out, so that another may follow.
@@ -81,22 +91,37 @@ const Monster *FindLiveMonster(MonsterKind kind)
 
 bool IsFoe(const Monster &monster)
 {
-    return monster.index() >= GolemSlots && !monster.isDead() && !CanTalkToMonst(monster.index());
+    return monster.kind() != MonsterKind::Golem && !monster.isDead() && !CanTalkToMonst(monster.index());
+}
+
+bool IsUsedInFights(SpellId spell)
+{
+    return spell == SpellId::ManaShield || std::any_of(std::begin(AttackSpells), std::end(AttackSpells), [spell](AttackSpell each) { return each.id == spell; });
+}
+
+void SendCast(SpellId spell, Point cell)
+{
+    Ready(spell);
+    SendCellCommand(CommandId::CmdCastAtCell, cell, {ToInt(spell), MyPlayer().spellLevel(spell)});
+}
+
+void ScriptedPlayer::learn(SpellId spell)
+{
+    constexpr int SpellLevel = 10;
+    MyPlayer().memorisedSpells |= SpellBit(spell);
+    MyPlayer().spellLevels[spell] = SpellLevel;
 }
 
 void ScriptedPlayer::makeStrong()
 {
-    constexpr int SpellLevel = 10;
+    
     strong_ = true;
     Player &hero = MyPlayer();
     hero.bodyItems[BodySlot::Amulet] = ChampionsAmulet();
     for (const BodySlot hand : {BodySlot::LeftHand, BodySlot::RightHand})
         hero.bodyItems[hand].durability = hero.bodyItems[hand].maxDurability = IndestructibleDurability;
 
-    const auto learn = [&](SpellId spell) {
-        hero.memorisedSpells |= SpellBit(spell);
-        hero.spellLevels[spell] = SpellLevel;
-    };
+    
     learn(SpellId::TownPortal);
     for (const AttackSpell &spell : AttackSpells) {
         if (hero.heroClass == HeroClass::Sorcerer)
@@ -118,9 +143,9 @@ void ScriptedPlayer::keepAlive()
     if (IsInTown() || hero.isDead())
         return;
     if (hero.hitPoints < hero.maxHitPoints / 2)
-        use(Healing) || use(FullHealing) || use(Rejuvenation) || use(FullRejuvenation);
+        potionsDrunk += use(Healing) || use(FullHealing) || use(Rejuvenation) || use(FullRejuvenation);
     if (hero.heroClass == HeroClass::Sorcerer && hero.mana < hero.maxMana / 5)
-        use(Mana) || use(FullMana);
+        potionsDrunk += use(Mana) || use(FullMana);
 }
 
 void ScriptedPlayer::noteWounds()
@@ -142,7 +167,9 @@ void ScriptedPlayer::noteWounds()
 SpellId ScriptedPlayer::chooseSpell(const Monster &foe) const
 {
     const Player &hero = MyPlayer();
-    if (hero.heroClass != HeroClass::Sorcerer)
+    // Mana costs gold, and a few blows of the staff do not.
+    const bool easyPrey = foe.hitPoints <= 2 * hero.itemMaxDamage * OnePoint && hero.hitPoints > hero.maxHitPoints * 2 / 3;
+    if (hero.heroClass != HeroClass::Sorcerer || (easyPrey && !strong_))
         return SpellId::None;
     for (const AttackSpell &spell : AttackSpells) {
         if (HasSpell(hero.memorisedSpells, spell.id) && hero.spellLevel(spell.id) > 0
@@ -167,19 +194,32 @@ void ScriptedPlayer::attack(const Monster &foe)
         return;
     const SpellId spell = chooseSpell(foe);
     if (duels_[foe.index()].attacksInVain++ < MaxAttacksInVain && spell != SpellId::None) {
-        hero.readySpell = spell;
-        hero.readySpellType = SpellSourceType::Spell;
+        Ready(spell);
         SendCommand(CommandId::CmdCastAtMonster, {foe.index(), ToInt(spell), hero.spellLevel(spell)});
     } else {
         SendCommandParam(hero.usesBow ? CommandId::CmdShootMonster : CommandId::CmdAttackMonster, foe.index());
     }
 }
 
+bool ScriptedPlayer::raiseManaShield()
+{
+    constexpr SpellId Shield = SpellId::ManaShield;
+    Player &hero = MyPlayer();
+    if (hero.mode != PlayerMode::Stand || hero.spellLevel(Shield) <= 0 || !HasSpell(hero.memorisedSpells, Shield) || hero.mana < hero.maxMana / 2 || hero.mana < SpellManaCost(myPlayerIndex, Shield))
+        return false;
+    for (const int index : LiveMissiles()) {
+        if (missiles[index].kind == MissileId::ManaShield)
+            return false;
+    }
+    SendCast(Shield, hero.cell());
+    return true;
+}
+
 // Attacks the nearest foe that he can hit from where he is, the weakest of equals. False if there is none.
 bool ScriptedPlayer::defend()
 {
-    if (IsInTown() || fleeing)
-        return false;
+    if (IsInTown() || fleeing) return false;
+    if (raiseManaShield()) return true;
     const Monster *target = nullptr;
     std::pair nearest = {ShootingRange + 1, 0};
     for (const int index : ActiveMonsters()) {

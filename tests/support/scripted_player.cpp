@@ -158,6 +158,7 @@ bool ScriptedPlayer::tick()
     if (gameLoopRunning && ticksPerFrame > 0 && ticksPlayed % ticksPerFrame == 0)
         DrawAndPresentFrame();
     noteWounds();
+if (afterTick && gameLoopRunning) afterTick();
     return MyPlayer().mode != PlayerMode::Death || giveUp("died");
 }
 
@@ -231,6 +232,9 @@ void ScriptedPlayer::stepOnto(Point cell)
     const DungeonObject *object = IsInTown() ? nullptr : ObjectAt(cell);
     if (HoldsFoe(cell)) {
         attack(*MonsterOn(cell));
+    } else if (MonsterOn(cell) == &monsters[myPlayerIndex]) {
+        if (IsStanding())
+            SendCast(SpellId::Golem, MyPlayer().cell()); // The only way to get his golem out of a doorway.
     } else if (object != nullptr && (object->isDoor ? object->doorState() == DoorState::Closed : object->solid)) {
         if (IsStanding())
             SendCellCommand(CommandId::CmdOperateObject, cell, {object->index()});
@@ -436,14 +440,11 @@ bool ScriptedPlayer::use(ItemUseId useId, SpellId spell)
 
 bool ScriptedPlayer::cast(SpellId spell, Point cell)
 {
-    Player &hero = MyPlayer();
-    if (!HasSpell(hero.memorisedSpells, spell))
+    if (!HasSpell(MyPlayer().memorisedSpells, spell))
         return giveUp(Format("does not know spell %d", ToInt(spell)));
     if (!standStill())
         return false;
-    hero.readySpell = spell;
-    hero.readySpellType = SpellSourceType::Spell;
-    SendCellCommand(CommandId::CmdCastAtCell, cell, {ToInt(spell), hero.spellLevel(spell)});
+    SendCast(spell, cell);
     return wait(CommandTicks) && standStill();
 }
 
@@ -496,9 +497,7 @@ bool ScriptedPlayer::openTownPortal()
         return portal != nullptr && CellDistance(portal->cell(), MyPlayer().cell()) <= PortalReach;
     };
     while (!isOpenNearby()) { // A blow may spoil the spell.
-        if (!standStill())
-            return false;
-        if (use(ItemUseId::TargetedScroll, SpellId::TownPortal) || use(ItemUseId::Scroll, SpellId::TownPortal)) {
+        if (!standStill() || (breaksOff && breaksOff())) return false; if (use(ItemUseId::TargetedScroll, SpellId::TownPortal) || use(ItemUseId::Scroll, SpellId::TownPortal)) {
             ClearHoverTargets();
             SetHoverCell(MyPlayer().cell());
             ApplyCursorAction();
@@ -540,7 +539,6 @@ bool ScriptedPlayer::save()
 
 bool ScriptedPlayer::load()
 {
-    duels_ = {};
     return chooseFromMenu("Load Game");
 }
 

@@ -24,6 +24,12 @@ const Monster *FindLiveMonster(MonsterKind kind);
 // Alive, not a golem, and with nothing to say first.
 bool IsFoe(const Monster &monster);
 
+// Whether a scripted sorcerer casts the spell if he knows it.
+bool IsUsedInFights(SpellId spell);
+
+// Asks for a memorised spell to be cast, and does not wait for it.
+void SendCast(SpellId spell, Point cell);
+
 // Each deed runs the game until it is done, opening doors, breaking barrels and fighting whatever is in the way.
 // One that cannot be done leaves the reason in `trouble`, and from then on every deed returns false at once: so a
 // script is a plain list of deeds, with one check of `trouble` wherever it matters.
@@ -32,15 +38,18 @@ public:
     std::string trouble;
     std::string scene; // a sketch of where it arose, for a test to print
     int ticksPlayed = 0;
+int potionsDrunk = 0;
 
     int ticksPerFrame = 100; // how often a frame is drawn; 0 for never
     bool fleeing = false;    // fights only what bars the way
     // Asked on every tick. While it holds, deeds stop short and return false, without trouble.
     std::function<bool()> breaksOff;
+std::function<void()> afterTick;
 
     // The only help that he can get: an amulet that makes him a match for anything, weapons that last, and life and
     // mana that come back. A sorcerer also learns the attack spells.
     void makeStrong();
+void learn(SpellId spell);
 
     bool wait(int ticks);
     bool waitUntil(const std::function<bool()> &condition, const std::string &what);
@@ -101,6 +110,7 @@ private:
     void dismissSpeech();
 
     bool defend();
+bool raiseManaShield();
     bool canShoot(const Monster &foe) const;
     SpellId chooseSpell(const Monster &foe) const;
     void attack(const Monster &foe);

@@ -1,0 +1,75 @@
+// How hard the game is for heroes who get no help.
+#include "game/session_state.h"
+#include "support/game_test.h"
+#include "support/main_quest.h"
+#include "whole_game/adventurer.h"
+#include "whole_game/seeds.h"
+
+namespace vrk {
+namespace {
+
+class BalanceTest : public GameTest, public testing::WithParamInterface<HeroClass> {};
+
+TEST_P(BalanceTest, ANewHeroClearsTheFirstLevelInMostGames)
+{
+    const SeedRange seeds = SeedsToPlay({1, 5});
+    int played = 0;
+    int cleared = 0;
+    for (uint32_t seed = seeds.first; seed <= seeds.last; seed++, played++) {
+        StartGame({.heroClass = GetParam(), .seed = seed});
+        Adventurer adventurer(Adventurer::Outfit::Plain);
+        const bool survived = adventurer.goDownTo(1) && adventurer.clearLevel();
+cleared += survived;
+EXPECT_TRUE(survived || hero().isDead()) << "The hero " << adventurer.player.trouble << adventurer.player.scene;
+        std::printf("seed %u: %d trips to town, level %d %s\n", seed, adventurer.tripsToTown, hero().charLevel, adventurer.player.trouble.c_str());
+    }
+    std::printf("cleared %d of %d\n", cleared, played);
+    EXPECT_GT(2 * cleared, played);
+}
+
+// Tries again from the saved game, as a player would, and returns how often it went wrong.
+int RetryFromSave(Adventurer &adventurer, const std::function<bool()> &attempt)
+{
+    constexpr int MaxFailures = 12;
+    ScriptedPlayer &player = adventurer.player;
+    player.save();
+    int failures = 0;
+    while (!attempt() && ++failures < MaxFailures) {
+        std::printf("! %s%s\n", player.trouble.c_str(), player.scene.c_str());
+        player.trouble.clear();
+        player.load();
+        adventurer.hesitation = failures;
+    }
+    adventurer.hesitation = 0;
+return failures;
+}
+
+// A survey for whoever changes the tables, not a test: run it with --gtest_also_run_disabled_tests.
+TEST_P(BalanceTest, DISABLED_HowFarAHeroGets)
+{
+    const SeedRange seeds = SeedsToPlay({1, 5});
+    for (uint32_t seed = seeds.first; seed <= seeds.last; seed++) {
+        StartGame({.heroClass = GetParam(), .seed = seed});
+        Adventurer adventurer(Adventurer::Outfit::BestHeCanGet);
+        ScriptedPlayer &player = adventurer.player;
+        for (int level = 1; level <= FinalLevel && player.trouble.empty(); level++) {
+            player.potionsDrunk = adventurer.tripsToTown = 0;
+int deaths = level == FinalLevel ? RetryFromSave(adventurer, [&] { return adventurer.goDownTo(ArchbishopLevel) && SlayRodivur(player); }) : 0;
+            deaths += RetryFromSave(adventurer, [&] {
+                
+                return adventurer.goDownTo(level) && adventurer.clearLevel();
+            });
+            if (level == FinalLevel && player.trouble.empty())
+                player.waitUntil([] { return !gameLoopRunning; }, "the game end");
+            std::printf("seed %u level %d: deaths %d trips %d potions %d, character level %d life %d armour %d gold %d %s\n", seed, level, deaths, adventurer.tripsToTown, player.potionsDrunk,
+                        hero().charLevel, hero().maxHitPoints / OnePoint, hero().itemArmour + hero().itemArmourBonus + hero().dexterity / 5, hero().gold, player.trouble.c_str());
+            if (level < FinalLevel && player.trouble.empty())
+                RetryFromSave(adventurer, [&] { return IsInTown() || adventurer.goHome(); });
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachClass, BalanceTest, EachHeroClass(), HeroClassName);
+
+} // namespace
+} // namespace vrk
