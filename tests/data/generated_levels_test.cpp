@@ -12,7 +12,8 @@
 namespace vrk {
 namespace {
 
-constexpr uint32_t Seeds = 100;
+constexpr uint32_t SinglePlayerSeeds = 100;
+constexpr uint32_t Seeds = SinglePlayerSeeds + 10; // the rest are multiplayer games
 
 void PrepareLevel(int level, int players)
 {
@@ -62,6 +63,10 @@ void ExpectQuestCells(const Flood &flood, bool opened)
             EXPECT_EQ(flood.reaches(SetPieceCell(cell)), opened)
                 << "quest " << ToInt(targets.quest) << " at " << cell.x << ", " << cell.y;
     }
+    for (size_t quarter = 0; currentLevel == FinalLevel && quarter < finalLevelPiecePositions.size(); ++quarter) {
+        const Point inside = CellOfMegaTile(finalLevelPiecePositions[quarter]) + Point{5, 5};
+        EXPECT_EQ(flood.reaches(inside), opened || quarter == 0) << "quarter " << quarter;
+    }
     if (IsQuestOnLevel(QuestId::PoisonedWater)) {
         EXPECT_TRUE(flood.reaches(questStates[QuestId::PoisonedWater].entrance()));
     }
@@ -75,7 +80,7 @@ TEST_P(GeneratedLevelTest, EveryArrivalStaircaseAndQuestTargetCanBeReached)
     const bool hasWarp = level % 4 == 1 && level != 1;
     for (uint32_t seed = 1; seed <= Seeds && !HasFailure(); ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
-        if (seed == 1 || seed == Seeds - 9)
+        if (seed == 1 || seed == SinglePlayerSeeds + 1)
             PrepareLevel(level, seed == 1 ? 1 : MaxPlayers);
         RollGame(seed);
         questStates[QuestId::Archbishop].state = QuestStateDone;
@@ -89,7 +94,7 @@ TEST_P(GeneratedLevelTest, EveryArrivalStaircaseAndQuestTargetCanBeReached)
         const Point arrival = ViewCell();
 
         ExpectQuestCells(Flood(arrival), false);
-        RebuildMapRect(SetPieceRect());
+        RebuildMapRect(level == FinalLevel ? WholePlan : SetPieceRect());
         const Flood flood(arrival);
         ExpectQuestCells(flood, true);
         EXPECT_TRUE(level == FinalLevel || flood.reaches(otherArrival)) << "arrival from below or by the warp";
@@ -101,6 +106,17 @@ TEST_P(GeneratedLevelTest, EveryArrivalStaircaseAndQuestTargetCanBeReached)
 }
 
 INSTANTIATE_TEST_SUITE_P(Dungeon, GeneratedLevelTest, testing::Range(1, LevelCount));
+
+using CatacombsSeedTest = GameTest;
+
+TEST_F(CatacombsSeedTest, AHallThatNeverArrivesStartsTheLevelAfresh)
+{
+    PrepareLevel(8, 1);
+    RollGame(1);
+    levelSeeds[currentLevel] = 217310033;
+    CreateLevel(EntryMain);
+    EXPECT_EQ(triggerCount, 2);
+}
 
 using TownTest = GameTest;
 

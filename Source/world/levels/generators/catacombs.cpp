@@ -107,10 +107,12 @@ bool TryLayout(LevelEntry entry, Rect &setRoom)
 
     const QuestRoom *questRoom = QuestRoomOfLevel();
     RoomPlan roomPlan;
-    const Rect firstRoom =
+    const std::optional<Rect> firstRoom =
         CreateCatacombsRooms(roomPlan, questRoom != nullptr ? std::optional(questRoom->size) : std::nullopt);
+    if (!firstRoom)
+        return false;
     if (questRoom != nullptr)
-        setRoom = ReserveRoom(firstRoom);
+        setRoom = ReserveRoom(*firstRoom);
     if (!FillCatacombsVoids(roomPlan))
         return false;
 

@@ -45,7 +45,8 @@ enum class Sketch : uint8_t {
 using RoomPlan = PlanGrid<Sketch>;
 
 // Sketches rooms and the halls between them. With a size, the first room gets it; returns that room, walls included.
-Rect CreateCatacombsRooms(RoomPlan &roomPlan, std::optional<Point> firstRoomSize);
+// Nothing if a hall cannot be dug.
+std::optional<Rect> CreateCatacombsRooms(RoomPlan &roomPlan, std::optional<Point> firstRoomSize);
 
 // Builds further rooms onto the outer walls; fails if too much of the plan stays empty.
 bool FillCatacombsVoids(RoomPlan &roomPlan);

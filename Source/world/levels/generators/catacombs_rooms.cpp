@@ -176,7 +176,7 @@ Point SteerToward(Point target, Point position, Point direction, Point origin)
     if (dx == 1 && dy > 1 && direction.x != 0)
         direction = towardY;
 
-    // These two choose by the other axis, so a hall may wander for very long. It does end, and stored seeds rely on it.
+    // These two choose by the other axis, so a hall may wander for very long. Stored seeds rely on it.
     if (dx == 0 && direction.x != 0)
         direction = target.x <= origin.x ? Above : Below;
     if (dy == 0 && direction.y != 0)
@@ -190,8 +190,11 @@ void WidenHall(RoomPlan &plan, Point position)
         plan[position] = Sketch::Hall;
 }
 
-void DigHall(RoomPlan &plan, const Hall &hall)
+// False if the hall is trapped: level with its target, it can bounce for ever between a room's corner and the edge.
+bool DigHall(RoomPlan &plan, const Hall &hall)
 {
+    // Far more than the ten million or so that the longest halls take to arrive.
+    constexpr int MostSteps = 50'000'000;
     const bool widenNear = RandomBelow(100) < 50;
     const bool widenFar = RandomBelow(100) < 50;
     MakeDoor(plan, hall.start);
@@ -202,6 +205,7 @@ void DigHall(RoomPlan &plan, const Hall &hall)
     Point position = hall.start;
     Point direction = hall.direction;
     bool inRoom = false;
+    int steps = 0;
     do {
         direction = AvoidObstacles(plan, position, direction);
         position += direction;
@@ -221,7 +225,8 @@ void DigHall(RoomPlan &plan, const Hall &hall)
             inRoom = inRoom || plan[position] != Sketch::Hall;
         }
         direction = SteerToward(target, position, direction, hall.start);
-    } while (position != target);
+    } while (position != target && ++steps < MostSteps);
+    return position == target;
 }
 
 // Leaves only empty squares, walls, floor and doors.
@@ -242,13 +247,15 @@ void WallInHalls(RoomPlan &plan)
 
 } // namespace
 
-Rect CreateCatacombsRooms(RoomPlan &roomPlan, std::optional<Point> firstRoomSize)
+std::optional<Rect> CreateCatacombsRooms(RoomPlan &roomPlan, std::optional<Point> firstRoomSize)
 {
     roomPlan.fill(Sketch::Empty);
     RoomSplitter splitter(roomPlan);
     const CatacombsRoom first = splitter.fillFirst({2, 2, PlanSize - 1, PlanSize - 1}, firstRoomSize);
-    for (const Hall &hall : splitter.hallQueue())
-        DigHall(roomPlan, hall);
+    for (const Hall &hall : splitter.hallQueue()) {
+        if (!DigHall(roomPlan, hall))
+            return std::nullopt;
+    }
     WallInHalls(roomPlan);
     return Rect::Spanning({first.x1, first.y1}, {first.x2, first.y2});
 }
