@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/point.h"
+#include "engine/colour_ramps.h"
 #include "engine/files.h"
 #include "engine/palette.h"
 
@@ -15,12 +16,10 @@ uint8_t lightDistanceTable[LightStepsPerCell][LightStepsPerCell][MaxLightRadius 
 
 namespace {
 
-// The palette is made of ramps from bright to dark, 16 colours long but for four short ones.
-constexpr int RampLength = 16;
+// Four of the palette's ramps are shorter than the rest.
 constexpr int ShortRampLength = 8;
 constexpr int FirstShortRamp = 128;
 constexpr int ShortRampsEnd = 160;
-constexpr int RedRamp = 224;
 constexpr int White = 255;
 constexpr uint8_t Black = 0;
 

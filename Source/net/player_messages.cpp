@@ -26,7 +26,7 @@ constexpr int FullLineWidth = 620;
 constexpr int PanelWidth = ScreenWidth / 2;
 
 size_t playerMessageNext;
-std::optional<uint32_t> lastThrottledTick;
+std::optional<uint32_t> lastDuplicateMessageTime;
 
 int StoreMessage(uint8_t colour, std::string_view text)
 {
@@ -73,9 +73,9 @@ int AddPlayerMessage(const char *format, ...)
 
 void AddThrottledMessage(const char *format, ...)
 {
-    if (lastThrottledTick && GetTicks() - *lastThrottledTick < ThrottleInterval)
+    if (lastDuplicateMessageTime && GetTicks() - *lastDuplicateMessageTime < ThrottleInterval)
         return;
-    lastThrottledTick = GetTicks();
+    lastDuplicateMessageTime = GetTicks();
     va_list arguments;
     va_start(arguments, format);
     StoreMessage(SystemMessageColour, FormatList(format, arguments));
@@ -92,7 +92,7 @@ void ClearPlayerMessages()
 {
     playerMessages = {};
     playerMessageNext = 0;
-    lastThrottledTick.reset();
+    lastDuplicateMessageTime.reset();
 }
 
 void ExpirePlayerMessages()

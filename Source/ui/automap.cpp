@@ -148,9 +148,9 @@ AutomapFlags GetAutomapCellKind(Point megatile, bool seenOnly)
         return {};
 
     const AutomapFlags type = TypeAt(megatile);
-    const bool joinsArches = type.bits == ToInt(AutomapShape::Corner) &&
-                             TypeAt(megatile + UpperLeft).has(AutomapFeature::RightArch) &&
-                             TypeAt(megatile + UpperRight).has(AutomapFeature::LeftArch);
+    const bool joinsArches = type.bits == ToInt(AutomapShape::Corner)
+                             && TypeAt(megatile + UpperLeft).has(AutomapFeature::RightArch)
+                             && TypeAt(megatile + UpperRight).has(AutomapFeature::LeftArch);
     return joinsArches ? AutomapFlags{ToInt(AutomapShape::Pillar)} : type;
 }
 

@@ -137,8 +137,7 @@ Point Scaled(Point offset)
 // The middle of what the side panels leave of the view, following the view as it scrolls.
 Point MapCentre()
 {
-    constexpr int PanelShift = ScreenWidth / 4;
-    const int shift = (IsLeftPanelOpen() ? PanelShift : 0) - (IsRightPanelOpen() ? PanelShift : 0);
+    const int shift = (IsLeftPanelOpen() ? SidePanelViewShift : 0) - (IsRightPanelOpen() ? SidePanelViewShift : 0);
     return ViewCentre + Scaled(viewScroll.offset) + Point{shift, 0};
 }
 

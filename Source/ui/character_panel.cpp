@@ -10,6 +10,7 @@
 #include "ui/panel_layout.h"
 #include "ui/panel_state.h"
 #include "ui/panel_text.h"
+#include "world/items/item_totals.h"
 #include "world/players/player.h"
 
 namespace vrk {
@@ -23,7 +24,6 @@ using enum PanelTextColour;
 
 constexpr int ButtonWidth = 41;
 constexpr int FirstButtonFrame = 2; // each attribute has two, released and pressed
-constexpr int MaxResistance = 75;
 
 constexpr EnumArray<HeroClass, const char *> ClassNames = {"Warrior", "Rogue", "Sorceror"};
 constexpr EnumArray<Attribute, int> AttributeRows = {155, 183, 211, 239};

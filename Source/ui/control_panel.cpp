@@ -86,7 +86,8 @@ int FlaskFill(int value, int maximum)
 {
     if (maximum < 1)
         return 0;
-    return static_cast<int>(std::clamp(static_cast<double>(value) / maximum * FullFlask, double{INT32_MIN}, double{INT32_MAX}));
+    return static_cast<int>(
+        std::clamp(static_cast<double>(value) / maximum * FullFlask, double{INT32_MIN}, double{INT32_MAX}));
 }
 
 void DrawFlaskBody(const Flask &flask, int fill)
@@ -106,7 +107,8 @@ void DrawFlaskTop(const Flask &flask, int fill)
     const int fullRows = std::clamp(fill, flask.body.height, FullFlask) - flask.body.height;
     for (int row = 0; row < top.height; row++) {
         const Point start = {top.x, top.y + row};
-        const uint8_t *source = row < top.height - fullRows ? EmptyFlaskPixels(flask, EmptyPictureLeft, start.y) : PanelPixels(start);
+        const uint8_t *source =
+            row < top.height - fullRows ? EmptyFlaskPixels(flask, EmptyPictureLeft, start.y) : PanelPixels(start);
         uint8_t *target = ScreenPixels(start);
         for (int column = 0; column < top.width; column++) {
             if (source[column] != 0)

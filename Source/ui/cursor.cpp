@@ -1,6 +1,5 @@
 #include "ui/cursor.h"
 
-#include "ui/panel_layout.h"
 #include "world/items/item_graphic_table.h"
 
 namespace vrk {
@@ -10,10 +9,8 @@ int cursorWidth;
 int cursorHeight;
 int cursorItemWidth;
 int cursorItemHeight;
-int cursorItemCellsWide;
-int cursorItemCellsHigh;
 
-SpriteFile cursorSprites;
+SpriteFile cursorCel;
 
 int hoverCellX;
 int hoverCellY;
@@ -25,12 +22,12 @@ int hoverInventorySlot = NoHover;
 
 void LoadCursorGraphics()
 {
-    cursorSprites = LoadSprite("Data\\Inv\\Objcurs.CEL", SpriteFormat::HeaderedCel);
+    cursorCel = LoadSprite("Data\\Inv\\Objcurs.CEL", SpriteFormat::HeaderedCel);
 }
 
 void FreeCursorGraphics()
 {
-    cursorSprites = {};
+    cursorCel = {};
 }
 
 void SetCursorGraphic(CursorId id)
@@ -38,8 +35,6 @@ void SetCursorGraphic(CursorId id)
     cursorId = id;
     cursorWidth = cursorItemWidth = cursorWidths[ToInt(id)];
     cursorHeight = cursorItemHeight = cursorHeights[ToInt(id)];
-    cursorItemCellsWide = cursorItemWidth / SlotCellSize;
-    cursorItemCellsHigh = cursorItemHeight / SlotCellSize;
 }
 
 void ClearHoverTargets()

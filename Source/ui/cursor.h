@@ -9,7 +9,7 @@
 
 namespace vrk {
 
-// Also the frame of cursorSprites. From FirstItem on, the cursor is an item in the hero's hand.
+// Also the frame of cursorCel. From FirstItem on, the cursor is an item in the hero's hand.
 enum class CursorId : int32_t {
     None,
     Hand,
@@ -36,11 +36,9 @@ extern int cursorWidth; // pixels
 extern int cursorHeight;
 extern int cursorItemWidth; // pixels
 extern int cursorItemHeight;
-extern int cursorItemCellsWide; // inventory cells
-extern int cursorItemCellsHigh;
 
 // Every cursor and item picture, for as long as a game runs.
-extern SpriteFile cursorSprites;
+extern SpriteFile cursorCel;
 
 void LoadCursorGraphics();
 void FreeCursorGraphics();

@@ -25,10 +25,16 @@ int LastPicture()
     return questTimer == FinalTime ? FinalPicture : questTimer / TimePerPicture;
 }
 
+std::string PictureFile(int picture)
+{
+    if (picture == FinalPicture)
+        return "Items\\Map\\MapZDoom.CEL";
+    return Format(picture < 10 ? "Items\\Map\\MapZ000%i.CEL" : "Items\\Map\\MapZ00%i.CEL", picture);
+}
+
 void ShowPicture(int picture)
 {
-    const std::string name = picture == FinalPicture ? "Items\\Map\\MapZDoom.CEL" : Format("Items\\Map\\MapZ%04i.CEL", picture);
-    doomMapPicture = LoadSprite(name, SpriteFormat::Cel);
+    doomMapPicture = LoadSprite(PictureFile(picture), SpriteFormat::Cel);
     fullMapFrame = picture;
     drawsOfPicture = 0;
 }

@@ -20,6 +20,12 @@ constexpr char Backspace = '\b';
 constexpr char Enter = '\r';
 constexpr char Escape = '\x1B';
 
+// In the back buffer.
+constexpr Point DialogOrigin = {415, 338};
+constexpr int DialogWidth = 261;
+constexpr Point AmountOrigin = {452, 300};
+constexpr Point EmptyCaret = {450, 300};
+
 int goldSplitSlot;
 int goldSplitPile;
 
@@ -81,14 +87,14 @@ void TypeInGoldSplitDialog(char character)
 
 void DrawGoldSplitDialog()
 {
-    DrawCel({415, 338}, goldSplitCel, 1, 261);
+    DrawCel(DialogOrigin, goldSplitCel, 1, DialogWidth);
     DrawPromptLine(87, Format("You have %u gold", static_cast<unsigned>(goldSplitPile)));
     DrawPromptLine(103, Format("%s.  How many do", goldSplitPile == 1 ? "piece" : "pieces"));
     DrawPromptLine(121, "you want to remove?");
 
-    Point caret = {450, 300};
+    Point caret = EmptyCaret;
     if (goldSplitAmount > 0)
-        caret.x = DrawPanelGlyphs({452, caret.y}, Format("%i", goldSplitAmount), PanelTextColour::White);
+        caret.x = DrawPanelGlyphs(AmountOrigin, Format("%i", goldSplitAmount), PanelTextColour::White);
     DrawSpinner(caret);
     AdvanceSpinner();
 }

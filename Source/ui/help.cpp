@@ -77,9 +77,10 @@ constexpr std::string_view HelpParagraphs[] = {
 };
 // clang-format on
 
-constexpr int TextLeft = 96;
-constexpr int TextWidth = 577;
+constexpr int TextLeft = WideTextBox.textLeft();
+constexpr int TextWidth = WideTextBox.textWidth();
 constexpr int TitleLine = 2;
+constexpr int RuleLine = 5;
 constexpr int FirstTextLine = 7;
 constexpr int FooterLine = 23;
 constexpr int ShownLines = 15;
@@ -116,7 +117,8 @@ void DrawCaption(int line, std::string_view text)
 void DrawHelpLine(int line, std::string_view text)
 {
     const bool heading = text.starts_with(HeadingMark);
-    DrawPanelGlyphs({TextLeft, TextLineRow(line)}, text.substr(heading ? 1 : 0), heading ? PanelTextColour::Red : PanelTextColour::White);
+    DrawPanelGlyphs({TextLeft, TextLineRow(line)}, text.substr(heading ? 1 : 0),
+                    heading ? PanelTextColour::Red : PanelTextColour::White);
 }
 
 } // namespace
@@ -153,7 +155,7 @@ void DrawHelpScreen()
 {
     DrawSpeechTextBackdrop();
     DrawCaption(TitleLine, "Kavroth Help");
-    DrawTextBoxSeparator({90, 258}, 586);
+    DrawTextBoxSeparator(WideTextBox, RuleLine);
     for (int line = 0; line < ShownLines; line++)
         DrawHelpLine(FirstTextLine + line, HelpLines()[helpFirstLine + line]);
     DrawCaption(FooterLine, "Press ESC to end or the arrow keys to scroll.");

@@ -71,19 +71,10 @@ void DescribeCurrentSpell(const Player &player)
     }
 }
 
-void NameItem(const ItemInstance &item)
-{
-    if (item.isGold())
-        return SetInfoBoxTitle(FormatGoldAmount(item.value));
-    SetInfoBoxTitle(item.identified ? item.identifiedName : item.name);
-    if (item.quality != ItemQuality::Normal)
-        infoBoxColour = item.quality == ItemQuality::Magic ? PanelTextColour::Blue : PanelTextColour::Gold;
-}
-
 void DescribeHeldItem(const ItemInstance &item)
 {
     if (item.isGold() || item.requirementsMet)
-        return NameItem(item);
+        return NameItemInInfoBox(item);
     infoBoxLineCount = 0;
     AddInfoBoxLine("Requirements not met");
 }
@@ -156,7 +147,7 @@ void DescribePlayer(const Player &player)
 void DescribeTargets()
 {
     if (hoverItem != NoHover)
-        NameItem(items[hoverItem]);
+        NameItemInInfoBox(items[hoverItem]);
     else if (hoverObject != NoHover)
         NameObject(hoverObject);
 

@@ -11,7 +11,6 @@ char infoBoxLines[MaxInfoBoxLines][64];
 bool infoBoxLineCentered[MaxInfoBoxLines];
 int infoBoxLineCount;
 PanelTextColour infoBoxColour;
-char infoText[256];
 bool panelHover;
 
 namespace {
@@ -31,7 +30,8 @@ void DrawInfoBoxLine(int index, std::string_view text, bool centred, int lastInd
 {
     constexpr int Spacing = 2;
     const Point position = ScreenToBuffer({InfoBoxRect.x, ControlPanelRect.y + infoBoxRows[lastIndex][index]});
-    DrawPanelGlyphsCentred(position, centred ? InfoBoxRect.width : 0, text, infoBoxColour, InfoBoxRect.width - 1, Spacing);
+    DrawPanelGlyphsCentred(position, centred ? InfoBoxRect.width : 0, text, infoBoxColour, InfoBoxRect.width - 1,
+                           Spacing);
 }
 
 } // namespace
@@ -47,11 +47,6 @@ void AddInfoBoxLine(std::string_view text)
         return;
     CopyText(infoBoxLines[infoBoxLineCount], text);
     infoBoxLineCentered[infoBoxLineCount++] = true;
-}
-
-void AddInfoBoxTempLine()
-{
-    AddInfoBoxLine(infoText);
 }
 
 void ClearInfoBox()

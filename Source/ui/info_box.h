@@ -14,14 +14,12 @@ extern char infoBoxLines[MaxInfoBoxLines][64];
 extern bool infoBoxLineCentered[MaxInfoBoxLines];
 extern int infoBoxLineCount;
 extern PanelTextColour infoBoxColour;
-extern char infoText[256]; // scratch space for composing a line
-extern bool panelHover;    // the text describes a control panel button
+extern bool panelHover; // the text describes a control panel button
 
 void SetInfoBoxTitle(std::string_view text);
 
 // Appends a centred line; a fifth is dropped.
 void AddInfoBoxLine(std::string_view text);
-void AddInfoBoxTempLine(); // the contents of infoText
 
 void ClearInfoBox(); // title, lines and colour
 

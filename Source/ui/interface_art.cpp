@@ -13,6 +13,7 @@
 #include "ui/gold_split.h"
 #include "ui/info_box.h"
 #include "ui/panel_state.h"
+#include "ui/panel_text.h"
 #include "ui/screen_messages.h"
 #include "ui/speech.h"
 #include "ui/spell_book.h"
@@ -49,24 +50,16 @@ struct Picture {
 };
 
 constexpr Picture TextBoxPictures[] = {
-    {speechFontCel, "Data\\MedTextS.CEL"},
-    {speechBoxCel, "Data\\TextBox.CEL"},
-    {shopBoxCel, "Data\\TextBox2.CEL"},
-    {shopSpinnerCel, "Data\\PentSpn2.CEL"},
-    {textSlideCel, "Data\\TextSlid.CEL"},
+    {speechFontCel, "Data\\MedTextS.CEL"},  {speechBoxCel, "Data\\TextBox.CEL"},  {shopBoxCel, "Data\\TextBox2.CEL"},
+    {shopSpinnerCel, "Data\\PentSpn2.CEL"}, {textSlideCel, "Data\\TextSlid.CEL"},
 };
 
 constexpr Picture PanelPictures[] = {
-    {panelFontCel, "CtrlPan\\SmalText.CEL"},
-    {characterPanelCel, "Data\\Char.CEL"},
-    {charButtonCel, "Data\\CharBut.CEL"},
-    {questLogCel, "Data\\Quest.CEL"},
-    {spellIconCel, "CtrlPan\\SpelIcon.CEL"},
-    {spellBookCel, "Data\\SpellBk.CEL"},
-    {spellBookTabCel, "Data\\SpellBkB.CEL"},
-    {spellBookIconCel, "Data\\SpellI2.CEL"},
-    {goldSplitCel, "CtrlPan\\Golddrop.cel"},
-    {durabilityIconCel, "Items\\DurIcons.CEL"},
+    {panelFontCel, "CtrlPan\\SmalText.CEL"}, {characterPanelCel, "Data\\Char.CEL"},
+    {charButtonCel, "Data\\CharBut.CEL"},    {questLogCel, "Data\\Quest.CEL"},
+    {spellIconCel, "CtrlPan\\SpelIcon.CEL"}, {spellBookCel, "Data\\SpellBk.CEL"},
+    {spellBookTabCel, "Data\\SpellBkB.CEL"}, {spellBookIconCel, "Data\\SpellI2.CEL"},
+    {goldSplitCel, "CtrlPan\\Golddrop.cel"}, {durabilityIconCel, "Items\\DurIcons.CEL"},
 };
 
 constexpr EnumArray<HeroClass, const char *> InventoryPictures = {
@@ -93,11 +86,11 @@ void Free(std::span<const Picture> pictures)
         picture.file = {};
 }
 
-void DrawTextBox(Sprite frame, int left, int width)
+void DrawTextBox(Sprite frame, TextBoxColumns box)
 {
-    DrawCel({left, TextBoxBottom}, frame, 1, width);
-    DarkenArea(Rect::Spanning({left + TextBoxBorder, TextBoxTop + TextBoxBorder},
-                              {left + width - 1 - TextBoxBorder, TextBoxBottom - TextBoxBorder}));
+    DrawCel({box.left, TextBoxBottom}, frame, 1, box.width);
+    DarkenArea(Rect::Spanning({box.left + TextBoxBorder, TextBoxTop + TextBoxBorder},
+                              {box.left + box.width - 1 - TextBoxBorder, TextBoxBottom - TextBoxBorder}));
 }
 
 } // namespace
@@ -148,12 +141,12 @@ void FreeInterfaceArt()
 
 void DrawSpeechTextBackdrop()
 {
-    DrawTextBox(speechBoxCel, 88, 591);
+    DrawTextBox(speechBoxCel, WideTextBox);
 }
 
-void DrawNarrowTextBackdrop(int left)
+void DrawNarrowTextBackdrop(TextBoxColumns box)
 {
-    DrawTextBox(shopBoxCel, left, 271);
+    DrawTextBox(shopBoxCel, box);
 }
 
 void DarkenArea(Rect area)
@@ -165,11 +158,14 @@ void DarkenArea(Rect area)
     }
 }
 
-void DrawTextBoxSeparator(Point position, int width)
+void DrawTextBoxSeparator(TextBoxColumns box, int line)
 {
+    constexpr int Inset = 2;
+    constexpr int Rise = 6;
+    const int left = box.left + Inset;
     for (int row = 0; row < TextBoxBorder; row++) {
-        std::copy_n(backBuffer + BufferOffset({position.x, TextBoxTop + row}), width,
-                    backBuffer + BufferOffset({position.x, position.y + row}));
+        std::copy_n(backBuffer + BufferOffset({left, TextBoxTop + row}), box.width - Inset - TextBoxBorder,
+                    backBuffer + BufferOffset({left, TextLineRow(line) - Rise + row}));
     }
 }
 
@@ -188,6 +184,14 @@ void DrawSpinner(Point position)
 {
     constexpr int Width = 12;
     DrawCel(position, shopSpinnerCel, shopSpinnerFrame, Width);
+}
+
+void DrawSpinnersAround(int left, int right, int row)
+{
+    constexpr int Lead = 20;
+    constexpr int Gap = 4;
+    DrawSpinner({left - Lead, row + 1});
+    DrawSpinner({right + Gap, row + 1});
 }
 
 void AdvanceSpinner()

@@ -37,17 +37,29 @@ extern SpriteFile talkButtonCel;
 
 // All positions below are in the back buffer.
 
-// The full-width framed box of speech, help and the wide shop pages.
-void DrawSpeechTextBackdrop();
+// The columns of a framed box; all have the same rows.
+struct TextBoxColumns {
+    static constexpr int Margin = 8;
 
-// The half-width framed box, with its left edge at the given column.
-void DrawNarrowTextBackdrop(int left);
+    int left;
+    int width;
+
+    constexpr int textLeft() const { return left + Margin; }
+    constexpr int textWidth() const { return width - 2 * (Margin - 1); }
+};
+
+constexpr TextBoxColumns WideTextBox = {88, 591};   // speech, help and the shops' lists
+constexpr TextBoxColumns LeftTextBox = {88, 271};   // a unique item's powers
+constexpr TextBoxColumns RightTextBox = {408, 271}; // the shops' menus
+
+void DrawSpeechTextBackdrop(); // WideTextBox
+void DrawNarrowTextBackdrop(TextBoxColumns box);
 
 // Blacks out every other pixel, starting with the top-left one.
 void DarkenArea(Rect area);
 
-// Rules off a text box by copying three rows of its top border, from the given column, down to the given row.
-void DrawTextBoxSeparator(Point position, int width);
+// Rules off a text box with a copy of its top border, on one of its text lines.
+void DrawTextBoxSeparator(TextBoxColumns box, int line);
 
 // Steps a looping animation of eight frames, if its time has come.
 void AdvanceMarker(int &frame, uint32_t &lastStep);
@@ -55,6 +67,7 @@ void AdvanceMarker(int &frame, uint32_t &lastStep);
 // The small spinning marker beside a focused line.
 extern int shopSpinnerFrame;
 void DrawSpinner(Point position);
-void AdvanceSpinner(); // by one frame, if its time has come
+void DrawSpinnersAround(int left, int right, int row); // of a text
+void AdvanceSpinner();                                 // by one frame, if its time has come
 
 } // namespace vrk

@@ -1,5 +1,6 @@
 #include "ui/inventory_panel.h"
 
+#include "engine/colour_ramps.h"
 #include "engine/draw_sprite.h"
 #include "port/controller.h"
 #include "ui/control_panel.h"
@@ -17,10 +18,6 @@ namespace {
 // Turns the blue and the grey ramp of an occupied box into the beige one.
 void TintSlotBox(Rect box)
 {
-    constexpr int RampLength = 16;
-    constexpr int BeigeRamp = 160;
-    constexpr int BlueRamp = 176;
-    constexpr int GreyRamp = 240;
     for (const Point point : PointsIn(box)) {
         uint8_t &pixel = backBuffer[BufferOffset(ScreenToBuffer(point))];
         const int shade = pixel % RampLength;
@@ -50,11 +47,11 @@ Point HandOrigin(BodySlot slot, ItemSize size)
     constexpr int RightHandIndent = 2;
     Point origin = SpriteOrigin(wornSlotRects[ToInt(slot)]);
     if (size.columns == 1)
-        origin.x += SlotCellSize / 2;
+        origin.x += InventoryCellPixels / 2;
     else if (slot == BodySlot::RightHand)
         origin.x += RightHandIndent;
     if (size.rows < 3)
-        origin.y -= SlotCellSize / 2;
+        origin.y -= InventoryCellPixels / 2;
     return origin;
 }
 
@@ -66,7 +63,7 @@ void DrawSecondHand(const ItemInstance &weapon)
     TintSlotBox(box);
     lightIndex = 0;
     seeThroughActive = true;
-    DrawCelLitTransparent(SpriteOrigin(box) + Point{(box.width - width) / 2, 0}, cursorSprites, FrameOf(weapon), width);
+    DrawCelLitTransparent(SpriteOrigin(box) + Point{(box.width - width) / 2, 0}, cursorCel, FrameOf(weapon), width);
     seeThroughActive = false;
 }
 
@@ -77,7 +74,8 @@ void DrawWornItem(BodySlot slot, const ItemInstance &item)
     const Rect box = wornSlotRects[ToInt(slot)];
     const bool inHand = slot == BodySlot::LeftHand || slot == BodySlot::RightHand;
     TintSlotBox(box);
-    DrawCarriedItem(item, inHand ? HandOrigin(slot, SizeOf(item.graphic)) : SpriteOrigin(box), hoverInventorySlot == ToInt(slot));
+    DrawCarriedItem(item, inHand ? HandOrigin(slot, SizeOf(item.graphic)) : SpriteOrigin(box),
+                    hoverInventorySlot == ToInt(slot));
     if (slot == BodySlot::LeftHand && item.equipSlot == EquipSlotKind::TwoHands)
         DrawSecondHand(item);
 }
@@ -93,7 +91,7 @@ void DrawGrid(const Player &player)
         const int index = player.inventoryGrid[cell] - 1;
         if (index >= 0 && index < player.inventoryCount) {
             DrawCarriedItem(player.inventoryItems[index], SpriteOrigin(InventoryCellRect(cell)),
-                     hoverInventorySlot == FirstInventoryNumber + index);
+                            hoverInventorySlot == FirstInventoryNumber + index);
         }
     }
 }
@@ -119,11 +117,11 @@ void DrawCarriedItem(const ItemInstance &item, Point origin, bool outlined)
     const int frame = FrameOf(item);
     const int width = cursorWidths[frame];
     if (outlined)
-        DrawCelOutline(OutlineColour(item), origin, cursorSprites, frame, width);
+        DrawCelOutline(OutlineColour(item), origin, cursorCel, frame, width);
     if (item.requirementsMet)
-        DrawCel(origin, cursorSprites, frame, width);
+        DrawCel(origin, cursorCel, frame, width);
     else
-        DrawCelDiz(origin, cursorSprites, frame, width);
+        DrawCelDiz(origin, cursorCel, frame, width);
 }
 
 void DrawInventoryPanel()

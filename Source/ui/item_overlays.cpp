@@ -2,6 +2,7 @@
 
 #include "engine/draw_sprite.h"
 #include "ui/interface_art.h"
+#include "ui/panel_layout.h"
 #include "ui/panel_state.h"
 #include "ui/panel_text.h"
 #include "world/items/item_table.h"
@@ -43,11 +44,12 @@ DurabilityIcon IconOf(BodySlot slot, const ItemInstance &item)
 
 void DrawDurabilityIcons()
 {
+    constexpr Point FirstIcon = ScreenToBuffer({592, 335});
     constexpr int IconWidth = 32;
     constexpr int IconStep = 40;
     if (IsLeftPanelOpen() && IsRightPanelOpen())
         return;
-    Point position = {IsRightPanelOpen() ? 336 : 656, 495};
+    Point position = FirstIcon - Point{IsRightPanelOpen() ? RightPanelRect.width : 0, 0};
     for (const BodySlot slot : {BodySlot::Head, BodySlot::Chest, BodySlot::LeftHand, BodySlot::RightHand}) {
         const ItemInstance &item = MyPlayer().bodyItems[slot];
         if (item.isEmpty() || item.durability > WornDurability)
@@ -61,13 +63,14 @@ void DrawDurabilityIcons()
 void DrawUniqueItemBox()
 {
     constexpr int NameLine = 2;
+    constexpr int RuleLine = 5;
     constexpr int MiddleLine = 14;
     if (!uniqueTable.contains(uniqueInfoItem.uniqueNumber))
         return;
     const UniqueItemDef &unique = uniqueTable[uniqueInfoItem.uniqueNumber];
-    DrawNarrowTextBackdrop(88);
+    DrawNarrowTextBackdrop(LeftTextBox);
     DrawSidePanelLine(NameLine, unique.name, PanelTextColour::Gold);
-    DrawTextBoxSeparator({90, 258}, 266);
+    DrawTextBoxSeparator(LeftTextBox, RuleLine);
     const int count = unique.powerCount();
     for (int power = 0; power < count; power++) {
         DrawSidePanelLine(MiddleLine - count + 2 * power, FormatItemPower(unique.powers[power].power, uniqueInfoItem),

@@ -5,6 +5,7 @@
 
 #include "base/point.h"
 #include "port/video.h"
+#include "world/items/inventory_slots.h"
 
 namespace vrk {
 
@@ -71,19 +72,21 @@ constexpr std::array<Rect, 7> wornSlotRects = {{
     {453, 77, 56, 84},
 }};
 
-constexpr int SlotCellSize = 28;
+constexpr Rect ScreenCellRect(int screenCell)
+{
+    const Point corner = inventoryScreenCells[screenCell];
+    return {corner.x, corner.y - InventoryCellPixels, InventoryCellPixels, InventoryCellPixels};
+}
 
 // One of the 10 x 4 cells of the inventory grid, counted row by row.
 constexpr Rect InventoryCellRect(int cell)
 {
-    constexpr std::array<int, 10> Lefts = {337, 366, 394, 423, 451, 480, 509, 538, 567, 596};
-    constexpr std::array<int, 4> Tops = {222, 251, 280, 308};
-    return {Lefts[cell % 10], Tops[cell / 10], SlotCellSize, SlotCellSize};
+    return ScreenCellRect(FirstGridScreenCell + cell);
 }
 
 constexpr Rect BeltSlotRect(int slot)
 {
-    return {BeltRect.x + (SlotCellSize + 1) * slot, BeltRect.y, SlotCellSize, SlotCellSize};
+    return ScreenCellRect(FirstBeltScreenCell + slot);
 }
 
 // The back-buffer position from which a picture that fills a screen area is drawn.

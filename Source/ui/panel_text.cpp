@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/colour_ramps.h"
 #include "engine/draw_sprite.h"
 #include "port/video.h"
 #include "ui/interface_art.h"
@@ -9,19 +10,20 @@
 namespace vrk {
 namespace {
 
-// The glyphs are drawn in the sixteen greys from 240 on; a colour moves them onto another ramp.
-constexpr ColourTable TextTint(int brightest, int darkest)
+// The glyphs are drawn in grey; a colour moves them onto another ramp, less its palest shades.
+constexpr ColourTable TextTint(int ramp, int skippedShades)
 {
-    constexpr int FirstGrey = 240;
     ColourTable table{};
-    for (int index = 0; index < 256; index++)
-        table[index] = static_cast<uint8_t>(index < FirstGrey ? index : std::min(brightest + index - FirstGrey, darkest));
+    for (int index = 0; index < GreyRamp; index++)
+        table[index] = static_cast<uint8_t>(index);
+    for (int shade = 0; shade < RampLength; shade++)
+        table[GreyRamp + shade] = static_cast<uint8_t>(ramp + std::min(shade + skippedShades, RampLength - 1));
     return table;
 }
 
-constexpr ColourTable BlueText = TextTint(178, 191);
-constexpr ColourTable RedText = TextTint(224, 239);
-constexpr ColourTable GoldText = TextTint(194, 207);
+constexpr ColourTable BlueText = TextTint(BlueRamp, 2);
+constexpr ColourTable RedText = TextTint(RedRamp, 0);
+constexpr ColourTable GoldText = TextTint(GoldRamp, 2);
 
 } // namespace
 
@@ -77,9 +79,8 @@ void DrawPanelTextCentred(int left, int y, int right, std::string_view text, Pan
 
 TextSpan DrawSidePanelLine(int line, std::string_view text, PanelTextColour colour)
 {
-    constexpr int Left = 96;
-    constexpr int Width = 257;
-    return DrawPanelGlyphsCentred({Left, TextLineRow(line)}, Width, text, colour, Width);
+    const int width = LeftTextBox.textWidth();
+    return DrawPanelGlyphsCentred({LeftTextBox.textLeft(), TextLineRow(line)}, width, text, colour, width);
 }
 
 } // namespace vrk

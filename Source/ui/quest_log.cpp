@@ -53,10 +53,8 @@ void MoveFocus(int step)
 void DrawQuestLogLine(int line, std::string_view text)
 {
     const TextSpan span = DrawSidePanelLine(line, text, PanelTextColour::White);
-    if (line != questLogSelected)
-        return;
-    DrawSpinner({span.left - 20, TextLineRow(line) + 1});
-    DrawSpinner({span.right + 4, TextLineRow(line) + 1});
+    if (line == questLogSelected)
+        DrawSpinnersAround(span.left, span.right, TextLineRow(line));
 }
 
 // It goes under the panel's picture, and shows only where that is transparent.
@@ -66,10 +64,8 @@ void DrawTitle()
     constexpr std::string_view Letters = "QUESTLOG";
     constexpr std::array<int, Letters.size()> Columns = {183, 193, 205, 213, 220, 239, 246, 257};
     constexpr int Row = TextLineRow(TitleLine);
-    if (questLogSelected == TitleLine) {
-        DrawSpinner({163, Row + 1});
-        DrawSpinner({270, Row + 1});
-    }
+    if (questLogSelected == TitleLine)
+        DrawSpinnersAround(Columns.front(), Columns.back() + panelFont.textWidth("G", 1), Row);
     for (size_t i = 0; i < Letters.size(); i++)
         DrawPanelGlyphColoured({Columns[i], Row}, panelFont.frame(Letters[i]), PanelTextColour::Gold);
 }

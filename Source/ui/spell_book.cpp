@@ -35,8 +35,6 @@ constexpr SpellId spellBookPages[PageCount][EntriesPerPage] = {
 };
 // clang-format on
 
-constexpr EnumArray<HeroClass, SpellId> ClassSkills = {ItemRepair, TrapDisarm, StaffRecharge};
-
 struct DamageRange {
     int min;
     int max;
@@ -158,7 +156,8 @@ void DrawSpellBook()
 {
     constexpr Point FirstIcon = {395, 215};
     DrawCel(SpriteOrigin(RightPanelRect), spellBookCel, 1, RightPanelRect.width);
-    DrawCel(SpriteOrigin(SpellBookTabsRect) + Point{TabWidth * spellBookPage, 0}, spellBookTabCel, spellBookPage + 1, TabWidth);
+    DrawCel(SpriteOrigin(SpellBookTabsRect) + Point{TabWidth * spellBookPage, 0}, spellBookTabCel, spellBookPage + 1,
+            TabWidth);
     for (int entry = 0; entry < EntriesPerPage; entry++) {
         const SpellId spell = SpellOfEntry(entry);
         if (const SpellSourceType source = BookSource(spell); source != SpellSourceType::None)

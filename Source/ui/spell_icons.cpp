@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "engine/colour_ramps.h"
 #include "engine/draw_sprite.h"
 #include "ui/interface_art.h"
 #include "ui/panel_layout.h"
@@ -22,14 +23,8 @@ constexpr ColourTable Untinted()
     return table;
 }
 
-// The palette's ramps of sixteen shades. Icons are painted in three yellows and the beige, gold and orange ramps.
-constexpr int RampLength = 16;
+// Icons are painted in three yellows and the beige, gold and orange ramps.
 constexpr int FirstYellow = 144;
-constexpr int BeigeRamp = 160;
-constexpr int BlueRamp = 176;
-constexpr int GoldRamp = 192;
-constexpr int OrangeRamp = 208;
-constexpr int GreyRamp = 240;
 
 void TintIconsTo(int ramp)
 {
@@ -43,10 +38,12 @@ void TintIconsTo(int ramp)
 
 int CountScrolls(const Player &player, SpellId spell)
 {
-    const auto matches = [spell](const ItemInstance &item) { return !item.isEmpty() && item.isScroll() && item.spell == spell; };
+    const auto matches = [spell](const ItemInstance &item) {
+        return !item.isEmpty() && item.isScroll() && item.spell == spell;
+    };
     const auto pack = player.inventoryItems.begin();
-    return static_cast<int>(std::count_if(pack, pack + player.inventoryCount, matches) +
-                            std::count_if(player.beltItems.begin(), player.beltItems.end(), matches));
+    return static_cast<int>(std::count_if(pack, pack + player.inventoryCount, matches)
+                            + std::count_if(player.beltItems.begin(), player.beltItems.end(), matches));
 }
 
 SpellEntryKind CurrentSpellKind(const Player &player)

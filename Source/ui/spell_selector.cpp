@@ -20,13 +20,15 @@ constexpr int IconsPerRow = 11;
 constexpr int HalfIcon = SpellIconSize / 2;
 constexpr int FirstHotKeyNumber = 5;
 
-constexpr EnumArray<SpellSourceType, int, 4> HoverFrames = {SkillHoverFrame, SpellHoverFrame, ScrollHoverFrame, StaffHoverFrame};
+constexpr EnumArray<SpellSourceType, int, 4> HoverFrames = {SkillHoverFrame, SpellHoverFrame, ScrollHoverFrame,
+                                                            StaffHoverFrame};
 
 std::optional<SpellSelectorIcon> hoveredIcon;
 
 bool IsPointedAt(const SpellSelectorIcon &icon)
 {
-    return Rect{icon.centre.x - HalfIcon, icon.centre.y - HalfIcon, SpellIconSize, SpellIconSize}.contains(PointerPosition());
+    return Rect{icon.centre.x - HalfIcon, icon.centre.y - HalfIcon, SpellIconSize, SpellIconSize}.contains(
+        PointerPosition());
 }
 
 bool IsBoundTo(int key, const SpellSelectorIcon &icon)
@@ -37,7 +39,8 @@ bool IsBoundTo(int key, const SpellSelectorIcon &icon)
 SpellEntryKind KindOf(const SpellSelectorIcon &icon)
 {
     const bool unlearnt = icon.source == SpellSourceType::Spell && MyPlayer().spellLevel(icon.spell) == 0;
-    return unlearnt || IsForbiddenHere(icon.spell) ? SpellEntryKind::Unusable : static_cast<SpellEntryKind>(icon.source);
+    return unlearnt || IsForbiddenHere(icon.spell) ? SpellEntryKind::Unusable
+                                                   : static_cast<SpellEntryKind>(icon.source);
 }
 
 void DrawIconFrame(const SpellSelectorIcon &icon, int frame)

@@ -25,8 +25,8 @@ bool IsCursorShown()
     if (cursorId <= CursorId::None || cursorWidth == 0 || cursorHeight == 0)
         return false;
     // A controller has no use for the cursor, but for these.
-    return !uiControllerActive || cursorId == CursorId::AimedSpell || inventoryOpen ||
-           (characterPanelOpen && MyPlayer().statPoints > 0);
+    return !uiControllerActive || cursorId == CursorId::AimedSpell || inventoryOpen
+           || (characterPanelOpen && MyPlayer().statPoints > 0);
 }
 
 // The cursor with a pixel around it for the outline, widened to whole words and cut at the screen's far edges.
@@ -43,7 +43,8 @@ template <class Copy> void ForEachBackupRow(Copy copy)
 {
     const Rect area = cursorBackupArea;
     for (int row = 0; row < area.height; ++row)
-        copy(backBuffer + BufferOffset(ScreenToBuffer({area.x, area.y + row})), &cursorBackup[row * area.width], area.width);
+        copy(backBuffer + BufferOffset(ScreenToBuffer({area.x, area.y + row})), &cursorBackup[row * area.width],
+             area.width);
 }
 
 void DrawCursorSprite(Point at)
@@ -51,7 +52,7 @@ void DrawCursorSprite(Point at)
     if (IsHoldingItem())
         DrawCarriedItem(MyPlayer().heldItem, at, true);
     else
-        DrawCel(at, cursorSprites, ToInt(cursorId), cursorWidth);
+        DrawCel(at, cursorCel, ToInt(cursorId), cursorWidth);
 }
 
 } // namespace
@@ -59,7 +60,8 @@ void DrawCursorSprite(Point at)
 void DrawCursorWithBackup()
 {
     const Point pointer{pointerX, pointerY};
-    if (!IsCursorShown() || !Rect::Spanning({-cursorWidth, -cursorHeight}, {ScreenWidth, ScreenHeight}).contains(pointer))
+    if (!IsCursorShown()
+        || !Rect::Spanning({-cursorWidth, -cursorHeight}, {ScreenWidth, ScreenHeight}).contains(pointer))
         return;
     const Rect area = AreaUnderCursor(pointer);
     if (area.width * area.height > std::ssize(cursorBackup))

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "base/text.h"
 #include "engine/random.h"
 #include "support/game_test.h"
+#include "support/stage.h"
 #include "world/items/floor_items.h"
 #include "world/items/generation.h"
 #include "world/items/gold.h"
@@ -22,15 +24,20 @@ namespace vrk {
 inline std::string Fingerprint(const ItemInstance &item)
 {
     std::string text = Format("%s / %s:", item.name, item.identifiedName);
-    for (const int64_t field : std::initializer_list<int64_t>{
-             ToInt(item.baseIndex), item.origin.bits, item.seed, ToInt(item.quality), ToInt(item.graphic),
-             ToInt(item.equipSlot), ToInt(item.spell), item.identified, item.value, item.minDamage, item.maxDamage,
-             item.armour, item.specialFlags.bits, item.charges, item.maxCharges, item.durability, item.maxDurability,
-             item.damagePercent, item.toHitPercent, item.armourPercent, item.strengthBonus, item.magicBonus,
-             item.dexterityBonus, item.vitalityBonus, item.fireResist, item.lightningResist, item.magicResist,
-             item.manaBonus, item.lifeBonus, item.damageBonus, item.damageTakenModifier, item.lightRadiusBonus,
-             item.spellLevelBonus, item.fireHitMax, item.lightningHitMax, item.targetArmourReduction, item.minStrength,
-             item.minDexterity})
+    for (const int64_t field :
+         std::initializer_list<int64_t>{ToInt(item.baseIndex),    item.origin.bits,      item.seed,
+                                        ToInt(item.quality),      ToInt(item.graphic),   ToInt(item.equipSlot),
+                                        ToInt(item.spell),        item.identified,       item.value,
+                                        item.minDamage,           item.maxDamage,        item.armour,
+                                        item.specialFlags.bits,   item.charges,          item.maxCharges,
+                                        item.durability,          item.maxDurability,    item.damagePercent,
+                                        item.toHitPercent,        item.armourPercent,    item.strengthBonus,
+                                        item.magicBonus,          item.dexterityBonus,   item.vitalityBonus,
+                                        item.fireResist,          item.lightningResist,  item.magicResist,
+                                        item.manaBonus,           item.lifeBonus,        item.damageBonus,
+                                        item.damageTakenModifier, item.lightRadiusBonus, item.spellLevelBonus,
+                                        item.fireHitMax,          item.lightningHitMax,  item.targetArmourReduction,
+                                        item.minStrength,         item.minDexterity})
         text += ' ' + std::to_string(field);
     return text;
 }
@@ -86,14 +93,14 @@ protected:
         }
     }
 
-    static int CountCarried(ItemBase base)
+    static std::multiset<std::string> Belongings(int player = myPlayerIndex)
     {
-        int count = 0;
+        std::multiset<std::string> prints;
         for (int number = 0; number < CarriedItemNumbers; number++) {
-            const ItemInstance *item = CarriedItem(myPlayerIndex, number);
-            count += item != nullptr && item->baseIndex == base;
+            if (const ItemInstance *item = CarriedItem(player, number))
+                prints.insert(Fingerprint(*item));
         }
-        return count;
+        return prints;
     }
 
     // Every item of the pack has one anchor and as many cells as its picture, and the purse equals the piles.
@@ -111,7 +118,8 @@ protected:
                 return testing::AssertionFailure() << item.name << " has the wrong cells";
         }
         if (hero().gold != CountCarriedGold(myPlayerIndex))
-            return testing::AssertionFailure() << hero().gold << " gold in piles of " << CountCarriedGold(myPlayerIndex);
+            return testing::AssertionFailure()
+                   << hero().gold << " gold in piles of " << CountCarriedGold(myPlayerIndex);
         return testing::AssertionSuccess();
     }
 };

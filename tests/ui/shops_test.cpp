@@ -1,7 +1,6 @@
 #include "ui/shops/shops.h"
 
 #include <algorithm>
-#include <set>
 
 #include "saves/packed_hero.h"
 #include "saves/saved_game.h"
@@ -50,16 +49,6 @@ protected:
         Choose("Yes");
         EXPECT_TRUE(IsPackSound());
         return price;
-    }
-
-    static std::multiset<std::string> Belongings()
-    {
-        std::multiset<std::string> prints;
-        for (int number = 0; number < CarriedItemNumbers; number++) {
-            if (const ItemInstance *item = CarriedItem(myPlayerIndex, number))
-                prints.insert(Fingerprint(*item));
-        }
-        return prints;
     }
 };
 

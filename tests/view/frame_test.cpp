@@ -160,7 +160,7 @@ TEST_F(FrameTest, OrdinaryItemsLieUnderFiguresAndQuestItemsStandOverThem)
     StartGame();
     const Pixels heroAlone = DrawnView();
     // Any large picture will do.
-    items[0] = {.animCel = cursorSprites,
+    items[0] = {.animCel = cursorCel,
                 .animFrame = ToInt(CursorOfItem(hero().bodyItems[BodySlot::LeftHand].graphic)),
                 .animWidth = 28,
                 .animXOffset = -18};

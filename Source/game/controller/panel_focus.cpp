@@ -68,7 +68,7 @@ Places SpellIconPlaces()
 // The nearest place that lies ahead, where straying from the line counts for more than distance along it.
 Point NextPlace(const Places &places, Point from, Point push)
 {
-    constexpr int MinAdvance = SlotCellSize / 2; // Less is the place that we are on, or its row or column.
+    constexpr int MinAdvance = InventoryCellPixels / 2; // Less is the place that we are on, or its row or column.
     constexpr int StrayWeight = 2;
     Point best = from;
     int lowestCost = INT_MAX;

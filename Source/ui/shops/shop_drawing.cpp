@@ -13,20 +13,7 @@ namespace vrk {
 
 namespace {
 
-struct PanelColumns {
-    int text;
-    int textWidth;
-    int rule;
-    int ruleWidth;
-};
-
-constexpr PanelColumns WidePanel = {96, 577, 90, 586};
-constexpr PanelColumns NarrowPanel = {416, 257, 410, 266};
-constexpr int NarrowPanelLeft = 408;
-constexpr int RuleRise = 6;
 constexpr int PriceRight = 656;
-constexpr int SpinnerLead = 20;
-constexpr int SpinnerGap = 4;
 constexpr int LetterSpacing = 1;
 
 constexpr int ScrollBarColumn = 665;
@@ -37,24 +24,22 @@ constexpr int TrackBottom = 432;
 // Frames of textSlideCel.
 enum ScrollPiece { DownArrow = 9, UpArrow, DownArrowPressed, UpArrowPressed, Thumb, Track };
 
-void DrawShopLine(int number, const PanelColumns &panel)
+void DrawShopLine(int number, TextBoxColumns box)
 {
     const ShopLine &line = shopLines[number];
     const int y = TextLineRow(number) + line.yOffset;
     const int width = panelFont.textWidth(line.text, LetterSpacing);
-    const int offset = line.centred ? std::max(panel.textWidth - width, 0) / 2 : 0;
-    const int left = panel.text + line.x + offset;
+    const int offset = line.centred ? std::max(box.textWidth() - width, 0) / 2 : 0;
+    const int left = box.textLeft() + line.x + offset;
     const int right = line.centred ? left + width : PriceRight - line.x;
 
-    DrawPanelGlyphs({left, y}, line.text, line.colour, panel.textWidth - offset);
+    DrawPanelGlyphs({left, y}, line.text, line.colour, box.textWidth() - offset);
     if (line.price != NoPrice) {
         const std::string digits = std::to_string(line.price);
         DrawPanelGlyphs({right - panelFont.textWidth(digits, LetterSpacing), y}, digits, line.colour);
     }
-    if (number == shopSelectedLine) {
-        DrawSpinner({left - SpinnerLead, y + 1});
-        DrawSpinner({right + SpinnerGap, y + 1});
-    }
+    if (number == shopSelectedLine)
+        DrawSpinnersAround(left, right, y);
 }
 
 void DrawScrollPiece(int y, ScrollPiece piece)
@@ -66,7 +51,8 @@ int ThumbRow()
 {
     if (ShopOfferCount() < 2)
         return TrackTop;
-    const int entry = shopScrollPos + (std::min(shopSelectedLine, shopListLastLine) - ShopListFirstLine) / LinesPerEntry;
+    const int entry =
+        shopScrollPos + (std::min(shopSelectedLine, shopListLastLine) - ShopListFirstLine) / LinesPerEntry;
     return TrackTop + entry * 1000 / (ShopOfferCount() - 1) * (TrackBottom - TrackTop) / 1000;
 }
 
@@ -86,14 +72,14 @@ void DrawShopPanel()
     if (shopWidePanel)
         DrawSpeechTextBackdrop();
     else
-        DrawNarrowTextBackdrop(NarrowPanelLeft);
+        DrawNarrowTextBackdrop(RightTextBox);
 
-    const PanelColumns &panel = shopWidePanel ? WidePanel : NarrowPanel;
+    const TextBoxColumns box = shopWidePanel ? WideTextBox : RightTextBox;
     for (int line = 0; line < ShopLineCount; line++) {
         if (shopLines[line].separator)
-            DrawTextBoxSeparator({panel.rule, TextLineRow(line) - RuleRise}, panel.ruleWidth);
+            DrawTextBoxSeparator(box, line);
         if (shopLines[line].text[0] != '\0')
-            DrawShopLine(line, panel);
+            DrawShopLine(line, box);
     }
     if (shopListScrolls)
         DrawScrollBar();

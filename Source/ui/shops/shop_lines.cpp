@@ -43,8 +43,8 @@ std::string PowersText(const ItemInstance &item)
         if (item.identified && power != ItemPowerId::None)
             append(FormatItemPower(power, item));
     }
-    if (item.useId == ItemUseId::Staff && item.maxCharges > 0)
-        append(Format("Charges: %i/%i", item.charges, item.maxCharges));
+    if (const std::string charges = FormatStaffCharges(item); !charges.empty())
+        append(charges);
     return text;
 }
 

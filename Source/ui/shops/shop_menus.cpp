@@ -20,6 +20,7 @@ namespace vrk {
 
 namespace {
 
+constexpr int TitleLine = 2;
 constexpr int RuleLine = 5;
 constexpr int PriceOfALook = 50;
 
@@ -100,8 +101,8 @@ struct Menu {
     ShopPage page;
     TownNpcKind host;
     const char *hostName;
-    SpeechId firstGossip;
-    SpeechId lastGossip;
+    SpeechId gossipFirstSpeech;
+    SpeechId gossipLastSpeech;
     std::span<const MenuLine> lines;
 };
 
@@ -199,8 +200,8 @@ Topics TopicsOf(TownNpcKind npc)
 SpeechId GossipOf(const Menu &menu)
 {
     SetSeed(townNpcs[ToInt(menu.host)].seed);
-    const int first = ToInt(menu.firstGossip);
-    return static_cast<SpeechId>(first + RandomBelow(ToInt(menu.lastGossip) - first + 1));
+    const int first = ToInt(menu.gossipFirstSpeech);
+    return static_cast<SpeechId>(first + RandomBelow(ToInt(menu.gossipLastSpeech) - first + 1));
 }
 
 } // namespace
@@ -239,7 +240,7 @@ void BuildGossipPage(ShopPage menuPage)
 {
     const Menu &menu = *MenuOfPage(menuPage);
     const Topics topics = TopicsOf(menu.host);
-    WriteShopText(2, Format("Talk to %s", menu.hostName));
+    WriteShopText(TitleLine, Format("Talk to %s", menu.hostName));
     shopLines[RuleLine].separator = true;
     WriteShopChoice(topics.gossipLine(), "Gossip", PanelTextColour::Blue);
     for (int topic = 0; topic < topics.count(); topic++)

@@ -17,7 +17,18 @@ constexpr int TopRuleLine = 3;
 constexpr int BottomRuleLine = 21;
 constexpr int BackLineDrop = 6;
 constexpr int BoysItemLine = 10;
+constexpr int NoticeLine = 14;
+
+// The confirmation.
+constexpr int ChosenItemLine = 8;
+constexpr int QuestionLine = 15;
 constexpr int YesLine = 18;
+constexpr int NoLine = 20;
+
+// The elder's verdict.
+constexpr int VerdictLine = 7;
+constexpr int IdentifiedItemLine = 11;
+constexpr int DoneLine = 18;
 
 ShopOffers offers;
 ShopOffer chosenOffer;
@@ -36,7 +47,7 @@ void FillVisibleEntries()
 void WriteListFrame(const char *heading, const char *back)
 {
     shopWidePanel = true;
-    WriteShopText(HeadingLine, Format("%sYour gold : %i", heading, MyPlayer().gold));
+    WriteShopText(HeadingLine, Format(heading, MyPlayer().gold));
     shopLines[TopRuleLine].separator = true;
     shopLines[BottomRuleLine].separator = true;
     WriteShopChoice(BackLine, back);
@@ -95,16 +106,16 @@ void ScrollShopList(int entries)
 void BuildNoticePage(const char *text)
 {
     ClearPageBeneath();
-    WriteShopChoice(14, text);
+    WriteShopChoice(NoticeLine, text);
 }
 
 void BuildConfirmPage(const Trade &trade)
 {
     ClearPageBeneath();
-    WriteShopItem(8, chosenOffer.item, chosenOffer.price, false);
-    WriteShopText(15, trade.question, PanelTextColour::White);
+    WriteShopItem(ChosenItemLine, chosenOffer.item, chosenOffer.price, false);
+    WriteShopText(QuestionLine, trade.question, PanelTextColour::White);
     WriteShopChoice(YesLine, "Yes");
-    WriteShopChoice(YesLine + 2, "No");
+    WriteShopChoice(NoLine, "No");
 }
 
 void BuildIdentifyResultPage()
@@ -112,9 +123,9 @@ void BuildIdentifyResultPage()
     ItemInstance item = chosenOffer.item;
     item.identified = true;
     ClearPageBeneath();
-    WriteShopText(7, "This item is:", PanelTextColour::White);
-    WriteShopItem(11, item, NoPrice, false);
-    WriteShopChoice(18, "Done");
+    WriteShopText(VerdictLine, "This item is:", PanelTextColour::White);
+    WriteShopItem(IdentifiedItemLine, item, NoPrice, false);
+    WriteShopChoice(DoneLine, "Done");
 }
 
 void ActivateConfirmLine(const Trade &trade)

@@ -19,6 +19,8 @@ namespace {
 using Price = std::optional<int>; // Nothing: no deal.
 
 constexpr int IdentifyPrice = 100;
+constexpr int SaleDivisor = 4;
+constexpr int MagicRepairPercent = 30; // Of a magic item's price, what counts towards its repair.
 
 // Buying
 
@@ -122,7 +124,7 @@ bool IsWitchsLine(const ItemInstance &item)
 
 int SalePrice(const ItemInstance &item)
 {
-    return std::max((IsKnownMagic(item) ? item.identifiedValue : item.value) / 4, 1);
+    return std::max((IsKnownMagic(item) ? item.identifiedValue : item.value) / SaleDivisor, 1);
 }
 
 Price SmithsBid(const ItemInstance &item)
@@ -150,7 +152,7 @@ Price RepairPrice(const ItemInstance &item)
     const std::optional<int> worn = PercentMissing(item.durability, item.maxDurability);
     if (!worn)
         return std::nullopt;
-    const int cost = *worn * (IsKnownMagic(item) ? item.identifiedValue * 30 / 100 : item.value) / 100;
+    const int cost = *worn * (IsKnownMagic(item) ? item.identifiedValue * MagicRepairPercent / 100 : item.value) / 100;
     if (cost == 0 && IsKnownMagic(item))
         return std::nullopt;
     return std::max(cost / 2, 1);
@@ -172,6 +174,13 @@ Price IdentifyingPrice(const ItemInstance &item)
 ItemInstance &OwnItem(const ShopOffer &offer)
 {
     return *CarriedItem(myPlayerIndex, offer.source);
+}
+
+// An item sold from the belt leaves no cell to its gold.
+bool CanStoreGoldInInventory(const ShopOffer &sale)
+{
+    const int freedCells = sale.source < FirstBeltNumber ? SizeOf(sale.item.graphic).cells() : 0;
+    return RoomForGold(myPlayerIndex, freedCells) >= sale.price;
 }
 
 void Sell(const ShopOffer &offer)
@@ -197,9 +206,9 @@ void Identify(const ShopOffer &offer)
 
 using enum BodySlot;
 
-constexpr const char *ForSale = "I have these items for sale :           ";
-constexpr const char *WhichToSell = "Which item is for sale?            ";
-constexpr const char *NothingWanted = "You have nothing I want.            ";
+constexpr const char *ForSale = "I have these items for sale :           Your gold : %i";
+constexpr const char *WhichToSell = "Which item is for sale?            Your gold : %i";
+constexpr const char *NothingWanted = "You have nothing I want.            Your gold : %i";
 constexpr const char *SureToBuy = "Are you sure you want to buy this item?";
 constexpr const char *SureToSell = "Are you sure you want to sell this item?";
 
@@ -207,26 +216,34 @@ constexpr const char *SureToSell = "Are you sure you want to sell this item?";
 constexpr Trade Trades[] = {
     {ShopPage::SmithBuy, ShopPage::Smith, TradeKind::Purchase, ForSale, nullptr, SureToBuy,
      [] { return OffersFrom(smithStock); }, BuyFromSmith},
-    {ShopPage::SmithPremium, ShopPage::Smith, TradeKind::Purchase, "I have these premium items for sale :   ", nullptr,
-     SureToBuy, [] { return OffersFrom(premiumStock); }, BuyPremium},
+    {ShopPage::SmithPremium, ShopPage::Smith, TradeKind::Purchase,
+     "I have these premium items for sale :   Your gold : %i", nullptr, SureToBuy,
+     [] { return OffersFrom(premiumStock); }, BuyPremium},
     {ShopPage::WitchBuy, ShopPage::Witch, TradeKind::Purchase, ForSale, nullptr, SureToBuy,
      [] { return OffersFrom(witchStock); }, BuyFromWitch},
     {ShopPage::HealerBuy, ShopPage::Healer, TradeKind::Purchase, ForSale, nullptr, SureToBuy,
      [] { return OffersFrom(healerStock); }, BuyFromHealer},
-    {ShopPage::BoyOffer, ShopPage::Boy, TradeKind::Purchase, "I have this item for sale :           ", nullptr,
-     "Do we have a deal?", BoysOffer, BuyFromBoy},
+    {ShopPage::BoyOffer, ShopPage::Boy, TradeKind::Purchase,
+     "I have this item for sale :           Your gold : %i", nullptr, "Do we have a deal?",
+     BoysOffer, BuyFromBoy},
     {ShopPage::SmithSell, ShopPage::Smith, TradeKind::Sale, WhichToSell, NothingWanted, SureToSell,
      [] { return OffersFromHero(SmithsBid, {}); }, Sell},
     {ShopPage::WitchSell, ShopPage::Witch, TradeKind::Sale, WhichToSell, NothingWanted, SureToSell,
      [] { return OffersFromHero(WitchsBid, {}, Belt::Included); }, Sell},
-    {ShopPage::SmithRepair, ShopPage::Smith, TradeKind::Service, "Repair which item?            ",
-     "You have nothing to repair.            ", "Are you sure you want to repair this item?",
+    {ShopPage::SmithRepair, ShopPage::Smith, TradeKind::Service,
+     "Repair which item?            Your gold : %i",
+     "You have nothing to repair.            Your gold : %i",
+     "Are you sure you want to repair this item?",
      [] { return OffersFromHero(RepairPrice, {Head, Chest, LeftHand, RightHand}); }, Repair},
-    {ShopPage::WitchRecharge, ShopPage::Witch, TradeKind::Service, "Recharge which item?            ",
-     "You have nothing to recharge.            ", "Are you sure you want to recharge this item?",
+    {ShopPage::WitchRecharge, ShopPage::Witch, TradeKind::Service,
+     "Recharge which item?            Your gold : %i",
+     "You have nothing to recharge.            Your gold : %i",
+     "Are you sure you want to recharge this item?",
      [] { return OffersFromHero(RechargePrice, {LeftHand}); }, Recharge},
-    {ShopPage::Identify, ShopPage::Storyteller, TradeKind::Service, "Identify which item?            ",
-     "You have nothing to identify.            ", "Are you sure you want to identify this item?",
+    {ShopPage::Identify, ShopPage::Storyteller, TradeKind::Service,
+     "Identify which item?            Your gold : %i",
+     "You have nothing to identify.            Your gold : %i",
+     "Are you sure you want to identify this item?",
      [] { return OffersFromHero(IdentifyingPrice, {Head, Chest, LeftHand, RightHand, LeftRing, RightRing, Amulet}); },
      Identify},
 };
@@ -245,10 +262,8 @@ const Trade *TradeOfPage(ShopPage page)
 
 ShopPage JudgeOffer(const Trade &trade, const ShopOffer &offer)
 {
-    if (trade.kind == TradeKind::Sale) {
-        const int freedCells = offer.source < FirstBeltNumber ? SizeOf(offer.item.graphic).cells() : 0;
-        return RoomForGold(myPlayerIndex, freedCells) >= offer.price ? ShopPage::Confirm : ShopPage::NoRoom;
-    }
+    if (trade.kind == TradeKind::Sale)
+        return CanStoreGoldInInventory(offer) ? ShopPage::Confirm : ShopPage::NoRoom;
     if (MyPlayer().gold < offer.price)
         return ShopPage::NoGold;
     if (trade.kind == TradeKind::Purchase && !HasRoomToStow(myPlayerIndex, offer.item))

@@ -22,7 +22,7 @@ struct Trade {
     ShopPage page;
     ShopPage menu; // Where it is reached from.
     TradeKind kind;
-    const char *heading;
+    const char *heading;      // Both are formats for the hero's gold.
     const char *emptyHeading; // Null if the page does not open without offers.
     const char *question;
     ShopOffers (*collect)();

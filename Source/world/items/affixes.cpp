@@ -39,8 +39,8 @@ bool IsTooWide(const char *name)
 // Either affix may be null.
 void ComposeName(ItemInstance &item, const ItemAffixDef *prefix, const char *noun, const char *suffix)
 {
-    FormatText(item.identifiedName, "%s%s%s%s%s", prefix ? prefix->name : "", prefix ? " " : "", noun,
-               suffix ? " of " : "", suffix ? suffix : "");
+    const std::string name = prefix != nullptr ? Format("%s %s", prefix->name, noun) : noun;
+    CopyText(item.identifiedName, suffix != nullptr ? Format("%s of %s", name.c_str(), suffix) : name);
 }
 
 const char *ShortNameOf(const ItemInstance &item)

@@ -41,8 +41,10 @@ bool IsSmithWork(const BaseItemDef &row)
 bool IsWitchWork(const BaseItemDef &row)
 {
     using enum ItemUseId;
-    const bool isPlainPotion = row.useId == Healing || row.useId == FullHealing || row.useId == Mana || row.useId == FullMana;
-    return (row.kind == ItemKind::Misc || row.kind == ItemKind::Staff) && !isPlainPotion && row.spell != SpellId::TownPortal;
+    const bool isPlainPotion =
+        row.useId == Healing || row.useId == FullHealing || row.useId == Mana || row.useId == FullMana;
+    return (row.kind == ItemKind::Misc || row.kind == ItemKind::Staff) && !isPlainPotion
+           && row.spell != SpellId::TownPortal;
 }
 
 bool IsRemedy(const BaseItemDef &row)
@@ -69,14 +71,15 @@ bool IsRemedy(const BaseItemDef &row)
 
 PickedBase PickSmithBase(int level)
 {
-    return PickBase([=](const BaseItemDef &row) { return IsFoundAt(row, level) && IsSmithWork(row) ? row.dropWeight : 0; });
+    return PickBase(
+        [=](const BaseItemDef &row) { return IsFoundAt(row, level) && IsSmithWork(row) ? row.dropWeight : 0; });
 }
 
 PickedBase PickPremiumBase(int minLevel, int maxLevel)
 {
     return PickBase([=](const BaseItemDef &row) {
-        return IsFoundAt(row, maxLevel) && row.minLevel >= minLevel &&
-               (IsSmithWork(row) || (IsJewellery(row) && IsSinglePlayer()));
+        return IsFoundAt(row, maxLevel) && row.minLevel >= minLevel
+               && (IsSmithWork(row) || (IsJewellery(row) && IsSinglePlayer()));
     });
 }
 
@@ -95,7 +98,7 @@ PickedBase PickHealerBase(int level)
     return PickBase([=](const BaseItemDef &row) { return IsFoundAt(row, level) && IsRemedy(row); });
 }
 
-PickedBase PickGoodBase(int level)
+PickedBase ChooseMonsterDrop(int level)
 {
     return PickBase([=](const BaseItemDef &row) {
         return (IsFoundAt(row, level) && IsEquipment(row)) || row.useId == ItemUseId::Book;

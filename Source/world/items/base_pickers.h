@@ -16,8 +16,8 @@ PickedBase PickBoyBase(int level);
 PickedBase PickWitchBase(int level);
 PickedBase PickHealerBase(int level);
 
-// Equipment of up to that level, or any book.
-PickedBase PickGoodBase(int level);
+// For what a unique monster leaves: equipment of up to that level, or any book.
+PickedBase ChooseMonsterDrop(int level);
 PickedBase PickMonsterDropBase(int level);
 PickedBase PickAnyBaseItem(int level);
 PickedBase PickBaseItemOfKindAndUse(int level, ItemKind kind, ItemUseId useId);

@@ -22,6 +22,10 @@ namespace {
 constexpr int NotPlaced = -1;
 constexpr int MaxTries = 100'000;
 constexpr int TriesBeforeShrinking = 1000;
+constexpr int LootPercent = 41; // Of ordinary monsters, those that leave anything.
+constexpr int ItemPercent = 26; // Of all that is left, what is not simply gold.
+constexpr int FewestPotions = 3;
+constexpr int MostPotions = 5;
 constexpr uint16_t FixedDropRowMask = 0xFFF;
 constexpr Point AnvilInSetPiece = {11, 11};
 
@@ -32,7 +36,7 @@ int DungeonItemLevel()
 
 bool IsItemRatherThanGold()
 {
-    return RandomBelow(100) <= 25;
+    return RandomBelow(100) < ItemPercent;
 }
 
 // `make` fills in the new record.
@@ -155,7 +159,7 @@ void PlaceRockOnItsStand()
 
 void ScatterPotions()
 {
-    for (int left = RandomBelow(3) + 3; left > 0; left--) {
+    for (int left = FewestPotions + RandomBelow(MostPotions - FewestPotions + 1); left > 0; left--) {
         const std::optional<Point> cell = FindUntouchedCell();
         if (!cell)
             return;
@@ -180,7 +184,7 @@ bool IsBrainWanted()
 
 PickedBase RollOrdinaryLoot(const Monster &monster)
 {
-    if ((monster.templ->dropSpec & MonsterDropNothing) != 0 || RandomBelow(100) > 40)
+    if ((monster.templ->dropSpec & MonsterDropNothing) != 0 || RandomBelow(100) >= LootPercent)
         return std::nullopt;
     return IsItemRatherThanGold() ? PickMonsterDropBase(monster.level) : ItemBase::Gold;
 }
@@ -239,14 +243,14 @@ void DropMonsterLoot(int monsterIndex, Point near, bool send)
     } else if (hasTrophy && IsSinglePlayer()) {
         PlaceUniqueItemAt(static_cast<UniqueItemId>(dropSpec & FixedDropRowMask), near);
     } else {
-        drop(isBoss ? PickGoodBase(monster.level) : RollOrdinaryLoot(monster));
+        drop(isBoss ? ChooseMonsterDrop(monster.level) : RollOrdinaryLoot(monster));
     }
 }
 
 int DropGoodItem(Point near, DropOptions options)
 {
     options.onlyGood = true;
-    return DropOfDungeonLevel(near, PickGoodBase(DungeonItemLevel()), options);
+    return DropOfDungeonLevel(near, ChooseMonsterDrop(DungeonItemLevel()), options);
 }
 
 int DropRandomItemOrGold(Point near, DropOptions options)

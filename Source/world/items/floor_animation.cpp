@@ -133,7 +133,8 @@ void RestartFloorItemAnimation(int index, bool animate)
     SetUpAnimation(index, animate);
     ItemInstance &item = items[index];
     // These can be pointed at at once; the rock has no fall to wait for.
-    if (item.graphic == ItemGraphic::MagicRock || item.graphic == ItemGraphic::TavernSign || item.graphic == ItemGraphic::Anvil)
+    if (item.graphic == ItemGraphic::MagicRock || item.graphic == ItemGraphic::TavernSign
+        || item.graphic == ItemGraphic::Anvil)
         item.floorState = FloorState::Landed;
     if (item.graphic == ItemGraphic::MagicRock)
         PlayLandingSound(item);

@@ -35,8 +35,16 @@ bool HasSelectableObject(Point cell)
 bool IsHiddenByObjects(Point cell)
 {
     const auto standsOn = [](Point side) { return objectMap[side] > 0 && HasSelectableObject(side); };
-    return HasSelectableObject(cell + Direction::South) ||
-           (standsOn(cell + Direction::SouthEast) && standsOn(cell + Direction::SouthWest));
+    return HasSelectableObject(cell + Direction::South)
+           || (standsOn(cell + Direction::SouthEast) && standsOn(cell + Direction::SouthWest));
+}
+
+// Whether an item there could be pointed at past the objects and townsfolk in front of it.
+bool IsItemCellClear(Point cell)
+{
+    if (!ItemCells.contains(cell) || IsHiddenByObjects(cell))
+        return false;
+    return currentLevel != TownLevel || (monsterMap[cell] == 0 && monsterMap[cell + Direction::South] == 0);
 }
 
 bool IsOpenFloor(Point cell)
@@ -114,13 +122,6 @@ void RemoveFloorItemMatch(Point cell, const ItemIdentity &identity)
         index = FindFloorItem(identity);
     if (index >= 0)
         RemoveFloorItem(index);
-}
-
-bool IsItemCellClear(Point cell)
-{
-    if (!ItemCells.contains(cell) || IsHiddenByObjects(cell))
-        return false;
-    return currentLevel != TownLevel || (monsterMap[cell] == 0 && monsterMap[cell + Direction::South] == 0);
 }
 
 bool IsCellFreeForItem(Point cell)

@@ -41,8 +41,6 @@ void RemoveFloorItemMatch(Point cell, const ItemIdentity &identity);
 
 // Whether a player may put an item down there.
 bool IsCellFreeForItem(Point cell);
-// Whether an item there could be pointed at past the objects and townsfolk in front of it.
-bool IsItemCellClear(Point cell);
 // Whether loot may fall there: stricter than IsCellFreeForItem in that nobody may stand on the cell.
 bool CanCellTakeLoot(Point cell);
 // The first cell that passes the test in the squares of radius `firstRadius`..49 around `centre`. Draws nothing.

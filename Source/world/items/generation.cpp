@@ -20,6 +20,8 @@ namespace {
 
 constexpr int PlainStaffCharges = 40;
 constexpr int UniqueMonsterLevelBonus = 4;
+constexpr int MagicPercent = 11; // Whatever the level, which gives a second chance.
+constexpr int WitchsMagicPercent = 6;
 constexpr OriginFlag ShopFlags[] = {OriginFlag::Smith, OriginFlag::Premium, OriginFlag::Boy, OriginFlag::Witch,
                                     OriginFlag::Healer};
 
@@ -66,10 +68,11 @@ ItemRecipe RecipeOf(ItemOrigin origin)
 // The level of the item's magic, if it is to have any.
 std::optional<int> RollBonusLevel(const ItemInstance &item, const ItemRecipe &recipe)
 {
-    const bool lucky = RandomBelow(100) <= 10 || RandomBelow(100) <= recipe.level;
+    const bool lucky = RandomBelow(100) < MagicPercent || RandomBelow(100) <= recipe.level;
     if (recipe.source == ItemSource::UniqueMonster)
         return recipe.level + UniqueMonsterLevelBonus;
-    const bool alwaysMagic = item.useId == ItemUseId::Staff || item.useId == ItemUseId::Ring || item.useId == ItemUseId::Amulet;
+    const bool alwaysMagic =
+        item.useId == ItemUseId::Staff || item.useId == ItemUseId::Ring || item.useId == ItemUseId::Amulet;
     if (lucky || alwaysMagic || recipe.onlyGood)
         return recipe.level;
     return std::nullopt;
@@ -141,12 +144,18 @@ PickedBase PickShopBase(OriginFlag shop, int level)
     }
 }
 
+bool DoesWitchEnchant(const ItemInstance &item)
+{
+    return RandomBelow(100) < WitchsMagicPercent || item.useId == ItemUseId::Staff;
+}
+
 bool IsStapleOf(OriginFlag shop, ItemBase base)
 {
     using enum ItemBase;
     if (shop == OriginFlag::Witch)
         return base == ManaPotion || base == FullManaPotion || base == TownPortalScroll;
-    return shop == OriginFlag::Healer && (base == HealingPotion || base == FullHealingPotion || base == ResurrectScroll);
+    return shop == OriginFlag::Healer
+           && (base == HealingPotion || base == FullHealingPotion || base == ResurrectScroll);
 }
 
 bool RebuildShopItem(ItemInstance &item, OriginFlag shop, const ItemIdentity &identity)
@@ -276,7 +285,7 @@ bool GenerateShopItemFromSeed(ItemInstance &item, OriginFlag shop, uint32_t seed
     item.identified = true;
     if (shop == OriginFlag::Premium)
         RollItemBonuses(item, level / 2, level, true);
-    else if (shop == OriginFlag::Boy || (shop == OriginFlag::Witch && (RandomBelow(100) <= 5 || item.useId == ItemUseId::Staff)))
+    else if (shop == OriginFlag::Boy || (shop == OriginFlag::Witch && DoesWitchEnchant(item)))
         RollItemBonuses(item, level, 2 * level, true);
     return true;
 }

@@ -73,8 +73,8 @@ void ReadyStaffSpell(Player &player, const ItemInstance &staff)
     fullRedraw = true;
 }
 
-// With both hands full the shield has to go into the pack.
-bool EquipTwoHanded(int pnum)
+// With both hands full the shield has to go into the pack; without room for it nothing changes.
+void EquipTwoHanded(int pnum)
 {
     Player &player = players[pnum];
     ItemInstance &left = player.bodyItems[LeftHand];
@@ -82,7 +82,7 @@ bool EquipTwoHanded(int pnum)
     if (!left.isEmpty() && !right.isEmpty()) {
         ItemInstance &shield = right.kind == ItemKind::Shield ? right : left;
         if (!StowInFirstGap(pnum, shield))
-            return false;
+            return;
         shield.clear();
     }
     SendUnequipItem(RightHand, SendPriority::Normal);
@@ -90,7 +90,6 @@ bool EquipTwoHanded(int pnum)
         std::swap(left, right);
     Equip(player, LeftHand);
     ReadyStaffSpell(player, left);
-    return true;
 }
 
 bool PutOnBody(int pnum, BodySlot slot)
@@ -103,8 +102,8 @@ bool PutOnBody(int pnum, BodySlot slot)
         return false;
     }
     if (player.heldItem.isTwoHanded())
-        return EquipTwoHanded(pnum);
-    if (player.heldItem.equipSlot == EquipSlotKind::OneHand)
+        EquipTwoHanded(pnum);
+    else if (player.heldItem.equipSlot == EquipSlotKind::OneHand)
         EquipOneHanded(player, slot);
     else
         Equip(player, slot);

@@ -1,7 +1,6 @@
 #include "world/items/inventory_slots.h"
 
 #include "world/items/item.h"
-#include "world/items/item_graphic_table.h"
 #include "world/levels/map.h"
 #include "world/players/player.h"
 
@@ -9,50 +8,28 @@ namespace vrk {
 
 namespace {
 
-constexpr int CellPitch = InventoryCellPixels + 1;
-
 struct SlotCells {
     BodySlot slot;
     int endCell;
 };
 
 constexpr SlotCells BodySlotCells[] = {
-    {BodySlot::Head, 4},      {BodySlot::LeftRing, 5},   {BodySlot::RightRing, 6},
-    {BodySlot::Amulet, 7},    {BodySlot::LeftHand, 13},  {BodySlot::RightHand, 19},
+    {BodySlot::Head, 4},
+    {BodySlot::LeftRing, 5},
+    {BodySlot::RightRing, 6},
+    {BodySlot::Amulet, 7},
+    {BodySlot::LeftHand, 13},
+    {BodySlot::RightHand, 19},
     {BodySlot::Chest, FirstGridScreenCell},
 };
-
-constexpr std::array<Point, InventoryScreenCellCount> LayOutScreenCells()
-{
-    std::array<Point, InventoryScreenCellCount> cells;
-    int next = 0;
-    const auto block = [&](std::initializer_list<int> columns, std::initializer_list<int> rows) {
-        for (const int y : rows) {
-            for (const int x : columns)
-                cells[next++] = {x, y};
-        }
-    };
-    block({452, 480}, {31, 59});        // Head
-    block({365, 567}, {205});           // Rings
-    block({524}, {59});                 // Amulet
-    block({337, 366}, {104, 132, 160}); // Left hand
-    block({567, 596}, {104, 132, 160}); // Right hand
-    block({452, 480}, {104, 132, 160}); // Chest
-    block({337, 366, 394, 423, 451, 480, 509, 538, 567, 596}, {250, 279, 308, 336});
-    for (int slot = 0; slot < BeltSlots; slot++)
-        cells[next++] = {205 + CellPitch * slot, 385};
-    return cells;
-}
 
 bool IsOnScreenCell(int screenCell, Point point, int width)
 {
     const Point corner = inventoryScreenCells[screenCell];
-    return Rect{corner.x, corner.y - CellPitch, width, CellPitch}.contains(point);
+    return Rect{corner.x, corner.y - InventoryCellPitch, width, InventoryCellPitch}.contains(point);
 }
 
 } // namespace
-
-constexpr std::array<Point, InventoryScreenCellCount> inventoryScreenCells = LayOutScreenCells();
 
 BodySlot BodySlotOfScreenCell(int screenCell)
 {
@@ -65,7 +42,7 @@ BodySlot BodySlotOfScreenCell(int screenCell)
 int ScreenCellAt(Point pointer)
 {
     for (int cell = 0; cell < InventoryScreenCellCount; cell++) {
-        if (IsOnScreenCell(cell, pointer, CellPitch))
+        if (IsOnScreenCell(cell, pointer, InventoryCellPitch))
             return cell;
     }
     return -1;

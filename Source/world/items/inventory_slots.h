@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/point.h"
+#include "world/items/item_graphic_table.h"
 #include "world/items/item_ids.h"
 
 namespace vrk {
@@ -13,8 +14,32 @@ constexpr int FirstGridScreenCell = 25;
 constexpr int FirstBeltScreenCell = 65;
 constexpr int InventoryScreenCellCount = 73;
 
+constexpr int InventoryCellPitch = InventoryCellPixels + 1;
+
+constexpr std::array<Point, InventoryScreenCellCount> LayOutScreenCells()
+{
+    std::array<Point, InventoryScreenCellCount> cells;
+    int next = 0;
+    const auto block = [&](std::initializer_list<int> columns, std::initializer_list<int> rows) {
+        for (const int y : rows) {
+            for (const int x : columns)
+                cells[next++] = {x, y};
+        }
+    };
+    block({452, 480}, {31, 59});        // Head
+    block({365, 567}, {205});           // Rings
+    block({524}, {59});                 // Amulet
+    block({337, 366}, {104, 132, 160}); // Left hand
+    block({567, 596}, {104, 132, 160}); // Right hand
+    block({452, 480}, {104, 132, 160}); // Chest
+    block({337, 366, 394, 423, 451, 480, 509, 538, 567, 596}, {250, 279, 308, 336});
+    for (int slot = 0; next < InventoryScreenCellCount; slot++)
+        cells[next++] = {205 + InventoryCellPitch * slot, 385};
+    return cells;
+}
+
 // Each cell's left edge and the row just below it, in pixels of the 640 x 480 screen.
-extern const std::array<Point, InventoryScreenCellCount> inventoryScreenCells;
+inline constexpr std::array<Point, InventoryScreenCellCount> inventoryScreenCells = LayOutScreenCells();
 
 // The slot that a screen cell below FirstGridScreenCell belongs to.
 BodySlot BodySlotOfScreenCell(int screenCell);

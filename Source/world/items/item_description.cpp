@@ -12,7 +12,7 @@ namespace vrk {
 
 namespace {
 
-constexpr std::string_view EarTitle = "Ear of ";
+constexpr size_t EarNameStart = std::string_view("Ear of ").size();
 constexpr int EarNameLength = 16;
 constexpr int EarLevelBits = 6;
 constexpr int EarLevelMask = (1 << EarLevelBits) - 1;
@@ -56,10 +56,11 @@ void RebuildEarItem(ItemInstance &item, const ItemDescription &ear)
     unpack(ear.earData, 4);
 
     FillItemFromBase(item, ItemBase::Ear);
-    FormatText(item.name, "%s%s", EarTitle.data(), owner.data());
+    FormatText(item.name, "Ear of %s", owner.data());
     item.origin = ear.origin;
     item.seed = ear.seed;
-    item.graphic = static_cast<ItemGraphic>(ToInt(ItemGraphic::SorcererEar) + (ear.value >> EarLevelBits & EarGraphicMask));
+    item.graphic =
+        static_cast<ItemGraphic>(ToInt(ItemGraphic::SorcererEar) + (ear.value >> EarLevelBits & EarGraphicMask));
     item.value = ear.value & EarLevelMask;
 }
 
@@ -76,14 +77,18 @@ bool HasSaneNumbers(const ItemInstance &item)
     const auto within = [](std::initializer_list<int32_t> values, int low, int high) {
         return std::all_of(values.begin(), values.end(), [=](int32_t value) { return value >= low && value <= high; });
     };
-    return within({item.value, item.identifiedValue}, 0, item.isGold() ? MaxGoldPerPile : MaxPrice) &&
-           within({item.minDamage, item.maxDamage, item.armour, item.charges, item.maxCharges, item.durability,
-                   item.maxDurability, item.damagePercent, item.toHitPercent, item.armourPercent, item.strengthBonus,
-                   item.magicBonus, item.dexterityBonus, item.vitalityBonus, item.fireResist, item.lightningResist,
-                   item.magicResist, item.manaBonus, item.lifeBonus, item.damageBonus, item.damageTakenModifier,
-                   item.lightRadiusBonus, item.fireHitMin, item.fireHitMax, item.lightningHitMin, item.lightningHitMax,
-                   item.targetArmourReduction, item.animFrame, item.animFrameCount},
-                  -MaxBonus, MaxBonus);
+    return within({item.value, item.identifiedValue}, 0, item.isGold() ? MaxGoldPerPile : MaxPrice)
+           && within({item.minDamage,        item.maxDamage,       item.armour,
+                      item.charges,          item.maxCharges,      item.durability,
+                      item.maxDurability,    item.damagePercent,   item.toHitPercent,
+                      item.armourPercent,    item.strengthBonus,   item.magicBonus,
+                      item.dexterityBonus,   item.vitalityBonus,   item.fireResist,
+                      item.lightningResist,  item.magicResist,     item.manaBonus,
+                      item.lifeBonus,        item.damageBonus,     item.damageTakenModifier,
+                      item.lightRadiusBonus, item.fireHitMin,      item.fireHitMax,
+                      item.lightningHitMin,  item.lightningHitMax, item.targetArmourReduction,
+                      item.animFrame,        item.animFrameCount},
+                     -MaxBonus, MaxBonus);
 }
 
 } // namespace
@@ -92,7 +97,7 @@ ItemDescription DescribeItem(const ItemInstance &item)
 {
     if (item.baseIndex == ItemBase::Ear) {
         const std::string_view name = item.name;
-        return DescribeEar(name.substr(std::min(name.size(), EarTitle.size())), item.graphic, item.value);
+        return DescribeEar(name.substr(std::min(name.size(), EarNameStart)), item.graphic, item.value);
     }
     return {
         .baseIndex = item.baseIndex,
@@ -134,11 +139,11 @@ bool IsSoundItem(const ItemInstance &item)
 {
     if (item.isEmpty())
         return true;
-    return IsValidBase(item.baseIndex) && item.kind == baseItemTable[item.baseIndex].kind &&
-           itemGraphicDefs.contains(item.graphic) && uniqueTable.contains(item.uniqueNumber) &&
-           (item.spell == SpellId::Empty || IsSpell(item.spell)) && item.quality <= ItemQuality::Unique &&
-           item.floorState <= FloorState::OnStand && IsTerminated(item.name) && IsTerminated(item.identifiedName) &&
-           HasSaneNumbers(item);
+    return IsValidBase(item.baseIndex) && item.kind == baseItemTable[item.baseIndex].kind
+           && itemGraphicDefs.contains(item.graphic) && uniqueTable.contains(item.uniqueNumber)
+           && (item.spell == SpellId::Empty || IsSpell(item.spell)) && item.quality <= ItemQuality::Unique
+           && item.floorState <= FloorState::OnStand && IsTerminated(item.name) && IsTerminated(item.identifiedName)
+           && HasSaneNumbers(item);
 }
 
 } // namespace vrk

@@ -63,9 +63,9 @@ struct ItemPower {
 
 // What a power adds to an item's price.
 struct PowerPrice {
-    int min;        // At the low end of the power's range.
-    int max;        // At the high end.
-    int multiplier; // Of the base price; a negative one divides it.
+    int minPrice;        // At the low end of the power's range.
+    int maxPrice;        // At the high end.
+    int priceMultiplier; // Of the base price; a negative one divides it.
 };
 
 struct ItemAffixDef {

@@ -74,18 +74,27 @@ const char *FixedPowerText(ItemPowerId power, const ItemInstance &item)
     return "Another ability (NW)";
 }
 
-std::string ResistText(const char *element, int percent)
+struct ResistFormats {
+    const char *plain;
+    const char *capped;
+};
+
+constexpr ResistFormats FireFormats = {"Resist Fire : %+i%%", "Resist Fire : 75%% MAX"};
+constexpr ResistFormats LightningFormats = {"Resist Lightning : %+i%%", "Resist Lightning : 75%% MAX"};
+constexpr ResistFormats MagicFormats = {"Resist Magic : %+i%%", "Resist Magic : 75%% MAX"};
+constexpr ResistFormats AllFormats = {"Resist All : %+i%%", "Resist All : 75%% MAX"};
+
+std::string ResistText(ResistFormats formats, int percent)
 {
-    if (percent < MaxResistance)
-        return Format("Resist %s : %+i%%", element, percent);
-    return Format("Resist %s : %i%% MAX", element, MaxResistance);
+    return Format(percent < MaxResistance ? formats.plain : formats.capped, percent);
 }
 
-std::string SpellLevelText(int levels)
+// No item gives more than two levels, or takes more than one.
+const char *SpellLevelText(int levels)
 {
     if (levels <= 0)
         return "spells are decreased 1 level";
-    return Format("spells are increased %i level%s", levels, levels == 1 ? "" : "s");
+    return levels == 1 ? "spells are increased 1 level" : "spells are increased 2 levels";
 }
 
 const char *DraughtEffect(ItemUseId use)
@@ -113,16 +122,28 @@ const char *DraughtEffect(ItemUseId use)
     // clang-format on
 }
 
+std::string WeaponLine(const ItemInstance &item)
+{
+    if (item.isIndestructible())
+        return Format("damage: %i-%i  Indestructible", item.minDamage, item.maxDamage);
+    return Format("damage: %i-%i  Dur: %i/%i", item.minDamage, item.maxDamage, item.durability, item.maxDurability);
+}
+
+std::string ArmourLine(const ItemInstance &item)
+{
+    if (item.isIndestructible())
+        return Format("armor: %i  Indestructible", item.armour);
+    return Format("armor: %i  Dur: %i/%i", item.armour, item.durability, item.maxDurability);
+}
+
 void AppendGearLines(const ItemInstance &item)
 {
-    const std::string wear =
-        item.isIndestructible() ? "Indestructible" : Format("Dur: %i/%i", item.durability, item.maxDurability);
     if (item.category == ItemCategory::Weapon)
-        AddInfoBoxLine(Format("damage: %i-%i  %s", item.minDamage, item.maxDamage, wear.c_str()));
+        AddInfoBoxLine(WeaponLine(item));
     if (item.category == ItemCategory::Armour)
-        AddInfoBoxLine(Format("armor: %i  %s", item.armour, wear.c_str()));
-    if (item.useId == ItemUseId::Staff && item.maxCharges > 0)
-        AddInfoBoxLine(Format("Charges: %i/%i", item.charges, item.maxCharges));
+        AddInfoBoxLine(ArmourLine(item));
+    if (const std::string charges = FormatStaffCharges(item); !charges.empty())
+        AddInfoBoxLine(charges);
 }
 
 void AppendMagicLines(const ItemInstance &item)
@@ -145,13 +166,7 @@ void AppendMagicLines(const ItemInstance &item)
 
 void DescribeInInfoBox(const ItemInstance &item)
 {
-    if (item.isGold()) {
-        SetInfoBoxTitle(FormatGoldAmount(item.value));
-        return;
-    }
-    if (item.quality != ItemQuality::Normal)
-        infoBoxColour = item.quality == ItemQuality::Magic ? PanelTextColour::Blue : PanelTextColour::Gold;
-    SetInfoBoxTitle(item.identified ? item.identifiedName : item.name);
+    NameItemInInfoBox(item);
     AppendGearLines(item);
     AppendMagicLines(item);
     AppendMiscItemInfo(item);
@@ -171,11 +186,11 @@ std::string FormatItemPower(ItemPowerId power, const ItemInstance &item)
     case ToHitAndDamage:
     case ToHitAndDamageCurse:              return Format("to hit: %+i%%, %+i%% damage", item.toHitPercent, item.damagePercent);
     case Armour: case ArmourCurse:         return Format("%+i%% armor", item.armourPercent);
-    case FireResist:                       return ResistText("Fire", item.fireResist);
-    case LightningResist:                  return ResistText("Lightning", item.lightningResist);
-    case MagicResist:                      return ResistText("Magic", item.magicResist);
-    case AllResist:                        return ResistText("All", item.fireResist);
-    case FadingFireResist:                 return item.fireResist > 0 ? ResistText("Fire", item.fireResist) : " ";
+    case FireResist:                       return ResistText(FireFormats, item.fireResist);
+    case LightningResist:                  return ResistText(LightningFormats, item.lightningResist);
+    case MagicResist:                      return ResistText(MagicFormats, item.magicResist);
+    case AllResist:                        return ResistText(AllFormats, item.fireResist);
+    case FadingFireResist:                 return item.fireResist > 0 ? ResistText(FireFormats, item.fireResist) : " ";
     case SpellLevels:                      return SpellLevelText(item.spellLevelBonus);
     case FireHit:                          return Format("Fire hit damage: %i-%i", item.fireHitMin, item.fireHitMax);
     case LightningHit:                     return Format("Lightning hit damage: %i-%i", item.lightningHitMin, item.lightningHitMax);
@@ -212,9 +227,22 @@ std::string FormatItemRequirements(const ItemInstance &item)
     return needs.empty() ? needs : "Required:" + needs;
 }
 
-std::string FormatGoldAmount(int amount)
+std::string FormatStaffCharges(const ItemInstance &item)
 {
-    return Format("%i gold %s", amount, amount == 1 ? "piece" : "pieces");
+    if (item.useId != ItemUseId::Staff || item.maxCharges <= 0)
+        return {};
+    return Format("Charges: %i/%i", item.charges, item.maxCharges);
+}
+
+void NameItemInInfoBox(const ItemInstance &item)
+{
+    constexpr PanelTextColour ColourOfQuality[] = {PanelTextColour::White, PanelTextColour::Blue,
+                                                   PanelTextColour::Gold};
+    infoBoxColour = ColourOfQuality[ToInt(item.quality)];
+    if (item.isGold())
+        SetInfoBoxTitle(Format("%i gold %s", item.value, item.value == 1 ? "piece" : "pieces"));
+    else
+        SetInfoBoxTitle(item.identified ? item.identifiedName : item.name);
 }
 
 void AppendMiscItemInfo(const ItemInstance &item)

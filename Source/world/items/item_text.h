@@ -14,9 +14,11 @@ extern ItemInstance uniqueInfoItem;
 std::string FormatItemPower(ItemPowerId power, const ItemInstance &item);
 // "Required: ..." or, for an item that anyone can use, nothing.
 std::string FormatItemRequirements(const ItemInstance &item);
-// "12 gold pieces".
-std::string FormatGoldAmount(int amount);
+// Nothing for an item that is no charged staff.
+std::string FormatStaffCharges(const ItemInstance &item);
 
+// Makes the item's name the info box's title, in the colour of its quality.
+void NameItemInInfoBox(const ItemInstance &item);
 // Adds to the info box what using the item does.
 void AppendMiscItemInfo(const ItemInstance &item);
 // Fills the info box for the local player's item under the pointer; returns its carried-item number, or -1.

@@ -62,9 +62,10 @@ void UpdateWornItemRequirements(Player &player)
     for (bool changed = true; changed;) {
         changed = false;
         for (ItemInstance &item : player.bodyItems) {
-            if (item.isUsable() && !MeetsRequirements(item, total(player.baseStrength, &ItemInstance::strengthBonus),
-                                                      total(player.baseMagic, &ItemInstance::magicBonus),
-                                                      total(player.baseDexterity, &ItemInstance::dexterityBonus))) {
+            if (item.isUsable()
+                && !MeetsRequirements(item, total(player.baseStrength, &ItemInstance::strengthBonus),
+                                      total(player.baseMagic, &ItemInstance::magicBonus),
+                                      total(player.baseDexterity, &ItemInstance::dexterityBonus))) {
                 item.requirementsMet = false;
                 changed = true;
             }
@@ -168,12 +169,13 @@ int RoundDownToPoints(int amount)
 
 void SumLifeAndMana(Player &player)
 {
-    const int life = SumBonus(player, &ItemInstance::lifeBonus) +
-                     RoundDownToPoints(SumBonus(player, &ItemInstance::vitalityBonus) * LifePerPoint[player.heroClass]);
+    const int life =
+        SumBonus(player, &ItemInstance::lifeBonus)
+        + RoundDownToPoints(SumBonus(player, &ItemInstance::vitalityBonus) * LifePerPoint[player.heroClass]);
     player.maxHitPoints = player.baseMaxHitPoints + life;
     player.hitPoints = player.baseHitPoints + life;
-    const int mana = SumBonus(player, &ItemInstance::manaBonus) +
-                     RoundDownToPoints(SumBonus(player, &ItemInstance::magicBonus) * ManaPerPoint[player.heroClass]);
+    const int mana = SumBonus(player, &ItemInstance::manaBonus)
+                     + RoundDownToPoints(SumBonus(player, &ItemInstance::magicBonus) * ManaPerPoint[player.heroClass]);
     player.maxMana = player.baseMaxMana + mana;
     player.mana = player.baseMana + mana;
 }
@@ -181,8 +183,8 @@ void SumLifeAndMana(Player &player)
 // A cursed light leaves the hero's sight as it was.
 void UpdateLight(Player &player)
 {
-    const int radius = std::clamp(NormalLightRadius + SumBonus(player, &ItemInstance::lightRadiusBonus), DimmestLightRadius,
-                                  BrightestLightRadius);
+    const int radius = std::clamp(NormalLightRadius + SumBonus(player, &ItemInstance::lightRadiusBonus),
+                                  DimmestLightRadius, BrightestLightRadius);
     if (radius == player.lightRadius)
         return;
     SetLightRadius(player.lightId, radius);
@@ -227,7 +229,8 @@ void UpdateLook(int pnum, bool reload)
     Player &player = players[pnum];
     const WeaponLook weapon = WeaponLookOf(player);
     player.usesBow = weapon == WeaponLook::Bow;
-    player.canBlock = weapon == WeaponLook::Shield || weapon == WeaponLook::SwordShield || weapon == WeaponLook::MaceShield;
+    player.canBlock =
+        weapon == WeaponLook::Shield || weapon == WeaponLook::SwordShield || weapon == WeaponLook::MaceShield;
     const int32_t code = GraphicCode(ArmourLookOf(player.bodyItems[BodySlot::Chest]), weapon);
     if (reload && code != player.graphicCode)
         ChangePlayerLook(pnum, code);

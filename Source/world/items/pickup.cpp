@@ -6,7 +6,6 @@
 #include "net/send.h"
 #include "ui/cursor.h"
 #include "ui/gold_split.h"
-#include "ui/speech.h"
 #include "world/items/floor_animation.h"
 #include "world/items/floor_items.h"
 #include "world/items/gold.h"

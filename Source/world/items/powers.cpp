@@ -233,13 +233,13 @@ void ApplySpecialPower(ItemInstance &item, const ItemPower &effect, int value)
 // The first power of an item fills the prefix's price, even if it is a suffix.
 void RecordPrice(ItemInstance &item, const PowerPrice &price, int roll, int span)
 {
-    const int share = price.min + (span == 0 ? 0 : roll * 100 / span * (price.max - price.min) / 100);
+    const int share = price.minPrice + (span == 0 ? 0 : roll * 100 / span * (price.maxPrice - price.minPrice) / 100);
     if (item.prefixPrice == 0 && item.prefixPriceMultiplier == 0) {
         item.prefixPrice = share;
-        item.prefixPriceMultiplier = price.multiplier;
+        item.prefixPriceMultiplier = price.priceMultiplier;
     } else {
         item.suffixPrice = share;
-        item.suffixPriceMultiplier = price.multiplier;
+        item.suffixPriceMultiplier = price.priceMultiplier;
     }
 }
 

@@ -24,13 +24,16 @@ int boyItemLevel;
 namespace {
 
 constexpr int SmallestStock = 10;
+constexpr int LargestSmithStock = 19;
+constexpr int LargestSmallShopStock = 17;
 constexpr int LowestStockLevel = 6;
 constexpr int HighestStockLevel = 16;
 constexpr int HighestPremiumLevel = 30;
 constexpr int MaxShopPrice = 140000;
 constexpr int MaxBoyPrice = 90000;
 
-constexpr ItemBase WitchStaples[WitchStapleCount] = {ItemBase::ManaPotion, ItemBase::FullManaPotion, ItemBase::TownPortalScroll};
+constexpr ItemBase WitchStaples[WitchStapleCount] = {ItemBase::ManaPotion, ItemBase::FullManaPotion,
+                                                     ItemBase::TownPortalScroll};
 constexpr ItemBase HealerStaples[] = {ItemBase::HealingPotion, ItemBase::FullHealingPotion, ItemBase::ResurrectScroll};
 
 // How far each slot of the premium counter is ahead of premiumStockLevel.
@@ -61,7 +64,7 @@ ItemInstance MakeShopItem(OriginFlag shop, int level)
 }
 
 // The staples come first, then the rest in the order of the base table.
-void Restock(ShopStock &stock, OriginFlag shop, int level, std::span<const ItemBase> staples, int countSpread)
+void Restock(ShopStock &stock, OriginFlag shop, int level, std::span<const ItemBase> staples, int largest)
 {
     stock = {};
     auto next = stock.begin();
@@ -71,7 +74,7 @@ void Restock(ShopStock &stock, OriginFlag shop, int level, std::span<const ItemB
         next->requirementsMet = true;
         ++next;
     }
-    const auto end = stock.begin() + SmallestStock + RandomBelow(countSpread);
+    const auto end = stock.begin() + SmallestStock + RandomBelow(largest - SmallestStock + 1);
     std::generate(next, end, [=] { return MakeShopItem(shop, level); });
     std::stable_sort(next, end, [](const ItemInstance &a, const ItemInstance &b) { return a.baseIndex < b.baseIndex; });
 }
@@ -114,9 +117,10 @@ void SetUpTownStock()
 {
     SetSeed(levelSeeds[currentLevel] * GetTicks());
     const int level = StockLevel();
-    Restock(smithStock, OriginFlag::Smith, level, {}, 10);
-    Restock(witchStock, OriginFlag::Witch, level, WitchStaples, 8);
-    Restock(healerStock, OriginFlag::Healer, level, std::span(HealerStaples).first(HealerStapleCount()), 8);
+    Restock(smithStock, OriginFlag::Smith, level, {}, LargestSmithStock);
+    Restock(witchStock, OriginFlag::Witch, level, WitchStaples, LargestSmallShopStock);
+    Restock(healerStock, OriginFlag::Healer, level, std::span(HealerStaples).first(HealerStapleCount()),
+            LargestSmallShopStock);
 
     const int heroLevel = MyPlayer().charLevel;
     if (boyItem.isEmpty() || heroLevel / 2 > boyItemLevel) {
@@ -142,7 +146,8 @@ void UpdateShopItemUsability()
     if (currentLevel != TownLevel)
         return;
     using Wares = std::span<ItemInstance>;
-    for (const Wares wares : {Wares(smithStock), Wares(witchStock), Wares(healerStock), Wares(premiumStock), Wares(&boyItem, 1)}) {
+    for (const Wares wares :
+         {Wares(smithStock), Wares(witchStock), Wares(healerStock), Wares(premiumStock), Wares(&boyItem, 1)}) {
         for (ItemInstance &item : wares)
             UpdateItemRequirements(item, myPlayerIndex);
     }

@@ -127,12 +127,11 @@ void FurnishSkeletonRoom(int theme)
     }
 }
 
-void HalveValue(ItemInstance &item)
+// Any other item would get its full price back the first time that it was rebuilt from its seed.
+void HalveIfGold(ItemInstance &item)
 {
     if (item.isGold())
         SetGoldAmount(item, std::max(item.value / 2, 1));
-    else
-        item.value /= 2;
 }
 
 void FurnishTreasure(int theme)
@@ -149,7 +148,7 @@ void FurnishTreasure(int theme)
         const int latest = FloorItemIndices().back();
         LandFloorItem(latest);
         if (levelType != LevelType::Cathedral)
-            HalveValue(items[latest]);
+            HalveIfGold(items[latest]);
     }
 }
 

@@ -13,7 +13,7 @@
 namespace vrk {
 namespace {
 
-constexpr std::array<const char *, LoreBookCount> LoreTitles = {
+constexpr std::array<const char *, LoreBookCount> storyBookTitles = {
     "The Great Conflict",       "The Wages of Sin are War",
     "The Tale of the Devodazu", //
     "The Dark Exile",           "The Sin War",
@@ -96,7 +96,7 @@ std::string ObjectDisplayName(int object)
     if (named.isShrine())
         return Format("%s Shrine", ShrineName(static_cast<ShrineKind>(named.shrineKind())));
     if (named.kind == ObjectKind::LoreBook)
-        return LoreTitles[named.loreTitle()];
+        return storyBookTitles[named.loreTitle()];
     if (named.kind == ObjectKind::AncientTome && IsOnSetLevel(SetLevel::BoneChamber))
         return "Ancient Tome";
     if (named.kind == ObjectKind::AncientTome && IsOnSetLevel(SetLevel::UnholyAltar))

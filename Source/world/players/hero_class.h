@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/enum_array.h"
+#include "world/missiles/spell_id.h"
 
 namespace vrk {
 
@@ -20,6 +21,9 @@ constexpr int HighestAttribute = 750;
 
 // Life and mana are counted in 64ths of a point; whoever has less than one point of life is dead.
 constexpr int OnePoint = 64;
+
+constexpr EnumArray<HeroClass, SpellId> ClassSkills = {SpellId::ItemRepair, SpellId::TrapDisarm,
+                                                       SpellId::StaffRecharge};
 
 // What a new hero starts with, besides the attributes. Life and mana are in 64ths.
 struct ClassStartValues {

@@ -17,9 +17,6 @@ int deathDelay;
 
 namespace {
 
-constexpr EnumArray<HeroClass, SpellId> ClassSkills = {SpellId::ItemRepair, SpellId::TrapDisarm,
-                                                       SpellId::StaffRecharge};
-
 void ResetSpells(Player &player)
 {
     player.manaShieldActive = false;

@@ -94,6 +94,15 @@ TEST_F(FloorTest, TheSlainHerosGiftsExistOnHisLevelAndAnImpossibleOneLeavesNothi
     EXPECT_EQ(floorItemCount, count);
 }
 
+TEST_F(FloorTest, OnALevelWithoutRoomTheSearchesGiveUp)
+{
+    StartGame({.level = 1});
+    monsterMap.fill(1);
+    InitLevelItems();
+    EXPECT_EQ(PlaceQuestItemRandomly(ItemBase::FungalTome, {}, 5, true), -1);
+    EXPECT_EQ(floorItemCount, 0);
+}
+
 TEST_F(FloorTest, ADuplicateReplacesTheItemOnTheFloor)
 {
     StartGame();

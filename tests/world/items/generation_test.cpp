@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "saves/packed_hero.h"
 #include "support/item_test.h"
 #include "ui/panel_font.h"
 #include "world/items/base_pickers.h"
@@ -31,7 +32,9 @@ protected:
         uniqueItemDropped.fill(item.seed % 2 == 0);
         SetSeed(~item.seed);
         ItemInstance rebuilt;
-        EXPECT_TRUE(RebuildItem(rebuilt, DescribeItem(item)));
+        PackedItem packed;
+        PackHeroItem(packed, item);
+        EXPECT_TRUE(UnpackHeroItem(packed, rebuilt));
         EXPECT_EQ(Fingerprint(rebuilt), Fingerprint(item));
         EXPECT_EQ(rebuilt.identifiedValue, item.identifiedValue) << item.identifiedName;
         EXPECT_TRUE(IsSoundItem(item)) << Fingerprint(item);
@@ -79,7 +82,7 @@ TEST_F(GenerationTest, StoredSeedsKeepTheirItems)
     for (uint32_t n = 0; n < 4000; n++) {
         SetSeed(Scramble(n));
         const int level = 1 + n % 32;
-        const ItemBase base = PickGoodBase(level).value();
+        const ItemBase base = ChooseMonsterDrop(level).value();
         ItemInstance item;
         if (n % 4 == 0)
             GenerateShopItemFromSeed(item, Shops[n % 5], NextSeed(), level);
@@ -96,7 +99,7 @@ TEST_F(GenerationTest, ALoneHeroCanFindEveryUniqueButOnlyOnce)
     std::multiset<UniqueItemId> found;
     for (uint32_t n = 0; n < 20000; n++) {
         SetSeed(Scramble(n));
-        const ItemBase base = PickGoodBase(30).value();
+        const ItemBase base = ChooseMonsterDrop(30).value();
         ItemInstance item;
         GenerateItemFromSeed(item, base, NextSeed(), {30, ItemSource::UniqueMonster, true});
         if (item.quality == ItemQuality::Unique)

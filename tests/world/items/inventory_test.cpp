@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <random>
 #include <set>
 
+#include "net/outgoing.h"
 #include "net/send.h"
 #include "port/messages.h"
 #include "support/item_test.h"
+#include "support/scripted_transport.h"
 #include "ui/cursor.h"
 #include "ui/info_box.h"
 #include "ui/panel_state.h"
@@ -33,12 +36,6 @@ protected:
     }
 
     static Point MiddleOf(int screenCell) { return inventoryScreenCells[screenCell] + Point{10, -18}; }
-
-    static void Hold(const ItemInstance &item)
-    {
-        hero().heldItem = item;
-        SetCursorGraphic(CursorOfItem(item.graphic));
-    }
 
     // With the held item's top-left cell, or its middle row, over that cell.
     static void PutOn(int screenCell)
@@ -143,6 +140,30 @@ TEST_F(InventoryTest, TheHandsHoldOneWeaponAndOneShield)
         PutOn(cell);
         EXPECT_EQ(NameOf(Worn(LeftHand)) + "," + NameOf(Worn(RightHand)) + "," + HeldName(), result);
     }
+}
+
+TEST_F(InventoryTest, TheOthersHearOfATwoHandedWeaponOnlyIfItFits)
+{
+    const ScriptedNetwork network;
+    StartGame({.multiplayer = true});
+    network.addPeer(1, "Guest", hero().cell() + Point{2, 0});
+    const auto isUnequipSent = [&] {
+        FlushAtTurnBoundary();
+        return std::ranges::any_of(network->takeSent(), [](const Bytes &packet) {
+            return packet.size() > PacketHeaderSize && packet[PacketHeaderSize] == ToInt(CommandId::CmdUnequipItem);
+        });
+    };
+    isUnequipSent(); // Whatever the start of the game left waiting.
+    FillPack();
+    Hold(Plain(ItemBase::Axe));
+    PutOn(LeftHandCell);
+    EXPECT_FALSE(isUnequipSent());
+
+    while (hero().inventoryCount > 0)
+        RemoveInventoryItem(myPlayerIndex, 0);
+    PutOn(LeftHandCell);
+    EXPECT_TRUE(isUnequipSent());
+    StopGame();
 }
 
 // Loot, pick-ups, clicks anywhere and drops, all through the real commands, until pack and floor overflow.
@@ -255,6 +276,11 @@ TEST_F(InventoryTest, WhatCannotBeUsedHereOrYetIsKept)
         UseCarriedItem(myPlayerIndex, Pack(Plain(base)));
         EXPECT_EQ(CountCarried(base), 1);
     }
+    const int map = Pack(Plain(ItemBase::MapOfTheStars));
+    UseCarriedItem(myPlayerIndex, map);
+    UseCarriedItem(myPlayerIndex, map);
+    EXPECT_TRUE(doomMapShown && CountCarried(ItemBase::MapOfTheStars) == 1);
+
     const int vitality = hero().baseVitality;
     questStates[QuestId::BlackMushroom].state = QuestStateDone;
     UseCarriedItem(myPlayerIndex, FirstInventoryNumber + FindInventoryItem(myPlayerIndex, ItemBase::SpectralElixir));

@@ -30,9 +30,12 @@ char CharacterOfFrame(const BitmapFont &font, int frame)
 // As wide as comes nearest to filling its place, without being stretched out of shape.
 Glyph FittedGlyph(const Font &font, char character, int width)
 {
+    // The tables give the nought the room of an O, which no narrower shape fills.
+    if (character == '0')
+        character = 'O';
 
     constexpr double Narrowest = 0.68;
-    double stretch = character == '0' ? 1.45 : 1.2; // The tables give the nought the room of an O.
+    double stretch = 1.2;
     Glyph glyph = font.glyph(character, stretch);
     while (glyph.mask.width > width && stretch > Narrowest) {
         stretch -= 0.02;

@@ -151,9 +151,9 @@ Image InventoryPanel(HeroClass heroClass)
         PaintCentred(panel, Font(Typeface::Sans, 11).line(SlotNames[slot]), {rect.x, rect.y - 15, rect.width, 14},
                      {ramp::Gold, 0.8, 0.7});
     }
-    const Rect grid =
-        OnRightPanel(Rect::Spanning(InventoryCellRect(0).origin(), InventoryCellRect(GridCells - 1).origin()
-                                                                       + Point{SlotCellSize - 1, SlotCellSize - 1}));
+    const Rect grid = OnRightPanel(
+        Rect::Spanning(InventoryCellRect(0).origin(), InventoryCellRect(GridCells - 1).origin()
+                                                          + Point{InventoryCellPixels - 1, InventoryCellPixels - 1}));
     PaintTrim(panel, Grown(grid, 4));
     PaintWell(panel, grid);
     for (int cell = 0; cell < GridCells; cell++)
