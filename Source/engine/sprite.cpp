@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "base/enum_array.h"
 #include "engine/sprite_runs.h"
 #include "port/fatal.h"
 
@@ -79,6 +78,11 @@ bool IsWellFormed(Bytes file, SpriteFormat format)
     return true;
 }
 
+size_t TableOffset(Bytes file, SpriteFormat format, Direction direction)
+{
+    return IsGroup(format) ? WordAt(file, ToInt(direction) % DirectionsInGroup) : 0;
+}
+
 } // namespace
 
 SpriteFile SpriteFile::FromBytes(FileData bytes, SpriteFormat format)
@@ -95,8 +99,7 @@ Sprite SpriteFile::sprite(Direction direction) const
 {
     if (!bytes_)
         return {};
-    const size_t start = IsGroup(format_) ? WordAt(bytes_.bytes(), ToInt(direction) % DirectionsInGroup) : 0;
-    return {bytes_.data() + start, format_};
+    return {bytes_.data() + TableOffset(bytes_.bytes(), format_, direction), format_};
 }
 
 void SpriteFile::recolour(const ColourTable &table)
@@ -128,6 +131,17 @@ SpriteFile LoadSprite(std::string_view name, SpriteFormat format)
     if (!file)
         FatalFileError(name);
     return file;
+}
+
+DirectionalSprites LoadSpriteWithMem(std::string_view name, SpriteFormat format, std::span<uint8_t> buffer)
+{
+    const Bytes file = buffer.first(LoadFileWithMem(name, buffer));
+    if (!IsWellFormed(file, format))
+        FatalFileError(name);
+    DirectionalSprites sprites;
+    for (const Direction direction : AllDirections)
+        sprites[direction] = Sprite(file.data() + TableOffset(file, format, direction), format);
+    return sprites;
 }
 
 } // namespace vrk

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/direction.h"
+#include "base/enum_array.h"
 #include "base/grid.h"
 #include "engine/colour_table.h"
 #include "engine/files.h"
@@ -32,6 +33,9 @@ constexpr int CentringOffset(int width)
 {
     return (width - CellPixelWidth) / 2;
 }
+
+class Sprite;
+using DirectionalSprites = EnumArray<Direction, Sprite, DirectionCount>;
 
 // A view of one frame table of a SpriteFile, or nothing. Valid for as long as the file stays loaded.
 class Sprite {
@@ -60,6 +64,7 @@ public:
 
 private:
     friend class SpriteFile;
+    friend DirectionalSprites LoadSpriteWithMem(std::string_view name, SpriteFormat format, std::span<uint8_t> buffer);
     Sprite(const uint8_t *table, SpriteFormat format) : table_(table), format_(format) {}
 
     bool hasFrameHeaders() const { return format_ != SpriteFormat::Cel && format_ != SpriteFormat::MicroTiles; }
@@ -96,5 +101,7 @@ private:
 
 // A missing or malformed file is fatal.
 SpriteFile LoadSprite(std::string_view name, SpriteFormat format);
+// The same into the caller's buffer, which it must fit. The sprites last until the buffer is used again.
+DirectionalSprites LoadSpriteWithMem(std::string_view name, SpriteFormat format, std::span<uint8_t> buffer);
 
 } // namespace vrk

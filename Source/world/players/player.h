@@ -68,8 +68,6 @@ enum class TownShortcut : uint8_t { Catacombs = 0x1, Caves = 0x2, Hell = 0x4 };
 // The first entry of each part of the dungeon gets a remark, once.
 enum class DungeonMessage : uint8_t { Cathedral = 0x1, Catacombs = 0x2, Caves = 0x4, Hell = 0x8, LastLevel = 0x10 };
 
-using DirectionalSprites = EnumArray<Direction, Sprite, 8>;
-
 // Saved games store the fields in this order; the sprites are linked again on loading.
 struct Player {
     PlayerMode mode;

@@ -1,5 +1,7 @@
 #include "world/players/player_anim_table.h"
 
+#include "base/text.h"
+
 namespace vrk {
 namespace {
 
@@ -123,10 +125,10 @@ PlayerAnimShape PlayerAnimShapeOf(HeroClass heroClass, WeaponLook weapon, Player
 
 std::string PlayerAnimFileName(HeroLook look, PlayerAnim anim, bool inTown)
 {
-    const std::string folder = plrClassFolders[ToInt(look.heroClass)];
-    const std::string prefix = {plrClassLetters[ToInt(look.heroClass)], plrArmourLetters[ToInt(look.armour)],
-                                plrWeaponLetters[ToInt(look.weapon)]};
-    return "PlrGFX\\" + folder + '\\' + prefix + '\\' + prefix + AnimCode(anim, inTown) + ".CL2";
+    const std::string prefix = Format("%c%c%c", plrClassLetters[ToInt(look.heroClass)],
+                                      plrArmourLetters[ToInt(look.armour)], plrWeaponLetters[ToInt(look.weapon)]);
+    return Format("PlrGFX\\%s\\%s\\%s%s.CL2", plrClassFolders[ToInt(look.heroClass)], prefix.c_str(), prefix.c_str(),
+                  AnimCode(anim, inTown));
 }
 
 } // namespace vrk

@@ -1,5 +1,6 @@
 #include "world/players/player_graphics.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "port/fatal.h"
@@ -9,6 +10,8 @@
 
 namespace vrk {
 namespace {
+
+constexpr int BlockAnimDelay = 2;
 
 // Where the record keeps an animation, and how fast it plays.
 struct AnimFields {
@@ -28,12 +31,13 @@ constexpr AnimFields animFields[AllPlayerAnims.size()] = {
     {&Player::fireAnim,      &Player::spellFrameCount,  &Player::spellWidth,  0},
     {&Player::magicAnim,     &Player::spellFrameCount,  &Player::spellWidth,  0},
     {&Player::deathAnim,     &Player::deathFrameCount,  &Player::deathWidth,  DeathAnimDelay},
-    {&Player::blockAnim,     &Player::blockFrameCount,  &Player::blockWidth,  2},
+    {&Player::blockAnim,     &Player::blockFrameCount,  &Player::blockWidth,  BlockAnimDelay},
 };
 // clang-format on
 
-// Kept apart from the records, which stay plain enough to copy and clear.
-SpriteFile animFiles[MaxPlayers][AllPlayerAnims.size()];
+// Each is large enough for any look, so changing gear allocates nothing. They are kept apart from the records, which
+// stay plain enough to copy and clear.
+MemoryBlock animBuffers[MaxPlayers][AllPlayerAnims.size()];
 
 int SlotOf(PlayerAnim anim)
 {
@@ -47,53 +51,63 @@ bool CanLoad(const Player &player, PlayerAnim anim)
     return HasPlayerAnim(player.weaponLook(), anim, IsInTown()) && (anim != PlayerAnim::Block || player.canBlock);
 }
 
-// The old file may be the one on show, so the current animation follows it to the new one.
-void ReplaceAnimFile(int pnum, PlayerAnim anim, SpriteFile file)
+// The old frames may be the ones on show, so the current animation follows to the new ones.
+void ReplaceSprites(Player &player, PlayerAnim anim, const DirectionalSprites &replacements)
 {
-    Player &player = players[pnum];
     DirectionalSprites &sprites = player.*animFields[SlotOf(anim)].sprites;
     for (const Direction direction : AllDirections) {
-        const Sprite replacement = file ? file.sprite(direction) : Sprite{};
-        if (player.animData && player.animData == sprites[direction])
-            player.animData = replacement;
-        sprites[direction] = replacement;
+        if (player.animData && player.animData == sprites[direction]) {
+            player.animData = replacements[direction];
+            break;
+        }
     }
-    animFiles[pnum][SlotOf(anim)] = std::move(file);
+    sprites = replacements;
 }
 
 void FreeGraphicsOf(int pnum)
 {
-    for (const PlayerAnim anim : AllPlayerAnims)
-        ReplaceAnimFile(pnum, anim, {});
+    for (const PlayerAnim anim : AllPlayerAnims) {
+        ReplaceSprites(players[pnum], anim, {});
+        animBuffers[pnum][SlotOf(anim)] = {};
+    }
     players[pnum].loadedAnims = {};
 }
 
-void RequireFilesOf(HeroLook look)
+size_t RequiredFileSize(const std::string &name)
 {
-    for (const bool inTown : {false, true}) {
-        for (const PlayerAnim anim : AllPlayerAnims) {
-            if (!HasPlayerAnim(look.weapon, anim, inTown))
-                continue;
-            const std::string name = PlayerAnimFileName(look, anim, inTown);
-            const auto file = VFileOpenFile(name);
-            if (file == nullptr || file->size() == 0)
-                FatalFileError(name);
-        }
-    }
+    const auto file = VFileOpenFile(name);
+    if (file == nullptr || file->size() == 0)
+        FatalFileError(name);
+    return file->size();
 }
 
-void RequireEveryLook()
+// The size of the animation's largest file, over all looks.
+size_t MeasurePlrGFXMax(PlayerAnim anim, bool inTown)
 {
-    static bool allPresent = false;
-    if (allPresent)
-        return;
+    size_t largest = 0;
     for (const HeroClass heroClass : EnumValues<HeroClass>()) {
         for (const ArmourLook armour : EnumValues<ArmourLook>()) {
-            for (const WeaponLook weapon : EnumValues<WeaponLook>())
-                RequireFilesOf({heroClass, armour, weapon});
+            for (const WeaponLook weapon : EnumValues<WeaponLook>()) {
+                if (HasPlayerAnim(weapon, anim, inTown))
+                    largest = std::max(largest,
+                                       RequiredFileSize(PlayerAnimFileName({heroClass, armour, weapon}, anim, inTown)));
+            }
         }
     }
-    allPresent = true;
+    return largest;
+}
+
+// Allocates it if the slot has none yet.
+std::span<uint8_t> AnimBuffer(int pnum, PlayerAnim anim)
+{
+    static size_t measured[AllPlayerAnims.size()];
+    size_t &size = measured[SlotOf(anim)];
+    if (size == 0)
+        size = std::max(MeasurePlrGFXMax(anim, false), MeasurePlrGFXMax(anim, true));
+    MemoryBlock &buffer = animBuffers[pnum][SlotOf(anim)];
+    if (!buffer)
+        buffer = MemoryBlock(size);
+    return buffer.bytes();
 }
 
 Sprite LoadedFrames(int pnum, PlayerAnim anim, Direction facing)
@@ -150,8 +164,9 @@ void SetLook(int pnum, int32_t graphicCode)
 void InitPlrGFXMem(int pnum)
 {
     CheckedPlayer(pnum, "InitPlrGFXMem");
-    RequireEveryLook();
     FreeGraphicsOf(pnum);
+    for (const PlayerAnim anim : AllPlayerAnims)
+        AnimBuffer(pnum, anim);
 }
 
 void FreePlayerGraphics()
@@ -182,7 +197,8 @@ void LoadPlrGFX(int pnum, Flags<PlayerAnim> anims)
     for (const PlayerAnim anim : AllPlayerAnims) {
         if (!anims.has(anim) || !CanLoad(player, anim))
             continue;
-        ReplaceAnimFile(pnum, anim, LoadSprite(PlayerAnimFileName(look, anim, IsInTown()), SpriteFormat::Cl2Group));
+        const std::string name = PlayerAnimFileName(look, anim, IsInTown());
+        ReplaceSprites(player, anim, LoadSpriteWithMem(name, SpriteFormat::Cl2Group, AnimBuffer(pnum, anim)));
         player.loadedAnims.set(anim);
     }
 }
