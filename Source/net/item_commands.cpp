@@ -45,6 +45,12 @@ void SendItemRequest(CommandId id, ItemRequestRecord request)
     QueueUrgentCommand(EncodeCommand(id, request));
 }
 
+// Tells everybody that an item which was asked for is gone.
+void SendItemRespawn(const ItemRequestRecord &request)
+{
+    SendItemRequest(CmdRemoveItem, request);
+}
+
 bool IsLocalPlayerMasterOf(int level)
 {
     for (int pnum = 0; pnum < MaxPlayers; pnum++) {
@@ -136,7 +142,7 @@ void OnItemRequest(Command &command)
     if (FindFloorItem(identity) == -1) {
         // The command that drops it may still be on its way.
         if (!DelayItemRequest(command.id, request))
-            SendItemRequest(CmdRemoveItem, request);
+            SendItemRespawn(request);
         return;
     }
     const CommandId answer = command.id == CmdRequestTakeItem ? CmdTakeItemToHand : CmdTakeItemAuto;

@@ -48,7 +48,38 @@ constexpr size_t SmallestUsefulPacket = 128;
 // Lets the last packets leave before the program may end.
 constexpr uint32_t FarewellDelay = 2000;
 
+constexpr ProgramRecord ThisProgram{
+    .name = "Kavroth Retail",
+    .versionText = "internal version unknown",
+    .id = "KRTL",
+    .version = 42,
+    .maxPlayers = MaxPlayers,
+    .settings = &gameSettings,
+    .options = 15,
+    .language = 1033, // English
+};
+
+constexpr InterfaceCallbacks FrontEndCallbacks{
+    .art = UiArtCallback,
+    .auth = UiAuthCallback,
+    .createGame = UiCreateGameCallback,
+    .drawDesc = UiDrawDescCallback,
+    .messageBox = UiMessageBoxCallback,
+    .sound = UiSoundCallback,
+    .getData = UiGetDataCallback,
+    .category = UiCategoryCallback,
+    .profile = UiProfileCallback,
+    .profileDraw = UiProfileDraw,
+    .selectHero = UiSelectHeroCallback,
+    .renameHero = UiRenameHeroCallback,
+};
+
 bool netThreadsStarted;
+
+bool Connect(int connection)
+{
+    return CreateNetTransport(connection, ThisProgram, FrontEndCallbacks);
+}
 
 void ClearPlayers()
 {
@@ -59,7 +90,7 @@ void ClearPlayers()
 bool ChooseSinglePlayerGame()
 {
     maxPlayers = 1;
-    if (!CreateNetTransport(LoopbackConnection))
+    if (!Connect(LoopbackConnection))
         return false;
     int player = 0;
     if (!VNetCreateGame("local", "", gameSettings, player))
@@ -81,7 +112,7 @@ bool ChooseMultiplayerGame(bool askForConnection)
 {
     maxPlayers = MaxPlayers;
     for (bool firstShowing = true;; firstShowing = false, askForConnection = true) {
-        if (askForConnection && !UiRunConnectionScreen(CreateNetTransport)) {
+        if (askForConnection && !UiRunConnectionScreen(Connect)) {
             if (firstShowing && lastErrorCode == NetError::UpgradeRequired)
                 VNetPerformUpgrade();
             return false;

@@ -23,7 +23,7 @@ public:
 
     void append(ByteSpan record)
     {
-        if (entries_.size() + record.size() + 2 > Capacity)
+        if (entries_.size() + record.size() + Overhead > Capacity)
             return;
         entries_.push_back(static_cast<uint8_t>(record.size()));
         entries_.insert(entries_.end(), record.begin(), record.end());
@@ -42,6 +42,7 @@ public:
 
 private:
     static constexpr size_t Capacity = 4096;
+    static constexpr size_t Overhead = 2; // The length byte, and one that is kept for an end mark.
 
     Bytes entries_;
 };
@@ -49,20 +50,6 @@ private:
 CommandBuffer urgentCommands;
 CommandBuffer normalCommands;
 bool packetSent;
-
-PacketHeader LocalHeader()
-{
-    const Player &player = MyPlayer();
-    return {
-        .cell = player.cell(),
-        .target = player.targetCell(),
-        .hitPoints = player.hitPoints,
-        .maxHitPoints = player.maxHitPoints,
-        .baseStrength = static_cast<uint8_t>(player.baseStrength),
-        .baseMagic = static_cast<uint8_t>(player.baseMagic),
-        .baseDexterity = static_cast<uint8_t>(player.baseDexterity),
-    };
-}
 
 bool Transmit(int destination, PacketHeader header, ByteSpan records, const char *failureTag)
 {
@@ -74,6 +61,11 @@ bool Transmit(int destination, PacketHeader header, ByteSpan records, const char
         return true;
     ReportNetFailure(failureTag);
     return false;
+}
+
+void EchoCommandLocally(ByteSpan record)
+{
+    SendPacket(myPlayerIndex, record, "VNetSendMessage0");
 }
 
 } // namespace
@@ -99,11 +91,6 @@ void QueueNormalCommand(ByteSpan record)
     EchoCommandLocally(record);
 }
 
-void EchoCommandLocally(ByteSpan record)
-{
-    SendPacket(myPlayerIndex, record, "VNetSendMessage0");
-}
-
 void FlushCommandPacket()
 {
     if (maxPacketSize < PacketHeaderSize) // Between games.
@@ -126,7 +113,7 @@ void FlushAtTurnBoundary()
 
 void SendPacket(int destination, ByteSpan records, const char *failureTag)
 {
-    Transmit(destination, LocalHeader(), records, failureTag);
+    Transmit(destination, HeaderOf(MyPlayer()), records, failureTag);
 }
 
 void SendLargeBuffer(int destination, CommandId id, ByteSpan data)

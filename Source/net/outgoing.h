@@ -12,10 +12,10 @@ extern size_t maxMessageSize;
 
 void ClearCommandBuffers();
 
-// Both keep the record for the other players, unless their buffer is full, and echo it in any case.
+// Both keep the record for the other players, unless their buffer is full, and send it to the local player in any
+// case.
 void QueueUrgentCommand(ByteSpan record);
 void QueueNormalCommand(ByteSpan record);
-void EchoCommandLocally(ByteSpan record);
 
 // Sends the other players as many waiting records as fit, and fills the packet up with monster positions.
 void FlushCommandPacket();

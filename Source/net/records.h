@@ -31,6 +31,19 @@ struct PacketHeader {
     uint16_t length = 0; // With the header.
 };
 
+inline PacketHeader HeaderOf(const Player &player)
+{
+    return {
+        .cell = player.cell(),
+        .target = player.targetCell(),
+        .hitPoints = player.hitPoints,
+        .maxHitPoints = player.maxHitPoints,
+        .baseStrength = static_cast<uint8_t>(player.baseStrength),
+        .baseMagic = static_cast<uint8_t>(player.baseMagic),
+        .baseDexterity = static_cast<uint8_t>(player.baseDexterity),
+    };
+}
+
 struct PutItemRecord {
     Point cell;
     ItemDescription item;

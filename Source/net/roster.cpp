@@ -144,7 +144,7 @@ void ReceivePlayerInfo(Command &command)
 {
     const Chunk chunk = command.chunk();
     Peer &peer = peers[command.sender];
-    if (chunk.offset != peer.heroBytes)
+    if (chunk.offset == 0) // The sender may start again at any time.
         peer.heroBytes = 0;
     if (chunk.offset != peer.heroBytes || chunk.offset + chunk.bytes.size() > PackedHeroSize) {
         peer.heroBytes = 0;

@@ -16,12 +16,6 @@
 namespace vrk {
 namespace {
 
-bool HasMissile(int pnum, MissileId kind)
-{
-    return std::ranges::any_of(
-        LiveMissiles(), [&](int index) { return missiles[index].kind == kind && missiles[index].casterIndex == pnum; });
-}
-
 void ReportKill(const Command &command, int monster, Point cell, bool here)
 {
     if (here && IsMonsterInUse(monster))
@@ -36,7 +30,7 @@ void ShowPortalOf(const Command &command, Point cell)
         OpenPortalAt(owner, townPortalDrops[owner]);
     else if (!command.isFromThisLevel())
         ClearPlayerPortal(owner);
-    else if (!HasMissile(owner, MissileId::TownPortal))
+    else if (CountMissiles(MissileId::TownPortal, owner) == 0)
         OpenPortalAt(owner, cell);
 }
 
@@ -111,7 +105,8 @@ void OnSpawnGolem(Command &command)
 
     if (!command.isFromThisLevel())
         RecordMonsterDelta(command.sender, golem, level);
-    else if (!command.isLocal() && IsMonsterInUse(command.sender) && !HasMissile(command.sender, MissileId::Golem))
+    else if (!command.isLocal() && IsMonsterInUse(command.sender)
+             && CountMissiles(MissileId::Golem, command.sender) == 0)
         CreateMissile(command.player().cell(), *golem.cell, golem.direction, MissileId::Golem, CasterKind::Player,
                       command.sender, 0, 1);
 }

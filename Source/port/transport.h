@@ -62,6 +62,34 @@ struct GameSettings {
     uint8_t difficulty;
 };
 
+// How the game introduces itself to a transport, so that it meets only its own kind.
+struct ProgramRecord {
+    const char *name;
+    const char *versionText;
+    const char *id;
+    uint32_t version;
+    uint32_t maxPlayers;
+    const GameSettings *settings;
+    uint32_t options;
+    uint32_t language;
+};
+
+// The parts of the front end that a transport may call on.
+struct InterfaceCallbacks {
+    void (*art)();
+    void (*auth)();
+    void (*createGame)();
+    void (*drawDesc)();
+    void (*messageBox)();
+    void (*sound)();
+    void (*getData)();
+    void (*category)();
+    void (*profile)();
+    void (*profileDraw)();
+    bool (*selectHero)();
+    void (*renameHero)(std::string_view oldName, std::string_view newName);
+};
+
 struct ProviderCaps {
     uint32_t maxMessageSize;
     uint32_t maxPlayers;
@@ -111,11 +139,13 @@ public:
 // Null until the first game is set up.
 extern std::unique_ptr<net::abstract_net> netTransport;
 
-// Makes the transport for a connection of the connection screen: a loopback, whichever was chosen.
-extern std::unique_ptr<net::abstract_net> (*netTransportFactory)(int connection);
+// Makes the transport for a connection of the connection screen: a loopback, whichever was chosen, which has no
+// use for the two records.
+extern std::unique_ptr<net::abstract_net> (*netTransportFactory)(int connection, const ProgramRecord &program,
+                                                                 const InterfaceCallbacks &callbacks);
 
 // Replaces the transport, then has the user choose a hero. False when the user backed out.
-bool CreateNetTransport(int connection);
+bool CreateNetTransport(int connection, const ProgramRecord &program, const InterfaceCallbacks &callbacks);
 
 bool VNetCreateGame(std::string_view name, std::string_view password, const GameSettings &settings, int &player);
 bool JoinGameAt(std::string_view address, std::string_view password, int &player);

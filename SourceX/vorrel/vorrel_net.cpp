@@ -1,13 +1,12 @@
 #include "port/fatal.h"
 #include "port/settings.h"
 #include "port/transport.h"
-#include "ui/hero_choice.h"
 #include "vrknet/loopback.h"
 
 namespace vrk {
 namespace {
 
-std::unique_ptr<net::abstract_net> MakeLoopback(int)
+std::unique_ptr<net::abstract_net> MakeLoopback(int, const ProgramRecord &, const InterfaceCallbacks &)
 {
     return std::make_unique<net::loopback>();
 }
@@ -16,12 +15,12 @@ std::unique_ptr<net::abstract_net> MakeLoopback(int)
 
 thread_local NetError lastErrorCode = NetError::None;
 std::unique_ptr<net::abstract_net> netTransport;
-std::unique_ptr<net::abstract_net> (*netTransportFactory)(int connection) = MakeLoopback;
+decltype(netTransportFactory) netTransportFactory = MakeLoopback;
 
-bool CreateNetTransport(int connection)
+bool CreateNetTransport(int connection, const ProgramRecord &program, const InterfaceCallbacks &callbacks)
 {
-    netTransport = netTransportFactory(connection);
-    return UiSelectHeroCallback();
+    netTransport = netTransportFactory(connection, program, callbacks);
+    return callbacks.selectHero();
 }
 
 bool VNetCreateGame(std::string_view name, std::string_view password, const GameSettings &settings, int &player)

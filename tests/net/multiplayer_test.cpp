@@ -10,7 +10,9 @@
 #include "ui/cursor.h"
 #include "world/levels/map.h"
 #include "world/missiles/missile.h"
+#include "world/players/player_combat.h"
 #include "world/players/player_grid.h"
+#include "world/players/player_modes.h"
 
 namespace vrk {
 namespace {
@@ -248,6 +250,61 @@ TEST_F(MultiplayerTest, TheSmallerSideOfASplitGameGivesUp)
     RunTicks(2);
     EXPECT_FALSE(gameLoopRunning);
     EXPECT_TRUE(network->kicked().empty());
+}
+
+TEST_F(MultiplayerTest, NobodyWaitsLongerThanTwentySeconds)
+{
+    StartWithPeer();
+    network->stall(Peer);
+    ASSERT_TRUE(RunUntil([] { return netStalled; }, 10));
+    AdvanceClock(20001);
+    RunTicks(1);
+    EXPECT_FALSE(gameLoopRunning);
+}
+
+TEST_F(MultiplayerTest, AJoinThatFailsSaysWhyAndLeadsBackToTheSelection)
+{
+    int attempts = 0;
+    port.chooseGame = [&](GameSettings &settings, int &player) {
+        if (attempts++ > 0)
+            return VNetCreateGame("", "", settings, player);
+        network->raise(NetEventId::GameSettings, 0, Bytes(8, 0));
+        gameEnded = true;
+        return JoinGameAt("", "", player);
+    };
+    StartGame({.multiplayer = true});
+    EXPECT_EQ(attempts, 2);
+    ASSERT_EQ(port.dialogs.size(), 1U);
+    EXPECT_NE(port.dialogs[0].find("The game ended"), std::string::npos);
+    EXPECT_EQ(hero().mode, PlayerMode::Stand);
+}
+
+TEST_F(MultiplayerTest, APeersGolemRisesAndFallsWithItsCommands)
+{
+    StartWithPeer();
+    Receive(Record(CmdSpawnGolem, StageCentre + Point{4, 0}, 0, 0, Word{0}, Word{6400}, 1));
+    RunTicks(2);
+    const Monster &golem = monsters[Peer];
+    ASSERT_FALSE(golem.isParked());
+    Receive(Record(CmdGolemKilled, golem.cell(), Word{1}));
+    EXPECT_TRUE(RunUntil([&] { return golem.isParked(); }, 100));
+}
+
+TEST_F(MultiplayerTest, ABlowAtAPeerIsBlockedOrMakesItReelButOnlyItsOwnMachineTakesItsLife)
+{
+    StartWithPeer();
+    const int life = peer().hitPoints;
+    hero().itemMinDamage = hero().itemMaxDamage = 5;
+    peer().baseBlockChance = 100;
+    for (const bool canBlock : {true, false}) {
+        StartStand(Peer, Direction::South);
+        peer().canBlock = canBlock;
+        for (int blow = 0; blow < 100 && !PlrHitPlr(myPlayerIndex, Peer);)
+            blow++;
+        EXPECT_EQ(peer().mode, canBlock ? PlayerMode::Block : PlayerMode::GotHit);
+        EXPECT_TRUE(RunUntil([] { return peer().mode == PlayerMode::Stand; }, 20));
+        EXPECT_EQ(peer().hitPoints, life);
+    }
 }
 
 TEST_F(MultiplayerTest, APlayerWhoLeavesTakesThePortalAlong)

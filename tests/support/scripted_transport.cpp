@@ -47,17 +47,7 @@ void ScriptedTransport::deliverPacket(int sender, ByteSpan packet)
 
 void ScriptedTransport::deliver(int sender, ByteSpan records)
 {
-    const Player &player = players[sender];
-    const PacketHeader header{
-        .cell = player.cell(),
-        .target = player.targetCell(),
-        .hitPoints = player.hitPoints,
-        .maxHitPoints = player.maxHitPoints,
-        .baseStrength = static_cast<uint8_t>(player.baseStrength),
-        .baseMagic = static_cast<uint8_t>(player.baseMagic),
-        .baseDexterity = static_cast<uint8_t>(player.baseDexterity),
-    };
-    deliverPacket(sender, MakePacket(header, records));
+    deliverPacket(sender, MakePacket(HeaderOf(players[sender]), records));
 }
 
 void ScriptedTransport::deliverChunks(int sender, CommandId id, ByteSpan data)
@@ -152,7 +142,8 @@ bool ScriptedTransport::VNetSendMessage(int destination, ByteSpan data)
 bool ScriptedTransport::VNetPollTurns(CollectedTurns &turns)
 {
     constexpr auto InGame = static_cast<uint32_t>(TurnStatus::InGame);
-    constexpr auto OnTime = static_cast<uint32_t>(TurnStatus::TurnArrived) | static_cast<uint32_t>(TurnStatus::Responsive);
+    constexpr auto OnTime =
+        static_cast<uint32_t>(TurnStatus::TurnArrived) | static_cast<uint32_t>(TurnStatus::Responsive);
 
     const std::lock_guard lock(mutex_);
     turns.turnStatus[localPlayer] = InGame | OnTime;
@@ -212,7 +203,8 @@ bool ScriptedTransport::VNetGetTurnsInTransit(uint32_t &count)
 
 ScriptedNetwork::ScriptedNetwork() : previous_(netTransportFactory)
 {
-    netTransportFactory = [](int) -> std::unique_ptr<net::abstract_net> {
+    netTransportFactory = [](int, const ProgramRecord &,
+                             const InterfaceCallbacks &) -> std::unique_ptr<net::abstract_net> {
         return std::make_unique<ScriptedTransport>();
     };
 }

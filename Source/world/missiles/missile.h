@@ -104,6 +104,8 @@ enum class WeaponElement { Fire = 1, Lightning = 2 };
 // The burst that a flaming or charged melee weapon leaves on the cell it struck.
 void CreateWeaponElementHit(Point cell, WeaponElement element, int player);
 
+int CountMissiles(MissileId kind, int casterIndex);
+
 void UpdateMissiles();
 
 // Frees a live missile at once; position is its place in activeMissiles, which the last entry then takes.

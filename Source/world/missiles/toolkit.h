@@ -44,8 +44,6 @@ inline int IndexOf(const Missile &missile)
 int CreateSilentMissile(Point start, Point target, int direction, MissileId kind, CasterKind casterKind,
                         int casterIndex, int damage, int spellLevel);
 
-int CountMissiles(MissileId kind, int casterIndex);
-
 // Another missile of the same caster and spell level.
 void CreateOffspring(const Missile &parent, Point start, Point target, int direction, MissileId kind, int damage);
 
