@@ -111,29 +111,10 @@ uint32_t ProbedSlot(uint32_t home, uint32_t probe)
     return (home + probe) % TableEntries;
 }
 
-} // namespace
-
-SaveArchive::SaveArchive() : hashTable_(TableEntries), blockTable_(TableEntries), file_(DataOffset) {}
-
-std::optional<SaveArchive> SaveArchive::FromBytes(ByteSpan file)
-{
-    const Bytes header = ArchiveHeader(file.size());
-    if (file.size() < DataOffset || !std::equal(header.begin(), header.end(), file.begin()))
-        return std::nullopt;
-
-    SaveArchive archive;
-    archive.file_.assign(file.begin(), file.end());
-    ReadTable(archive.blockTable_, file.subspan(BlockTableOffset, TableSize), BlockTableName);
-    ReadTable(archive.hashTable_, file.subspan(HashTableOffset, TableSize), HashTableName);
-    if (!archive.isSound())
-        return std::nullopt;
-    return archive;
-}
-
 // Every block lies in the data area, apart from the others, and every name has a block of its own.
-bool SaveArchive::isSound() const
+bool IsSound(const SaveArchive &archive)
 {
-    std::vector<ArchiveBlockEntry> blocks = blockTable_;
+    std::vector<ArchiveBlockEntry> blocks = archive.blockTable;
     std::erase(blocks, ArchiveBlockEntry{});
     std::sort(blocks.begin(), blocks.end(), [](const auto &a, const auto &b) { return a.offset < b.offset; });
     uint64_t end = DataOffset;
@@ -144,74 +125,26 @@ bool SaveArchive::isSound() const
     }
 
     std::vector<bool> named(TableEntries);
-    for (const ArchiveHashEntry &entry : hashTable_) {
+    for (const ArchiveHashEntry &entry : archive.hashTable) {
         if (!entry.isLive())
             continue;
-        if (entry.blockIndex >= TableEntries || blockTable_[entry.blockIndex].flags == 0 || named[entry.blockIndex])
+        if (entry.blockIndex >= TableEntries || archive.blockTable[entry.blockIndex].flags == 0
+            || named[entry.blockIndex])
             return false;
         named[entry.blockIndex] = true;
     }
-    return end <= file_.size();
-}
-
-Bytes SaveArchive::toBytes() const
-{
-    Bytes file = file_;
-    CopyTo(file, 0, ArchiveHeader(file.size()));
-    CopyTo(file, BlockTableOffset, EncryptedTable(blockTable_, BlockTableName));
-    CopyTo(file, HashTableOffset, EncryptedTable(hashTable_, HashTableName));
-    return file;
-}
-
-void SaveArchive::store(std::string_view name, ByteSpan data)
-{
-    remove(name);
-    ArchiveBlockEntry &block = emptyBlock();
-    addEntry(name, static_cast<uint32_t>(&block - blockTable_.data()));
-
-    const auto size = static_cast<uint32_t>(data.size());
-    const uint32_t reserved = size + SectorTableSize(size);
-    block = {takeSpace(reserved), reserved, size, ImplodedEntryFlags};
-    const Bytes packed = PackSectors(data);
-    CopyTo(file_, block.offset, packed);
-
-    const uint32_t surplus = reserved - static_cast<uint32_t>(packed.size());
-    if (surplus >= SmallestSurplusReleased) {
-        block.allocatedSize -= surplus;
-        releaseSpace(block.end(), surplus);
-    }
-}
-
-void SaveArchive::rename(std::string_view from, std::string_view to)
-{
-    const int slot = findEntry(from);
-    if (slot < 0)
-        return;
-    const uint32_t blockIndex = std::exchange(hashTable_[slot].blockIndex, ArchiveHashEntry::Deleted);
-    remove(to);
-    addEntry(to, blockIndex);
-}
-
-bool SaveArchive::remove(std::string_view name)
-{
-    const int slot = findEntry(name);
-    if (slot < 0)
-        return false;
-    const uint32_t blockIndex = std::exchange(hashTable_[slot].blockIndex, ArchiveHashEntry::Deleted);
-    const ArchiveBlockEntry block = std::exchange(blockTable_[blockIndex], {});
-    releaseSpace(block.offset, block.allocatedSize);
-    return true;
+    return end <= archive.file.size();
 }
 
 // The hash slot of the live entry, or -1.
-int SaveArchive::findEntry(std::string_view name) const
+int FindArchiveEntry(const SaveArchive &archive, std::string_view name)
 {
     const uint32_t home = HashArchiveName(name, ArchiveHash::HomeSlot);
     const uint32_t nameA = HashArchiveName(name, ArchiveHash::NameA);
     const uint32_t nameB = HashArchiveName(name, ArchiveHash::NameB);
     for (uint32_t probe = 0; probe < TableEntries; probe++) {
         const uint32_t slot = ProbedSlot(home, probe);
-        const ArchiveHashEntry &entry = hashTable_[slot];
+        const ArchiveHashEntry &entry = archive.hashTable[slot];
         if (entry.blockIndex == ArchiveHashEntry::NeverUsed)
             break;
         if (entry.isLive() && entry.nameA == nameA && entry.nameB == nameB && entry.locale == 0)
@@ -220,13 +153,13 @@ int SaveArchive::findEntry(std::string_view name) const
     return -1;
 }
 
-void SaveArchive::addEntry(std::string_view name, uint32_t blockIndex)
+void AddArchiveEntry(SaveArchive &archive, std::string_view name, uint32_t blockIndex)
 {
-    if (contains(name))
+    if (FindArchiveEntry(archive, name) >= 0)
         FatalError("Hash collision between \"%s\" and existing file\n", std::string(name).c_str());
     const uint32_t home = HashArchiveName(name, ArchiveHash::HomeSlot);
     for (uint32_t probe = 0; probe < TableEntries; probe++) {
-        ArchiveHashEntry &entry = hashTable_[ProbedSlot(home, probe)];
+        ArchiveHashEntry &entry = archive.hashTable[ProbedSlot(home, probe)];
         if (!entry.isLive()) {
             entry = {HashArchiveName(name, ArchiveHash::NameA), HashArchiveName(name, ArchiveHash::NameB), 0, 0,
                      blockIndex};
@@ -236,18 +169,18 @@ void SaveArchive::addEntry(std::string_view name, uint32_t blockIndex)
     FatalError("Out of hash space");
 }
 
-ArchiveBlockEntry &SaveArchive::emptyBlock()
+ArchiveBlockEntry &EmptyBlock(SaveArchive &archive)
 {
-    const auto block = std::find(blockTable_.begin(), blockTable_.end(), ArchiveBlockEntry{});
-    if (block == blockTable_.end())
+    const auto block = std::find(archive.blockTable.begin(), archive.blockTable.end(), ArchiveBlockEntry{});
+    if (block == archive.blockTable.end())
         FatalError("Out of free block entries");
     return *block;
 }
 
 // From the first hole that is large enough, or else from the end of the file.
-uint32_t SaveArchive::takeSpace(uint32_t size)
+uint32_t TakeArchiveSpace(SaveArchive &archive, uint32_t size)
 {
-    for (ArchiveBlockEntry &hole : blockTable_) {
+    for (ArchiveBlockEntry &hole : archive.blockTable) {
         if (!hole.isFreeSpace() || hole.allocatedSize < size)
             continue;
         const uint32_t offset = hole.offset;
@@ -255,31 +188,103 @@ uint32_t SaveArchive::takeSpace(uint32_t size)
         hole = left == 0 ? ArchiveBlockEntry{} : ArchiveBlockEntry{offset + size, left};
         return offset;
     }
-    const auto offset = static_cast<uint32_t>(file_.size());
-    file_.resize(file_.size() + size);
+    const auto offset = static_cast<uint32_t>(archive.file.size());
+    archive.file.resize(archive.file.size() + size);
     return offset;
 }
 
-void SaveArchive::releaseSpace(uint32_t offset, uint32_t size)
+void ReleaseArchiveSpace(SaveArchive &archive, uint32_t offset, uint32_t size)
 {
     ArchiveBlockEntry hole{offset, size};
     const auto touchesHole = [&hole](const ArchiveBlockEntry &block) {
         return block.isFreeSpace() && (block.end() == hole.offset || block.offset == hole.end());
     };
     for (;;) {
-        const auto neighbour = std::find_if(blockTable_.begin(), blockTable_.end(), touchesHole);
-        if (neighbour == blockTable_.end())
+        const auto neighbour = std::find_if(archive.blockTable.begin(), archive.blockTable.end(), touchesHole);
+        if (neighbour == archive.blockTable.end())
             break;
         hole = {std::min(hole.offset, neighbour->offset), hole.allocatedSize + neighbour->allocatedSize};
         *neighbour = {};
     }
 
-    if (hole.end() > file_.size())
+    if (hole.end() > archive.file.size())
         FatalError("MPQ free list error");
-    if (hole.end() == file_.size())
-        file_.resize(hole.offset);
+    if (hole.end() == archive.file.size())
+        archive.file.resize(hole.offset);
     else
-        emptyBlock() = hole;
+        EmptyBlock(archive) = hole;
+}
+
+void WriteArchiveEntryData(SaveArchive &archive, ArchiveBlockEntry &block, ByteSpan data)
+{
+    const auto size = static_cast<uint32_t>(data.size());
+    const uint32_t reserved = size + SectorTableSize(size);
+    block = {TakeArchiveSpace(archive, reserved), reserved, size, ImplodedEntryFlags};
+    const Bytes packed = PackSectors(data);
+    CopyTo(archive.file, block.offset, packed);
+
+    const uint32_t surplus = reserved - static_cast<uint32_t>(packed.size());
+    if (surplus >= SmallestSurplusReleased) {
+        block.allocatedSize -= surplus;
+        ReleaseArchiveSpace(archive, block.end(), surplus);
+    }
+}
+
+} // namespace
+
+SaveArchive::SaveArchive() : hashTable(TableEntries), blockTable(TableEntries), file(DataOffset) {}
+
+std::optional<SaveArchive> SaveArchive::FromBytes(ByteSpan bytes)
+{
+    const Bytes header = ArchiveHeader(bytes.size());
+    if (bytes.size() < DataOffset || !std::equal(header.begin(), header.end(), bytes.begin()))
+        return std::nullopt;
+
+    SaveArchive archive;
+    archive.file.assign(bytes.begin(), bytes.end());
+    ReadTable(archive.blockTable, bytes.subspan(BlockTableOffset, TableSize), BlockTableName);
+    ReadTable(archive.hashTable, bytes.subspan(HashTableOffset, TableSize), HashTableName);
+    if (!IsSound(archive))
+        return std::nullopt;
+    return archive;
+}
+
+Bytes SaveArchive::toBytes() const
+{
+    Bytes bytes = file;
+    CopyTo(bytes, 0, ArchiveHeader(bytes.size()));
+    CopyTo(bytes, BlockTableOffset, EncryptedTable(blockTable, BlockTableName));
+    CopyTo(bytes, HashTableOffset, EncryptedTable(hashTable, HashTableName));
+    return bytes;
+}
+
+void StoreArchiveEntry(SaveArchive &archive, std::string_view name, ByteSpan data)
+{
+    RemoveArchiveEntry(archive, name);
+    ArchiveBlockEntry &block = EmptyBlock(archive);
+    AddArchiveEntry(archive, name, static_cast<uint32_t>(&block - archive.blockTable.data()));
+    WriteArchiveEntryData(archive, block, data);
+}
+
+void RenameArchiveEntry(SaveArchive &archive, std::string_view from, std::string_view to)
+{
+    const int slot = FindArchiveEntry(archive, from);
+    if (slot < 0)
+        return;
+    const uint32_t blockIndex = std::exchange(archive.hashTable[slot].blockIndex, ArchiveHashEntry::Deleted);
+    RemoveArchiveEntry(archive, to);
+    AddArchiveEntry(archive, to, blockIndex);
+}
+
+bool RemoveArchiveEntry(SaveArchive &archive, std::string_view name)
+{
+    const int slot = FindArchiveEntry(archive, name);
+    if (slot < 0)
+        return false;
+    const uint32_t blockIndex = std::exchange(archive.hashTable[slot].blockIndex, ArchiveHashEntry::Deleted);
+    const ArchiveBlockEntry block = std::exchange(archive.blockTable[blockIndex], {});
+    ReleaseArchiveSpace(archive, block.offset, block.allocatedSize);
+    return true;
 }
 
 std::optional<SaveArchive> OpenArchiveFile(const std::string &path)

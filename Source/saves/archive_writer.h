@@ -38,36 +38,25 @@ struct ArchiveBlockEntry {
     uint32_t end() const { return offset + allocatedSize; }
 };
 
-class SaveArchive {
-public:
+struct SaveArchive {
     // Without entries.
     SaveArchive();
 
     // Nothing for bytes that are not a sound archive of this writer's.
-    static std::optional<SaveArchive> FromBytes(ByteSpan file);
+    static std::optional<SaveArchive> FromBytes(ByteSpan bytes);
     Bytes toBytes() const;
 
-    bool contains(std::string_view name) const { return findEntry(name) >= 0; }
-
-    // These two replace any entry that has the name.
-    void store(std::string_view name, ByteSpan data);
-    void rename(std::string_view from, std::string_view to);
-
-    // Returns whether there was such an entry.
-    bool remove(std::string_view name);
-
-private:
-    bool isSound() const;
-    int findEntry(std::string_view name) const;
-    void addEntry(std::string_view name, uint32_t blockIndex);
-    ArchiveBlockEntry &emptyBlock();
-    uint32_t takeSpace(uint32_t size);
-    void releaseSpace(uint32_t offset, uint32_t size);
-
-    std::vector<ArchiveHashEntry> hashTable_;
-    std::vector<ArchiveBlockEntry> blockTable_;
-    Bytes file_; // its header and tables are out of date
+    std::vector<ArchiveHashEntry> hashTable;
+    std::vector<ArchiveBlockEntry> blockTable;
+    Bytes file; // Its header and tables are out of date.
 };
+
+// These two replace any entry that has the name.
+void StoreArchiveEntry(SaveArchive &archive, std::string_view name, ByteSpan data);
+void RenameArchiveEntry(SaveArchive &archive, std::string_view from, std::string_view to);
+
+// Returns whether there was such an entry.
+bool RemoveArchiveEntry(SaveArchive &archive, std::string_view name);
 
 // A missing file is an archive without entries. Nothing when the file cannot be read or is damaged.
 std::optional<SaveArchive> OpenArchiveFile(const std::string &path);

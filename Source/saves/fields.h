@@ -15,8 +15,6 @@ namespace vrk {
 
 template <class E> constexpr int LastOf = ToInt(E::Count) - 1;
 
-constexpr int MostExperience = 2'000'000'000;
-
 template <class Stream, class... Fields> void TransferInts(Stream &stream, Fields &...fields)
 {
     (stream.int32(fields), ...);

@@ -7,7 +7,7 @@
 
 namespace vrk {
 
-class SaveArchive;
+struct SaveArchive;
 
 constexpr int MaxHeroSlots = 10;
 constexpr int HeroSlotNameSize = 32;

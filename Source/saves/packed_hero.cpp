@@ -33,31 +33,15 @@ template <class Stream> void Transfer(Stream &stream, ItemDescription &item)
 
 void TransferPackedItem(ByteWriter &stream, const ItemInstance &item)
 {
-    ItemDescription description{.baseIndex = NoItem, .origin = {}};
-    if (!item.isEmpty())
-        description = DescribeItem(item);
-    if (!item.isEmpty() && item.baseIndex != ItemBase::Ear) {
-        description.identified = static_cast<uint8_t>(ToInt(item.quality) << QualityShift | (item.identified ? 1 : 0));
-        description.value = item.baseIndex == ItemBase::Gold ? description.value : 0;
-    }
-    Transfer(stream, description);
+    PackedItem packed;
+    PackHeroItem(packed, item);
+    stream.bytes(packed);
 }
 
 void TransferPackedItem(ByteReader &stream, ItemInstance &item)
 {
-    ItemDescription description;
-    Transfer(stream, description);
-    if (!stream.ok() || description.baseIndex == NoItem) {
-        item.clear();
-    } else if (description.baseIndex == ItemBase::Ear) {
-        stream.require(RebuildItem(item, description));
-    } else {
-        const int quality = description.identified >> QualityShift;
-        description.identified &= 1;
-        stream.require(quality <= ToInt(ItemQuality::Unique) && RebuildItem(item, description));
-        item.identified = description.identified != 0;
-        item.quality = static_cast<ItemQuality>(quality);
-    }
+    const ByteSpan packed = stream.take(PackedItemSize);
+    stream.require(stream.ok() && UnpackHeroItem(packed.first<PackedItemSize>(), item));
 }
 
 template <class Stream, class Items> void TransferPackedItems(Stream &stream, Items &items)
@@ -88,7 +72,7 @@ template <class Stream> void TransferCharacter(Stream &stream, Player &hero)
     stream.uint8(hero.baseVitality);
     stream.uint8(hero.charLevel, 1, MaxCharLevel);
     stream.uint8(hero.statPoints);
-    stream.int32(hero.experience, 0, MostExperience);
+    stream.int32(hero.experience, 0, MaxExperience);
     stream.int32(hero.gold);
     TransferPoints(stream, hero.baseHitPoints, hero.baseMaxHitPoints, hero.baseMana, hero.baseMaxMana);
     for (const SpellId spell : EnumValues<SpellId>())
@@ -158,19 +142,37 @@ template <size_t Size> void CopyOut(const ByteWriter &stream, std::array<uint8_t
 
 void PackHeroItem(PackedItem &packed, const ItemInstance &item)
 {
+    ItemDescription description{.baseIndex = NoItem, .origin = {}};
+    if (!item.isEmpty())
+        description = DescribeItem(item);
+    if (!item.isEmpty() && item.baseIndex != ItemBase::Ear) {
+        description.identified = static_cast<uint8_t>(ToInt(item.quality) << QualityShift | (item.identified ? 1 : 0));
+        description.value = item.baseIndex == ItemBase::Gold ? description.value : 0;
+    }
     ByteWriter stream(ByteOrder::Big);
-    TransferPackedItem(stream, item);
+    Transfer(stream, description);
     CopyOut(stream, packed);
 }
 
-bool UnpackHeroItem(const PackedItem &packed, ItemInstance &item)
+bool UnpackHeroItem(std::span<const uint8_t, PackedItemSize> packed, ItemInstance &item)
 {
     ByteReader stream(packed, ByteOrder::Big);
-    ItemInstance unpacked;
-    TransferPackedItem(stream, unpacked);
-    if (stream.ok())
-        item = unpacked;
-    return stream.ok();
+    ItemDescription description;
+    Transfer(stream, description);
+    if (description.baseIndex == NoItem) {
+        item.clear();
+        return true;
+    }
+    if (description.baseIndex == ItemBase::Ear)
+        return RebuildItem(item, description);
+
+    const int quality = description.identified >> QualityShift;
+    description.identified &= 1;
+    if (quality > ToInt(ItemQuality::Unique) || !RebuildItem(item, description))
+        return false;
+    item.identified = description.identified != 0;
+    item.quality = static_cast<ItemQuality>(quality);
+    return true;
 }
 
 void PackHero(PackedHero &packed, int player, bool keepManaShield)

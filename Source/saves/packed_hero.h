@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace vrk {
 
@@ -17,8 +18,8 @@ using PackedHero = std::array<uint8_t, PackedHeroSize>;
 
 void PackHeroItem(PackedItem &packed, const ItemInstance &item);
 
-// False, with the item untouched, for a record that names no possible item.
-bool UnpackHeroItem(const PackedItem &packed, ItemInstance &item);
+// False for a record that names no possible item.
+bool UnpackHeroItem(std::span<const uint8_t, PackedItemSize> packed, ItemInstance &item);
 
 void PackHero(PackedHero &packed, int player, bool keepManaShield);
 

@@ -1,50 +1,25 @@
 // The local player as the "game" entry stores it.
 #include "saves/fields.h"
 #include "saves/records.h"
-#include "world/items/floor_items.h"
 #include "world/levels/lighting.h"
-#include "world/monsters/monster.h"
-#include "world/objects/object.h"
 #include "world/players/player.h"
-#include "world/town/town_npc.h"
+#include "world/players/player_tick.h"
 
 namespace vrk {
 namespace {
-
-bool HasSoundDestination(const Player &player)
-{
-    const auto indexBelow = [&player](int count) { return player.destParam1 >= 0 && player.destParam1 < count; };
-    using enum DestinationAction;
-    switch (player.destAction) {
-    case None:
-    case AttackCell:
-    case ShootCell:
-    case CastAtCell:
-    case CastWall: return true;
-    case Operate:
-    case Disarm:
-    case Telekinesis: return indexBelow(MaxObjects);
-    case TakeItem:
-    case AutoTakeItem: return indexBelow(MaxFloorItems);
-    case Talk: return indexBelow(MaxTownNpcs);
-    case AttackMonster:
-    case ShootMonster:
-    case CastAtMonster: return indexBelow(MaxMonsters);
-    case AttackPlayer:
-    case ShootPlayer:
-    case CastAtPlayer: return indexBelow(MaxPlayers);
-    }
-    return false;
-}
 
 // The cells that the end of the step will touch.
 bool HasSoundStep(const Player &player)
 {
     switch (player.mode) {
-    case PlayerMode::Walk: return IsOnMap(player.cell() + player.modeCell());
-    case PlayerMode::Walk2: return IsOnMap(player.modeCell());
-    case PlayerMode::Walk3: return IsOnMap(player.modeCell()) && IsOnMap(player.sideCell());
-    default: return true;
+    case PlayerMode::Walk:
+        return IsOnMap(player.cell() + player.modeCell());
+    case PlayerMode::Walk2:
+        return IsOnMap(player.modeCell());
+    case PlayerMode::Walk3:
+        return IsOnMap(player.modeCell()) && IsOnMap(player.sideCell());
+    default:
+        return true;
     }
 }
 
@@ -136,7 +111,7 @@ template <class Stream> void TransferCharacter(Stream &stream, Player &player)
     stream.int8(player.charLevel, 1, MaxCharLevel);
     stream.uint8(player.reserved2);
     stream.skip(2);
-    stream.int32(player.experience, 0, MostExperience);
+    stream.int32(player.experience, 0, MaxExperience);
     TransferInts(stream, player.reserved3, player.nextLevelExperience);
     TransferBytes(stream, player.reserved4, player.magicResist, player.fireResist, player.lightningResist);
     TransferCounters(stream, player.gold);

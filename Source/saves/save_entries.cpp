@@ -38,7 +38,7 @@ std::string SaveArchivePath(int slot)
 void WriteSaveEntry(SaveArchive &archive, std::string_view name, Bytes plain)
 {
     EncodeSaveData(plain, SavePassword());
-    archive.store(name, plain);
+    StoreArchiveEntry(archive, name, plain);
 }
 
 EntryStatus TryReadSaveEntry(VArchive &archive, std::string_view name, Bytes &plain)
@@ -53,8 +53,8 @@ EntryStatus TryReadSaveEntry(VArchive &archive, std::string_view name, Bytes &pl
         return EntryStatus::Unreadable;
 
     // A multiplayer hero may also be keyed to the name of this machine.
-    const bool decoded = DecodeCopy(encoded, SavePassword(), plain) ||
-                         (!IsSinglePlayer() && DecodeCopy(encoded, GetComputerNameA(), plain));
+    const bool decoded = DecodeCopy(encoded, SavePassword(), plain)
+                         || (!IsSinglePlayer() && DecodeCopy(encoded, GetComputerNameA(), plain));
     return decoded ? EntryStatus::Read : EntryStatus::Invalid;
 }
 
@@ -65,10 +65,14 @@ Bytes ReadSaveEntry(int slot, std::string_view name)
         FatalError("Unable to open save file archive");
     Bytes plain;
     switch (TryReadSaveEntry(*archive, name, plain)) {
-    case EntryStatus::Missing: FatalError("Unable to open save file");
-    case EntryStatus::Unreadable: FatalError("Unable to read save file");
-    case EntryStatus::Invalid: FatalError("Invalid save file");
-    case EntryStatus::Read: break;
+    case EntryStatus::Missing:
+        FatalError("Unable to open save file");
+    case EntryStatus::Unreadable:
+        FatalError("Unable to read save file");
+    case EntryStatus::Invalid:
+        FatalError("Invalid save file");
+    case EntryStatus::Read:
+        break;
     }
     return plain;
 }

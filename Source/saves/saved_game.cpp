@@ -31,12 +31,12 @@ int CurrentStoredLevel()
     return setLevelActive ? LevelCount + ToInt(setLevelNumber) : currentLevel;
 }
 
-std::string TempLevelName(int level)
+std::string FormatTempLevelName(int level)
 {
     return Format(level < LevelCount ? "templ%02d" : "temps%02d", level % LevelCount);
 }
 
-std::string PermLevelName(int level)
+std::string FormatPermLevelName(int level)
 {
     return Format(level < LevelCount ? "perml%02d" : "perms%02d", level % LevelCount);
 }
@@ -64,7 +64,7 @@ bool RemoveTempLevelEntries(SaveArchive &archive)
 {
     bool removed = false;
     for (int level = 0; level < StoredLevelCount; level++)
-        removed |= archive.remove(TempLevelName(level));
+        removed |= RemoveArchiveEntry(archive, FormatTempLevelName(level));
     return removed;
 }
 
@@ -72,7 +72,7 @@ void RenameTempLevelEntries(SaveArchive &archive)
 {
     for (int level = 0; level < StoredLevelCount; level++) {
         if (hasTempEntry[level])
-            archive.rename(TempLevelName(level), PermLevelName(level));
+            RenameArchiveEntry(archive, FormatTempLevelName(level), FormatPermLevelName(level));
     }
     RemoveTempLevelEntries(archive);
 }
@@ -106,7 +106,7 @@ void SaveCurrentLevel()
         levelSeeds[TownLevel] = static_cast<uint32_t>(NextSeed()); // The shops will have new wares.
 
     SaveArchive archive = OpenForSaving();
-    WriteSaveEntry(archive, TempLevelName(CurrentStoredLevel()), WriteLevelStream());
+    WriteSaveEntry(archive, FormatTempLevelName(CurrentStoredLevel()), WriteLevelStream());
     if (!Flush(archive))
         return;
     hasTempEntry[CurrentStoredLevel()] = true;
@@ -120,7 +120,7 @@ void LoadSavedLevel()
 {
     OpenSaveArchive("Unable to read to save file archive"); // Its tables are checked before the reader meets them.
     const int level = CurrentStoredLevel();
-    const std::string name = hasTempEntry[level] ? TempLevelName(level) : PermLevelName(level);
+    const std::string name = hasTempEntry[level] ? FormatTempLevelName(level) : FormatPermLevelName(level);
     if (!ReadLevelStream(ReadSaveEntry(LocalHeroSlot(), name)))
         FatalError("Invalid save file");
 }

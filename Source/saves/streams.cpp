@@ -29,7 +29,7 @@
 namespace vrk {
 namespace {
 
-constexpr uint32_t GameMagic = 'R' << 24 | 'E' << 16 | 'T' << 8 | 'L';
+constexpr std::string_view GameMagic = "RETL";
 
 // Every tick makes these anew.
 constexpr Flags<CellFlag> PassingCellFlags = {CellFlag::Missile, CellFlag::Visible, CellFlag::DeadPlayer};
@@ -205,8 +205,8 @@ template <class Stream> void TransferQuests(Stream &stream)
 // All that building the level depends on.
 template <class Stream> void TransferGameHead(Stream &stream, Point &view, PoolCounts &counts)
 {
-    uint32_t magic = GameMagic;
-    stream.uint32(magic, GameMagic, GameMagic);
+    for (char letter : GameMagic)
+        stream.uint8(letter, letter, letter);
     TransferLevelIdentity(stream);
     TransferCoordinates(stream, view.x, view.y);
     TransferFlag(stream, inventoryOpen);

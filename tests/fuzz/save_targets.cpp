@@ -57,7 +57,7 @@ void PrepareArchive(int)
     SaveArchive archive;
     WriteHeroEntry(archive, myPlayerIndex);
     WriteSaveEntry(archive, "templ01", Bytes(100, 1));
-    archive.store(GameEntryName, Bytes(9000, 2));
+    StoreArchiveEntry(archive, GameEntryName, Bytes(9000, 2));
     soundArchive = archive.toBytes();
     PassTablesThrough(DecryptArchiveTable, soundArchive);
     FindArchiveParts();

@@ -40,7 +40,7 @@ TEST_F(ArchiveWriterTest, ASectorSizeThatOverflowsIsRefusedBeforeStormLibDivides
 {
     constexpr size_t SectorShiftOffset = 14;
     SaveArchive archive;
-    archive.store("hero", Noise(100));
+    StoreArchiveEntry(archive, "hero", Noise(100));
     Bytes file = archive.toBytes();
     file[SectorShiftOffset] = 23;
     PutFileBytes(path, file);
@@ -60,13 +60,13 @@ TEST_F(ArchiveWriterTest, StormLibReadsWhateverYearsOfEditsLeave)
         const std::string name = anyName();
         const std::string other = anyName();
         if (edit % 5 == 3) {
-            EXPECT_EQ(archive->remove(name), expected.erase(name) == 1);
+            EXPECT_EQ(RemoveArchiveEntry(*archive, name), expected.erase(name) == 1);
         } else if (edit % 5 == 4 && name != other && expected.contains(name)) {
-            archive->rename(name, other);
+            RenameArchiveEntry(*archive, name, other);
             expected[other] = expected.extract(name).mapped();
         } else {
             const size_t size = Sizes[random() % std::size(Sizes)];
-            archive->store(name, expected[name] = Noise(size, Symbols[random() % std::size(Symbols)]));
+            StoreArchiveEntry(*archive, name, expected[name] = Noise(size, Symbols[random() % std::size(Symbols)]));
         }
         ASSERT_TRUE(FlushSaveArchive(*archive, path));
         for (const auto &[each, bytes] : expected)
@@ -76,29 +76,29 @@ TEST_F(ArchiveWriterTest, StormLibReadsWhateverYearsOfEditsLeave)
 
     SaveArchive archive = *OpenArchiveFile(path);
     for (const auto &[name, bytes] : expected)
-        archive.remove(name);
+        RemoveArchiveEntry(archive, name);
     EXPECT_EQ(archive.toBytes().size(), EmptyArchiveSize) << "space has leaked";
 }
 
 TEST_F(ArchiveWriterTest, HolesAreFilledBeforeTheFileGrows)
 {
     SaveArchive archive;
-    archive.store("first", Noise(4096));
-    archive.store("last", Noise(100));
+    StoreArchiveEntry(archive, "first", Noise(4096));
+    StoreArchiveEntry(archive, "last", Noise(100));
     const size_t size = archive.toBytes().size();
     EXPECT_EQ(size, EmptyArchiveSize + (4096 + 8) + (100 + 8));
 
-    archive.remove("first");
-    archive.store("half", Noise(2044));
-    archive.store("other half", Noise(2044));
+    RemoveArchiveEntry(archive, "first");
+    StoreArchiveEntry(archive, "half", Noise(2044));
+    StoreArchiveEntry(archive, "other half", Noise(2044));
     EXPECT_EQ(archive.toBytes().size(), size);
 }
 
 TEST_F(ArchiveWriterTest, ADamagedFileDoesNotOpen)
 {
     SaveArchive archive;
-    archive.store("first", Noise(100));
-    archive.store("second", Noise(100));
+    StoreArchiveEntry(archive, "first", Noise(100));
+    StoreArchiveEntry(archive, "second", Noise(100));
     const Bytes good = archive.toBytes();
     ASSERT_TRUE(SaveArchive::FromBytes(good));
 

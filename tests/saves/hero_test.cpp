@@ -77,7 +77,8 @@ TEST_F(HeroTest, EveryItemComesBackAsItWas)
     for (uint32_t seed = 1; seed <= 600; seed++) {
         ItemInstance item;
         const auto base = static_cast<ItemBase>(ToInt(ItemBase::Dagger) + seed % 43);
-        GenerateItemFromSeed(item, base, seed * 7919, {.level = 30, .source = ItemSource::UniqueMonster, .onlyGood = true});
+        GenerateItemFromSeed(item, base, seed * 7919,
+                             {.level = 30, .source = ItemSource::UniqueMonster, .onlyGood = true});
         if (seed == 1)
             MakeEar(item, "SixteenLettersXY", ItemGraphic::RogueEar, 47);
         item.identified = seed % 2 == 0;
@@ -124,8 +125,8 @@ TEST_F(HeroTest, AnImpossibleRecordIsRefusedAndChangesNobody)
 
     constexpr size_t Sword = 124 + 4 * PackedItemSize;
     constexpr std::tuple<const char *, size_t, uint8_t> Forgeries[] = {
-        {"dungeon level", 11, 17}, {"cell", 12, 112},       {"terminator", 47, 'a'},  {"class", 48, 3},
-        {"level 0", 53, 0},        {"level 51", 53, 51},    {"base", Sword + 7, 200}, {"quality", Sword + 8, 6},
+        {"dungeon level", 11, 17}, {"cell", 12, 112},        {"terminator", 47, 'a'},  {"class", 48, 3},
+        {"level 0", 53, 0},        {"level 51", 53, 51},     {"base", Sword + 7, 200}, {"quality", Sword + 8, 6},
         {"grid", 1017 + 5, 3},     {"item count", 1057, 41},
     };
     for (const auto &[what, offset, value] : Forgeries) {
@@ -182,7 +183,7 @@ TEST_F(HeroTest, AMultiplayerHeroKeyedToTheMachineIsListed)
     Bytes entry(packed.begin(), packed.end());
     EncodeSaveData(entry, GetComputerNameA());
     SaveArchive archive;
-    archive.store(HeroEntryName, entry);
+    StoreArchiveEntry(archive, HeroEntryName, entry);
     ASSERT_TRUE(FlushSaveArchive(archive, ScratchFolder() + "multi_4.sv"));
 
     EXPECT_EQ(Listed().size(), 1u);

@@ -53,27 +53,22 @@ bool IsChase(DestinationAction action)
     return action == AttackMonster || action == AttackPlayer;
 }
 
-// A saved game can hold any action with any parameters.
+bool AimsAtObject(DestinationAction action)
+{
+    return action == Operate || action == Disarm || action == Telekinesis;
+}
+
+bool AimsAtCell(DestinationAction action)
+{
+    return action == AttackCell || action == ShootCell || action == CastAtCell || action == CastWall;
+}
+
+// A cast without a target inherits the parameters of whatever came before, and an object may be of another level.
 bool HasValidTarget(const Player &player)
 {
-    const auto below = [&](int count) { return player.destParam1 >= 0 && player.destParam1 < count; };
-    if (AimsAtMonster(player.destAction))
-        return below(MaxMonsters);
-    if (AimsAtPlayer(player.destAction))
-        return below(MaxPlayers);
-    switch (player.destAction) {
-    case Operate:
-    case Disarm:
-    case Telekinesis:
-        return IsObjectInUse(player.destParam1);
-    case TakeItem:
-    case AutoTakeItem:
-        return below(MaxFloorItems);
-    case Talk:
-        return below(townNpcCount);
-    default:
+    if (AimsAtCell(player.destAction))
         return IsOnMap({player.destParam1, player.destParam2});
-    }
+    return AimsAtObject(player.destAction) ? IsObjectInUse(player.destParam1) : HasSoundDestination(player);
 }
 
 // The cell that an attack or spell is aimed at; for a moving target, the one that it is stepping into.
@@ -149,7 +144,8 @@ void TryDisarm(int pnum, DungeonObject &object)
 {
     if (pnum == myPlayerIndex && !IsHoldingItem())
         SetCursorGraphic(CursorId::Hand);
-    if (!object.trapped || RandomBelow(100) > 2 * players[pnum].dexterity - 5 * currentLevel)
+    const int chance = 2 * players[pnum].dexterity - 5 * currentLevel;
+    if (!object.trapped || RandomBelow(100) > chance)
         return;
     for (const int index : ActiveObjects()) {
         DungeonObject &trap = objects[index];
@@ -288,10 +284,27 @@ void TakeNextStep(int pnum)
 
 } // namespace
 
+bool HasSoundDestination(const Player &player)
+{
+    const DestinationAction action = player.destAction;
+    const auto below = [&](int count) { return player.destParam1 >= 0 && player.destParam1 < count; };
+    if (AimsAtMonster(action))
+        return below(MaxMonsters);
+    if (AimsAtPlayer(action))
+        return below(MaxPlayers);
+    if (AimsAtObject(action))
+        return below(MaxObjects);
+    if (action == TakeItem || action == AutoTakeItem)
+        return below(MaxFloorItems);
+    if (action == Talk)
+        return below(MaxTownNpcs);
+    return action == None || AimsAtCell(action);
+}
+
 void CheckNewPath(int pnum)
 {
     Player &player = CheckedPlayer(pnum, "CheckNewPath");
-    if (player.destAction != None && !HasValidTarget(player))
+    if (!HasValidTarget(player))
         player.destAction = None;
     if (IsChase(player.destAction))
         MakePlrPath(pnum, AimedCell(player), PathEnd::BesideTarget);

@@ -12,7 +12,6 @@
 namespace vrk {
 namespace {
 
-constexpr int64_t MaxExperience = 2'000'000'000;
 constexpr int PointsPerLevel = 5;
 
 int PointsMissingToMaxima(const Player &player)
@@ -68,7 +67,10 @@ int64_t ScaleExperience(int share, int monsterLevel, int charLevel)
     const auto scaled = std::max<int64_t>(static_cast<int64_t>(share * (1.0 + (monsterLevel - charLevel) / 10.0)), 0);
     if (IsSinglePlayer())
         return scaled;
-    return std::min<int64_t>(scaled, std::min(experienceTable[charLevel] / 20, 200 * charLevel));
+    constexpr int FewestKillsPerLevel = 20;
+    constexpr int MostPerCharLevel = 200;
+    return std::min<int64_t>(scaled,
+                             std::min(experienceTable[charLevel] / FewestKillsPerLevel, MostPerCharLevel * charLevel));
 }
 
 } // namespace
@@ -81,7 +83,7 @@ void AddPlrExperience(int monsterLevel, int experience, unsigned hitByMask)
         return;
 
     const int64_t gain = ScaleExperience(experience / std::popcount(hitByMask), monsterLevel, player.charLevel);
-    player.experience = static_cast<int32_t>(std::min(player.experience + gain, MaxExperience));
+    player.experience = static_cast<int32_t>(std::min<int64_t>(player.experience + gain, MaxExperience));
     if (player.experience >= experienceTable[MaxCharLevel - 1]) {
         player.charLevel = MaxCharLevel;
         return;

@@ -16,6 +16,7 @@ enum class Attribute : uint8_t { Strength, Magic, Dexterity, Vitality, Count };
 using AttributeValues = EnumArray<Attribute, int>;
 
 constexpr int MaxCharLevel = 50;
+constexpr int32_t MaxExperience = 2'000'000'000;
 // With all that items add.
 constexpr int HighestAttribute = 750;
 

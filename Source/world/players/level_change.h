@@ -2,7 +2,6 @@
 #pragma once
 
 #include "port/messages.h"
-#include "world/missiles/missile_id.h"
 
 namespace vrk {
 

@@ -1,10 +1,10 @@
 #include "world/players/player.h"
 
+#include "base/grid.h"
 #include "engine/random.h"
 #include "engine/viewport.h"
 #include "port/fatal.h"
 #include "world/levels/lighting.h"
-#include "world/levels/map.h"
 #include "world/players/player_graphics.h"
 #include "world/players/player_grid.h"
 
@@ -60,7 +60,8 @@ void PlaceOtherPlayer(int pnum)
 {
     Player &player = players[pnum];
     player.setTargetCell(player.cell());
-    const Point cell = FindCellBeside(pnum).value_or(player.cell() + Point{2, 2});
+    constexpr Point LastResort{2, 2};
+    const Point cell = FindCellBeside(pnum).value_or(player.cell() + LastResort);
     if (IsOnMap(cell))
         player.setCell(cell);
     player.lightId = NoLight;

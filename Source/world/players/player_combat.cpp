@@ -29,9 +29,13 @@ constexpr BodySlot Hands[] = {BodySlot::LeftHand, BodySlot::RightHand};
 // In percent.
 int ChanceToHit(const Player &player, int armour)
 {
-    const int classBonus = player.heroClass == HeroClass::Warrior ? 20 : 0;
-    return std::clamp(50 + player.dexterity / 2 + player.charLevel + classBonus + player.itemToHitPercent - armour, 5,
-                      95);
+    constexpr int Lowest = 5;
+    constexpr int Even = 50;
+    constexpr int Highest = 95;
+    constexpr int WarriorBonus = 20;
+    const int skill =
+        player.dexterity / 2 + player.charLevel + (player.heroClass == HeroClass::Warrior ? WarriorBonus : 0);
+    return std::clamp(Even + skill + player.itemToHitPercent - armour, Lowest, Highest);
 }
 
 // In whole points. A warrior strikes double with a chance of his level in a hundred.

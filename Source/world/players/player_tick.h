@@ -3,9 +3,13 @@
 
 namespace vrk {
 
+struct Player;
+
 void ProcessPlayers();
 
 // Starts the player's next step or, at the end of its path, its destination action.
 void CheckNewPath(int pnum);
+// Whether the destination action is a known one, and its target lies within the table that it indexes.
+bool HasSoundDestination(const Player &player);
 
 } // namespace vrk

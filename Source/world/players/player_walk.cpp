@@ -39,6 +39,22 @@ void ClaimCell(int pnum, Point cell)
     playerMap[cell] = static_cast<int8_t>(-(pnum + 1));
 }
 
+// Has the player's light follow its sprite between two cells.
+void PM_ChangeLightOff(int pnum)
+{
+    constexpr int PixelsPerEighth = 8;
+    constexpr int NotWorthRelighting = 2; // In eighths of a cell.
+
+    const Player &player = players[pnum];
+    if (player.lightId == NoLight)
+        return;
+    const Point offset{(player.offsetX + 2 * player.offsetY) / PixelsPerEighth,
+                       (2 * player.offsetY - player.offsetX) / PixelsPerEighth};
+    const LightSource &light = lightSources[player.lightId];
+    if (CellDistance(offset, {light.xOffset, light.yOffset}) > NotWorthRelighting)
+        SetLightOffset(player.lightId, offset);
+}
+
 void CarryLightTo(int pnum, Point cell)
 {
     MoveLightSource(players[pnum].lightId, cell);
@@ -105,7 +121,9 @@ void PM_ChangeOffset(int pnum)
 
 bool IsFootfall(const Player &player)
 {
-    return player.animFrame == 3 || player.animFrame == (player.walkFrameCount == 8 ? 7 : 4);
+    constexpr int FirstFoot = 3;
+    constexpr int SecondFoot = 7; // Every walk has eight frames.
+    return player.animFrame == FirstFoot || player.animFrame == SecondFoot;
 }
 
 void TakeCellAhead(int pnum)
@@ -177,6 +195,7 @@ void StartPlayerStep(int pnum, Direction direction)
     if (pnum == myPlayerIndex)
         StartViewScroll(player.cell(), step.scroll);
     player.mode = step.mode;
+    player.direction = direction;
     player.setFutureCell(player.cell() + direction);
     player.velocityX = step.velocity.x;
     player.velocityY = step.velocity.y;
@@ -205,18 +224,6 @@ bool ContinuePlayerStep(int pnum)
     }
     FinishStep(pnum);
     return true;
-}
-
-void PM_ChangeLightOff(int pnum)
-{
-    const Player &player = CheckedPlayer(pnum, "PM_ChangeLightOff");
-    if (player.lightId == NoLight)
-        return;
-    // From screen pixels to eighths of a cell. Small moves aren't worth relighting for.
-    const Point offset{(player.offsetX + 2 * player.offsetY) / 8, (2 * player.offsetY - player.offsetX) / 8};
-    const LightSource &light = lightSources[player.lightId];
-    if (CellDistance(offset, {light.xOffset, light.yOffset}) > 2)
-        SetLightOffset(player.lightId, offset);
 }
 
 } // namespace vrk

@@ -17,7 +17,4 @@ void StartPlayerStep(int pnum, Direction direction);
 // One tick of a step; true when the player has arrived and stands again.
 bool ContinuePlayerStep(int pnum);
 
-// Has the player's light follow its sprite between two cells.
-void PM_ChangeLightOff(int pnum);
-
 } // namespace vrk

@@ -21,6 +21,8 @@ using namespace ErrandStage;
 constexpr uint8_t KavrothRevealed = ArchbishopStage::Slain + 1;
 
 constexpr int TalkTime = 150;
+constexpr int DyingTalkTime = 50;
+constexpr int DrawsPerTalk = 3;
 
 struct Greeting {
     TownNpcKind kind;
@@ -167,6 +169,7 @@ void TalkToWoundedTownsman(const Talk &talk)
         quest.var1 = Told;
         quest.logged = true;
         talk.say(SpeechId::ButcherQuest);
+        talk.npc.talkTimer = DyingTalkTime;
         SendQuestState(QuestId::Butcher);
     } else if (quest.var1 == Told) {
         talk.engage();
@@ -301,6 +304,7 @@ void PesterCow()
 {
     constexpr int BellowClick = 4;
     constexpr int RemarkClick = 8;
+    constexpr Point SomeWayOff{0, 5};
     constexpr std::array cowReplySounds = {HeroLine::CowRemark1, HeroLine::CowRemark2, HeroLine::CowRemark3};
 
     if (cowSound && IsSoundEffectPlaying(*cowSound))
@@ -309,7 +313,7 @@ void PesterCow()
     if (++cowClicks < RemarkClick) {
         cowSound = cowClicks == BellowClick ? Sfx::Cow2 : Sfx::Cow1;
     } else {
-        PlaySoundEffectAt(Sfx::Cow1, player.cell() + Point{0, 5});
+        PlaySoundEffectAt(Sfx::Cow1, player.cell() + SomeWayOff);
         cowSound = HeroSound(cowReplySounds[cowMessage], player.heroClass);
         cowClicks = BellowClick;
         cowMessage = (cowMessage + 1) % static_cast<int>(cowReplySounds.size());
@@ -357,7 +361,7 @@ void TalkToTownNpc(int pnum, int npcIndex)
 {
     if (pnum != myPlayerIndex || npcIndex < 0 || npcIndex >= townNpcCount)
         return;
-    for (int i = 0; i < 3; i++)
+    for (int i = 0; i < DrawsPerTalk; i++)
         NextSeed(); // Unused, but the draws that follow depend on them.
 
     TownNpc &npc = townNpcs[npcIndex];

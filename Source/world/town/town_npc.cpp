@@ -7,7 +7,6 @@
 #include "world/levels/quests.h"
 #include "world/players/player.h"
 #include "world/town/npc_table.h"
-#include "world/town/npc_talk.h"
 
 namespace vrk {
 
@@ -121,7 +120,6 @@ void InitTownNpcs()
     npcFiles[TownNpcKind::Cow] = LoadSprite(CowFile, SpriteFormat::HeaderedCelGroup);
     for (const CowPlace &place : cowPlaces)
         AddCow(place);
-    SyncMushroomQuest();
 }
 
 void UpdateTownNpcs()

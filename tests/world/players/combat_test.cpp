@@ -7,6 +7,7 @@
 #include "world/players/experience.h"
 #include "world/players/player_combat.h"
 #include "world/players/player_modes.h"
+#include "world/players/player_tick.h"
 
 namespace vrk {
 namespace {
@@ -110,7 +111,8 @@ TEST_F(CombatTest, SpeedItemsSkipFrames)
 TEST_F(CombatTest, TheWeaponsKindCountsAgainstTheUndead)
 {
     Monster &zombie = AddZombie(StageCentre + Direction::South);
-    for (const auto &[weapon, damage] : {std::pair{ItemBase::ShortSword, 4}, {ItemBase::Club, 10}, {ItemBase::SmallAxe, 7}}) {
+    for (const auto &[weapon, damage] :
+         {std::pair{ItemBase::ShortSword, 4}, {ItemBase::Club, 10}, {ItemBase::SmallAxe, 7}}) {
         Wield(weapon);
         EXPECT_EQ(DamageOfBlow(zombie, 7), damage);
     }
@@ -141,6 +143,39 @@ TEST_F(CombatTest, WearBreaksAWeaponButSparesTheShieldBesideIt)
     EXPECT_EQ(shield.durability, shieldDurability);
     WeaponDur(myPlayerIndex);
     EXPECT_EQ(shield.durability, shieldDurability - 1);
+}
+
+TEST_F(CombatTest, BlocksWearTheShieldAndBlowsTheArmourUntilTheyBreak)
+{
+    ItemInstance &shield = hero().bodyItems[BodySlot::RightHand];
+    ItemInstance &helm = hero().bodyItems[BodySlot::Head];
+    helm = PlainItem(ItemBase::Cap);
+    helm.durability = shield.durability = 1;
+    for (int blow = 0; blow < 200 && !shield.isEmpty(); blow++) {
+        StartPlrBlock(myPlayerIndex, Direction::South);
+        TicksUntilStanding();
+    }
+    EXPECT_TRUE(shield.isEmpty() && !hero().canBlock && !helm.isEmpty());
+    for (int blow = 0; blow < 20 && !helm.isEmpty(); blow++) {
+        StartPlrHit(myPlayerIndex, 0, true);
+        TicksUntilStanding();
+    }
+    EXPECT_TRUE(helm.isEmpty());
+}
+
+TEST_F(CombatTest, OnlyNimbleFingersDisarmAChestBeforeOpeningIt)
+{
+    for (const int dexterity : {0, 60}) {
+        ClearStage();
+        DungeonObject &chest = *CreateObject(ObjectKind::TrappedSmallChest, StageCentre + Direction::NorthWest);
+        chest.trapped = true;
+        hero().dexterity = dexterity;
+        hero().destAction = DestinationAction::Disarm;
+        hero().destParam1 = chest.index();
+        const int missilesBefore = activeMissileCount;
+        CheckNewPath(myPlayerIndex);
+        EXPECT_EQ(activeMissileCount > missilesBefore, dexterity == 0);
+    }
 }
 
 TEST_F(CombatTest, ABowLoosesOneArrowAShot)
@@ -174,7 +209,8 @@ TEST_F(CombatTest, ExperienceIsSharedThenScaledByTheLevels)
         unsigned hitBy;
         int players;
         int gain;
-    } kills[] = {{5, 0b1, 1, 100}, {30, 0b1, 1, 603}, {30, 0b101, 1, 300}, {0, 0b1, 1, 0}, {10, 0b10, 1, 0}, {120, 0b1, 4, 2000}};
+    } kills[] = {{5, 0b1, 1, 100}, {30, 0b1, 1, 603}, {30, 0b101, 1, 300},
+                 {0, 0b1, 1, 0},   {10, 0b10, 1, 0},  {120, 0b1, 4, 2000}};
     hero().charLevel = 10;
     for (const auto &kill : kills) {
         hero().experience = 0;

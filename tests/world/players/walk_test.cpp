@@ -44,6 +44,7 @@ TEST_F(WalkTest, EachClassWalksEveryWayWithViewAndLightAndLeavesNoMarks)
             for (int tick = 0; tick < 1 + 2 * 8; tick++) {
                 RunTicks(1);
                 ASSERT_TRUE(hero().isWalking());
+                ASSERT_EQ(hero().direction, direction);
                 ASSERT_EQ(hero().animData, hero().walkAnim[direction]);
                 ASSERT_EQ(DrawnPosition(), Point{});
             }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "net/send.h"
+#include "port/audio.h"
 #include "saves/saved_game.h"
 #include "support/game_test.h"
 #include "support/stage.h"
@@ -12,6 +13,7 @@
 #include "world/levels/map.h"
 #include "world/levels/quests.h"
 #include "world/players/player_grid.h"
+#include "world/sounds/sounds.h"
 #include "world/town/npc_talk.h"
 #include "world/town/town_npc.h"
 
@@ -79,6 +81,18 @@ TEST_F(TownTest, NobodyShowsAFrameThatHisFileLacks)
         UpdateTownNpcs();
         for (const TownNpc &npc : std::span(townNpcs).first(townNpcCount))
             ASSERT_TRUE(npc.animFrames.hasFrame(npc.frame)) << npc.name;
+    }
+}
+
+TEST_F(TownTest, TheEighthClickOnACowMakesTheHeroRemarkOnIt)
+{
+    audioOpened = true;
+    TalkTo(TownNpcKind::Barmaid); // A greeting starts the count afresh.
+    const Sfx remark = HeroSound(HeroLine::CowRemark1, hero().heroClass);
+    for (int click = 1; click <= 8; click++) {
+        RunTicks(30);
+        TalkTo(TownNpcKind::Cow);
+        EXPECT_EQ(IsSoundEffectPlaying(remark), click == 8) << click;
     }
 }
 
