@@ -106,6 +106,21 @@ Bytes PackSectors(ByteSpan data)
     return packed.release();
 }
 
+bool HasSoundSectors(const ArchiveBlockEntry &block, ByteSpan file)
+{
+    ByteReader table(file.subspan(block.offset, block.allocatedSize), ByteOrder::Little);
+    uint32_t start = table.read<uint32_t>();
+    table.require(block.flags == ImplodedEntryFlags && start == SectorTableSize(block.fileSize));
+    for (uint32_t left = block.fileSize; left > 0 && table.ok();) {
+        const uint32_t plainSize = std::min(left, SectorSize);
+        const auto end = table.read<uint32_t>();
+        table.require(end > start && end - start <= plainSize && end <= block.allocatedSize);
+        start = end;
+        left -= plainSize;
+    }
+    return table.ok();
+}
+
 uint32_t ProbedSlot(uint32_t home, uint32_t probe)
 {
     return (home + probe) % TableEntries;
@@ -256,6 +271,15 @@ Bytes SaveArchive::toBytes() const
     CopyTo(bytes, BlockTableOffset, EncryptedTable(blockTable, BlockTableName));
     CopyTo(bytes, HashTableOffset, EncryptedTable(hashTable, HashTableName));
     return bytes;
+}
+
+// Of every entry with the name, since another reader may pick among namesakes differently.
+bool IsArchiveEntryIntact(const SaveArchive &archive, std::string_view name)
+{
+    const uint32_t nameA = HashArchiveName(name, ArchiveHash::NameA);
+    return std::all_of(archive.hashTable.begin(), archive.hashTable.end(), [&](const ArchiveHashEntry &entry) {
+        return !entry.isLive() || entry.nameA != nameA || HasSoundSectors(archive.blockTable[entry.blockIndex], archive.file);
+    });
 }
 
 void StoreArchiveEntry(SaveArchive &archive, std::string_view name, ByteSpan data)

@@ -51,6 +51,9 @@ struct SaveArchive {
     Bytes file; // Its header and tables are out of date.
 };
 
+// False when the entry's flags or its table of sectors are not as this writer leaves them.
+bool IsArchiveEntryIntact(const SaveArchive &archive, std::string_view name);
+
 // These two replace any entry that has the name.
 void StoreArchiveEntry(SaveArchive &archive, std::string_view name, ByteSpan data);
 void RenameArchiveEntry(SaveArchive &archive, std::string_view from, std::string_view to);

@@ -77,20 +77,20 @@ HeroStats StatsOf(const AttributeValues &values)
     return {stat(Attribute::Strength), stat(Attribute::Magic), stat(Attribute::Dexterity), stat(Attribute::Vitality)};
 }
 
-bool ReadHeroEntry(VArchive &archive, int player)
+bool ReadHeroEntry(const SaveFile &file, int player)
 {
     Bytes plain;
     PackedHero packed;
-    if (TryReadSaveEntry(archive, HeroEntryName, plain) != EntryStatus::Read || plain.size() != packed.size())
+    if (file.tryRead(HeroEntryName, plain) != EntryStatus::Read || plain.size() != packed.size())
         return false;
     std::copy(plain.begin(), plain.end(), packed.begin());
     players[player] = {}; // Nothing of the hero read before may rub off.
     return UnpackHero(packed, player, false);
 }
 
-bool HasSavedGame(VArchive &archive)
+bool HasSavedGame(const SaveFile &file)
 {
-    return IsSinglePlayer() && archive.open(GameEntryName) != nullptr;
+    return IsSinglePlayer() && file.contains(GameEntryName);
 }
 
 } // namespace
@@ -124,11 +124,11 @@ void ListSavedHeroes(HeroReport report)
     for (auto &name : heroSlotNames)
         CopyText(name, "");
     for (int slot = 0; slot < MaxHeroSlots; slot++) {
-        const std::unique_ptr<VArchive> archive = VFileOpenArchive(SaveArchivePath(slot));
-        if (!archive || !ReadHeroEntry(*archive, MenuPlayer))
+        const std::optional<SaveFile> file = SaveFile::Open(slot);
+        if (!file || !ReadHeroEntry(*file, MenuPlayer))
             continue;
         CopyText(heroSlotNames[slot], players[MenuPlayer].name);
-        report(SummariseHero(MenuPlayer, HasSavedGame(*archive)));
+        report(SummariseHero(MenuPlayer, HasSavedGame(*file)));
     }
 }
 
@@ -159,12 +159,12 @@ void DeleteHero(const HeroSummary &hero)
 
 void ReadLocalHero(std::string_view name)
 {
-    const std::unique_ptr<VArchive> archive = VFileOpenArchive(SaveArchivePath(SlotOfHero(name)));
-    if (!archive)
+    const std::optional<SaveFile> file = SaveFile::Open(SlotOfHero(name));
+    if (!file)
         FatalError("Unable to open archive");
-    if (!ReadHeroEntry(*archive, myPlayerIndex))
+    if (!ReadHeroEntry(*file, myPlayerIndex))
         FatalError("Unable to load character");
-    savedGameExists = HasSavedGame(*archive);
+    savedGameExists = HasSavedGame(*file);
 }
 
 void WriteHeroEntry(SaveArchive &archive, int player)

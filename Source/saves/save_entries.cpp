@@ -41,9 +41,23 @@ void WriteSaveEntry(SaveArchive &archive, std::string_view name, Bytes plain)
     StoreArchiveEntry(archive, name, plain);
 }
 
-EntryStatus TryReadSaveEntry(VArchive &archive, std::string_view name, Bytes &plain)
+std::optional<SaveFile> SaveFile::Open(int slot)
 {
-    const std::unique_ptr<VFile> file = archive.open(name);
+    const std::string path = SaveArchivePath(slot);
+    std::optional<SaveArchive> tables = FileExists(path) ? OpenArchiveFile(path) : std::nullopt;
+    if (!tables)
+        return std::nullopt;
+    SaveFile file;
+    file.tables_ = std::move(*tables);
+    file.reader_ = VFileOpenArchive(path);
+    return file.reader_ ? std::optional(std::move(file)) : std::nullopt;
+}
+
+EntryStatus SaveFile::tryRead(std::string_view name, Bytes &plain) const
+{
+    if (!IsArchiveEntryIntact(tables_, name))
+        return EntryStatus::Unreadable;
+    const std::unique_ptr<VFile> file = reader_->open(name);
     if (!file)
         return EntryStatus::Missing;
     if (file->size() == 0 || file->size() > LargestEntry)
@@ -60,11 +74,11 @@ EntryStatus TryReadSaveEntry(VArchive &archive, std::string_view name, Bytes &pl
 
 Bytes ReadSaveEntry(int slot, std::string_view name)
 {
-    const std::unique_ptr<VArchive> archive = VFileOpenArchive(SaveArchivePath(slot));
-    if (!archive)
+    const std::optional<SaveFile> file = SaveFile::Open(slot);
+    if (!file)
         FatalError("Unable to open save file archive");
     Bytes plain;
-    switch (TryReadSaveEntry(*archive, name, plain)) {
+    switch (file->tryRead(name, plain)) {
     case EntryStatus::Missing:
         FatalError("Unable to open save file");
     case EntryStatus::Unreadable:

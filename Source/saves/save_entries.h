@@ -21,7 +21,20 @@ void WriteSaveEntry(SaveArchive &archive, std::string_view name, Bytes plain);
 
 enum class EntryStatus { Read, Missing, Unreadable, Invalid };
 
-EntryStatus TryReadSaveEntry(VArchive &archive, std::string_view name, Bytes &plain);
+// A slot's file, open for reading. The port's archive library writes out of bounds on some kinds of damage, so it is
+// shown only what our own writer has found sound.
+class SaveFile {
+public:
+    // Nothing when the file is missing, or its header or tables are damaged.
+    static std::optional<SaveFile> Open(int slot);
+
+    bool contains(std::string_view name) const { return reader_->open(name) != nullptr; }
+    EntryStatus tryRead(std::string_view name, Bytes &plain) const;
+
+private:
+    SaveArchive tables_;
+    std::unique_ptr<VArchive> reader_;
+};
 
 // Failure is fatal.
 Bytes ReadSaveEntry(int slot, std::string_view name);

@@ -118,7 +118,7 @@ void SaveCurrentLevel()
 
 void LoadSavedLevel()
 {
-    OpenSaveArchive("Unable to read to save file archive"); // Its tables are checked before the reader meets them.
+    OpenSaveArchive("Unable to read to save file archive");
     const int level = CurrentStoredLevel();
     const std::string name = hasTempEntry[level] ? FormatTempLevelName(level) : FormatPermLevelName(level);
     if (!ReadLevelStream(ReadSaveEntry(LocalHeroSlot(), name)))

@@ -131,6 +131,17 @@ void AttemptSprite(ByteSpan input)
         DrawInEveryWay(use, file.sprite(AllDirections[use.width & 7]), frame);
 }
 
+// A word from elsewhere in the same file mostly passes the checks.
+void CopyOneWord(Bytes &file, Edit edit)
+{
+    const size_t words = file.size() / 2;
+    if (words == 0)
+        return;
+    edit.value = LoadLittle16(&file[2 * (static_cast<uint32_t>(edit.value) % words)]);
+    edit.width = 2;
+    edit.applyTo(file, ByteOrder::Little);
+}
+
 // The generated data, with edits to its level files. An edit's subject picks the kind of file.
 class DamagedData final : public VArchive {
 public:
@@ -147,8 +158,10 @@ public:
                 continue;
             if (edit.index == 0 && !bytes.empty())
                 bytes.resize(edit.place % bytes.size());
-            else
+            else if (edit.index % 16 == 1)
                 edit.applyTo(bytes, ByteOrder::Little);
+            else
+                CopyOneWord(bytes, edit);
         }
         return std::make_unique<FileInMemory>(std::move(bytes));
     }
@@ -164,12 +177,6 @@ constexpr int PlaceCount = LevelCount + std::size(QuestLevels);
 void PrepareLevelFiles(int)
 {
     StartForkableGame({});
-    for (uint8_t place = 0; place < PlaceCount; place++) {
-        const Bytes oneEdit = {0, 1, static_cast<uint8_t>(11 * place), 1, 0, 0, 2, place, 0};
-        Bytes seed = {place};
-        seed.insert(seed.end(), oneEdit.begin(), oneEdit.end());
-        AddSeed(seed);
-    }
 }
 
 // The first byte names a level or, beyond those, a set level.
@@ -236,9 +243,31 @@ void AttemptSettings(ByteSpan input)
 
 } // namespace
 
-const Target SpritesTarget = {"sprites", 0, PrepareSprites, AttemptSprite};
-const Target LevelFilesTarget = {"level_files", 1, PrepareLevelFiles, AttemptLevelFiles, true};
-const Target PcxTarget = {"pcx", 0, PreparePcx, AttemptPcx};
-const Target SettingsTarget = {"settings", 0, PrepareSettings, AttemptSettings};
+const Target SpritesTarget = {
+    .name = "sprites",
+    .prepare = PrepareSprites,
+    .attempt = AttemptSprite,
+};
+
+const Target LevelFilesTarget = {
+    .name = "level_files",
+    .sceneCount = 1,
+    .prepare = PrepareLevelFiles,
+    .attempt = AttemptLevelFiles,
+    .mayBeFatal = true,
+    .noiseSize = 40 * Edit::StoredSize,
+};
+
+const Target PcxTarget = {
+    .name = "pcx",
+    .prepare = PreparePcx,
+    .attempt = AttemptPcx,
+};
+
+const Target SettingsTarget = {
+    .name = "settings",
+    .prepare = PrepareSettings,
+    .attempt = AttemptSettings,
+};
 
 } // namespace vrk::fuzz

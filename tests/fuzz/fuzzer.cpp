@@ -1,5 +1,6 @@
 // The one libFuzzer program: `fuzzer TARGET FOLDER [libFuzzer's flags] [inputs to replay]`. scripts/fuzz drives it.
 // The folder receives the corpus, and the save files of the games that are played.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "support/test_port.h"
 
 extern "C" int LLVMFuzzerRunDriver(int *argc, char ***argv, int (*attempt)(const uint8_t *data, size_t size));
+extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);
 
 // A small quarantine keeps forking cheap.
 extern "C" const char *__asan_default_options()
@@ -85,15 +87,14 @@ void AddSeed(ByteSpan input)
     ReplaceDiskFile(Format("%s/seed-%d-%d", corpusFolder.c_str(), sceneInPreparation, count++), seed.data());
 }
 
-void AddNoiseSeeds(size_t largestSize)
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned seed)
 {
-    std::mt19937 random(sceneInPreparation);
-    for (const size_t size : {largestSize / 16, largestSize / 4, largestSize}) {
-        Bytes noise(size);
-        for (uint8_t &byte : noise)
-            byte = static_cast<uint8_t>(random());
-        AddSeed(noise);
-    }
+    std::mt19937 random(seed);
+    if (target->noiseSize == 0 || random() % 2 == 0)
+        return LLVMFuzzerMutate(data, size, maxSize);
+    size = std::min(maxSize, target->noiseSize >> random() % 3);
+    std::generate_n(data, size, random);
+    return size;
 }
 
 } // namespace vrk::fuzz

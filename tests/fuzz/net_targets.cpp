@@ -52,6 +52,8 @@ ItemDescription ReadLikelyItem(ByteReader &input)
         return DescribeItem(items[floorItemList[choice]]);
     ItemDescription item;
     item.baseIndex = static_cast<ItemBase>(input.read<uint8_t>() % ToInt(ItemBase::Count));
+    if (!IsValidBase(item.baseIndex))
+        item.baseIndex = ItemBase::Ear;
     input.uint16(item.origin);
     input.uint32(item.seed);
     for (uint8_t *field : {&item.identified, &item.durability, &item.maxDurability, &item.charges, &item.maxCharges})
@@ -139,12 +141,6 @@ void PlayPeersStep(ByteReader &input)
     }
 }
 
-void PreparePackets(int scene)
-{
-    StartWithPeer(scene);
-    AddNoiseSeeds(6000);
-}
-
 void AttemptPackets(ByteSpan bytes)
 {
     for (ByteReader input(bytes, NetOrder); input.ok() && input.remaining() > 0 && gameLoopRunning;) {
@@ -195,12 +191,6 @@ Bytes Framed(Bytes content, const Edit &damage)
     return content;
 }
 
-void PrepareLevelData(int scene)
-{
-    StartWithPeer(scene);
-    AddNoiseSeeds(4000);
-}
-
 void AttemptLevelData(ByteSpan bytes)
 {
     ByteReader input(bytes, NetOrder);
@@ -228,7 +218,20 @@ void AttemptLevelData(ByteSpan bytes)
 
 } // namespace
 
-const Target PacketsTarget = {"packets", GameSceneCount, PreparePackets, AttemptPackets};
-const Target LevelDataTarget = {"level_data", GameSceneCount, PrepareLevelData, AttemptLevelData};
+const Target PacketsTarget = {
+    .name = "packets",
+    .sceneCount = GameSceneCount,
+    .prepare = StartWithPeer,
+    .attempt = AttemptPackets,
+    .noiseSize = 8000,
+};
+
+const Target LevelDataTarget = {
+    .name = "level_data",
+    .sceneCount = GameSceneCount,
+    .prepare = StartWithPeer,
+    .attempt = AttemptLevelData,
+    .noiseSize = 8000,
+};
 
 } // namespace vrk::fuzz

@@ -61,7 +61,6 @@ void PrepareArchive(int)
     soundArchive = archive.toBytes();
     PassTablesThrough(DecryptArchiveTable, soundArchive);
     FindArchiveParts();
-    AddNoiseSeeds(16 * Edit::StoredSize);
 }
 
 void AttemptArchive(ByteSpan input)
@@ -89,7 +88,6 @@ void AttemptArchive(ByteSpan input)
 void PrepareHero(int scene)
 {
     StartForkableGame({.heroClass = static_cast<HeroClass>(scene), .level = scene});
-    AddNoiseSeeds(160 * Edit::StoredSize);
 }
 
 // Gives one of the hero's items the identity that an edit suggests.
@@ -130,7 +128,21 @@ void AttemptHero(ByteSpan input)
 
 } // namespace
 
-const Target SaveArchiveTarget = {"save_archive", 1, PrepareArchive, AttemptArchive, true};
-const Target HeroTarget = {"hero", ToInt(HeroClass::Count), PrepareHero, AttemptHero, false};
+const Target SaveArchiveTarget = {
+    .name = "save_archive",
+    .sceneCount = 1,
+    .prepare = PrepareArchive,
+    .attempt = AttemptArchive,
+    .mayBeFatal = true,
+    .noiseSize = 6 * Edit::StoredSize,
+};
+
+const Target HeroTarget = {
+    .name = "hero",
+    .sceneCount = ToInt(HeroClass::Count),
+    .prepare = PrepareHero,
+    .attempt = AttemptHero,
+    .noiseSize = 200 * Edit::StoredSize,
+};
 
 } // namespace vrk::fuzz

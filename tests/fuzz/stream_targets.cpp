@@ -30,7 +30,6 @@ void PrepareFight(int scene)
 {
     StartForkableGame(OptionsOfScene(scene));
     StartBrawl();
-    AddNoiseSeeds(800 * Edit::StoredSize);
 }
 
 template <class Record> bool PassesLaterChecks(Record &)
@@ -160,7 +159,22 @@ void AttemptLevelStream(ByteSpan input)
 
 } // namespace
 
-const Target GameStreamTarget = {"game_stream", GameSceneCount, PrepareFight, AttemptGameStream, true};
-const Target LevelStreamTarget = {"level_stream", GameSceneCount, PrepareFight, AttemptLevelStream, true};
+const Target GameStreamTarget = {
+    .name = "game_stream",
+    .sceneCount = GameSceneCount,
+    .prepare = PrepareFight,
+    .attempt = AttemptGameStream,
+    .mayBeFatal = true,
+    .noiseSize = 900 * Edit::StoredSize,
+};
+
+const Target LevelStreamTarget = {
+    .name = "level_stream",
+    .sceneCount = GameSceneCount,
+    .prepare = PrepareFight,
+    .attempt = AttemptLevelStream,
+    .mayBeFatal = true,
+    .noiseSize = 900 * Edit::StoredSize,
+};
 
 } // namespace vrk::fuzz

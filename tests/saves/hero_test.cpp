@@ -175,6 +175,17 @@ TEST_F(HeroTest, AHeroUnderAnotherPasswordIsNotListedAndNeverLost)
     EXPECT_TRUE(FileBytesAt(path + ".damaged") == locked);
 }
 
+TEST_F(HeroTest, ASectorTableThatWouldMakeStormLibOverrunItsBufferIsNotShownToIt)
+{
+    constexpr size_t FirstEntryOffset = 65640;
+    ASSERT_TRUE(Create("Ada"));
+    Bytes file = FileBytesAt(SaveArchivePath(0));
+    file[FirstEntryOffset] += 3; // The table's own length, which is then no whole number of words.
+    PutFileBytes(SaveArchivePath(0), file);
+    EXPECT_TRUE(Listed().empty());
+    EXPECT_FATAL(ReadSaveEntry(0, HeroEntryName), "Unable to read save file");
+}
+
 TEST_F(HeroTest, AMultiplayerHeroKeyedToTheMachineIsListed)
 {
     maxPlayers = MaxPlayers;
