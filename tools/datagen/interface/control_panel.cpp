@@ -6,6 +6,7 @@
 #include "paint/decor.h"
 #include "scene/space.h"
 #include "ui/panel_layout.h"
+#include "world/items/item.h"
 
 namespace vrk::datagen {
 namespace {
@@ -82,7 +83,7 @@ Image PanelFrame(Fill fill)
 Image PlayPanel()
 {
     Image panel = PanelFrame(Fill::Full);
-    for (int slot = 0; BeltRect.contains(BeltSlotRect(slot).origin()); slot++)
+    for (int slot = 0; slot < BeltSlots; slot++)
         PaintWell(panel, OnPanel(BeltSlotRect(slot)));
     const Rect box = Grown(OnPanel(InfoBoxRect), 4);
     PaintWell(panel, Grown(box, -1));
