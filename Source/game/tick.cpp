@@ -33,7 +33,8 @@ uint32_t lastHeroSaveTime;
 // Every machine gives a monster the same seed in the same tick, so that it decides alike on all of them.
 void SeedMonsters()
 {
-    const uint32_t base = std::rotl(gameTickCount, 24);
+    constexpr int ToTopByte = 24;
+    const uint32_t base = std::rotl(gameTickCount, ToTopByte);
     for (Monster &monster : monsters)
         monster.aiSeed = static_cast<int32_t>(base + monster.index());
 }

@@ -194,12 +194,13 @@ void UiFadeInAndPresent()
 void UiLoadSharedArt()
 {
     constexpr int MarkerFrames = 8;
-    uiSmallLogo = UiLoadKeyedArt("ui_art\\smlogo.pcx", 15, ArtKey);
+    constexpr int Portraits = 4; // one for each class, and one for nobody
+    uiSmallLogo = UiLoadKeyedArt("ui_art\\smlogo.pcx", LogoFrames, ArtKey);
     smallMarkers = UiLoadKeyedArt("ui_art\\focus16.pcx", MarkerFrames, ArtKey);
     mediumMarkers = UiLoadKeyedArt("ui_art\\focus.pcx", MarkerFrames, ArtKey);
     largeMarkers = UiLoadKeyedArt("ui_art\\focus42.pcx", MarkerFrames, ArtKey);
     pointerPicture = UiLoadKeyedArt("ui_art\\cursor.pcx", 1, 0);
-    uiHeroPortraits = UiLoadArtFrames("ui_art\\heros.pcx", 4);
+    uiHeroPortraits = UiLoadArtFrames("ui_art\\heros.pcx", Portraits);
     UiLoadBitmapFonts();
     if (pointerPicture.loaded())
         UiHideSystemPointer();

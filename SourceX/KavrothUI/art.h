@@ -37,6 +37,8 @@ struct UiColour {
 // The transparent index of logos, focus markers and dialog frames.
 constexpr uint8_t ArtKey = 250;
 
+constexpr int LogoFrames = 15;
+
 extern UiPicture uiBackdrop;
 extern UiPicture uiSmallLogo;
 extern UiPicture uiHeroPortraits;

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "KavrothUI/art.h"
-#include "base/text.h"
 #include "engine/files.h"
 #include "port/clock.h"
 #include "port/fatal.h"
@@ -16,19 +15,20 @@ constexpr int GlyphCount = 256;
 constexpr uint8_t GlyphKey = 32;
 constexpr uint32_t CursorBlinkTime = 500;
 
+using Advances = std::array<uint8_t, GlyphCount>;
+
 struct BitmapFont {
-    int points;
-    std::array<uint8_t, GlyphCount> advances{};
+    Advances advances{};
     UiPicture silver;
     UiPicture gold;
 
     int advance(char character) const { return advances[static_cast<uint8_t>(character)]; }
 };
 
-BitmapFont font16{16};
-BitmapFont font24{24};
-BitmapFont font30{30};
-BitmapFont font42{42};
+BitmapFont font16;
+BitmapFont font24;
+BitmapFont font30;
+BitmapFont font42;
 
 const BitmapFont &FontOf(UiFlags flags)
 {
@@ -40,38 +40,36 @@ const BitmapFont &FontOf(UiFlags flags)
 }
 
 // The file holds the default advance, a spare byte, and each character's advance or 0 for the default.
-void LoadAdvances(BitmapFont &font)
+Advances LoadAdvances(std::string_view name)
 {
     constexpr size_t HeaderSize = 2;
-    const std::string name = Format("ui_art\\font%d.bin", font.points);
     const FileData file = ReadFileAlloc(name);
     if (file.size() < HeaderSize + GlyphCount)
         FatalFileError(name);
     const uint8_t *table = file.data() + HeaderSize;
-    std::replace_copy(table, table + GlyphCount, font.advances.begin(), uint8_t{0}, file.data()[0]);
+    Advances advances;
+    std::replace_copy(table, table + GlyphCount, advances.begin(), uint8_t{0}, file.data()[0]);
+    return advances;
 }
 
-UiPicture LoadGlyphs(const BitmapFont &font, char metal)
+UiPicture LoadGlyphs(std::string_view name)
 {
-    return UiLoadKeyedArt(Format("ui_art\\font%d%c.pcx", font.points, metal), GlyphCount, GlyphKey);
+    return UiLoadKeyedArt(name, GlyphCount, GlyphKey);
 }
 
 } // namespace
 
 void UiLoadBitmapFonts()
 {
-    for (BitmapFont *font : {&font16, &font24, &font30, &font42}) {
-        LoadAdvances(*font);
-        if (font != &font42) // which comes only in gold
-            font->silver = LoadGlyphs(*font, 's');
-        font->gold = LoadGlyphs(*font, 'g');
-    }
+    font16 = {LoadAdvances("ui_art\\font16.bin"), LoadGlyphs("ui_art\\font16s.pcx"), LoadGlyphs("ui_art\\font16g.pcx")};
+    font24 = {LoadAdvances("ui_art\\font24.bin"), LoadGlyphs("ui_art\\font24s.pcx"), LoadGlyphs("ui_art\\font24g.pcx")};
+    font30 = {LoadAdvances("ui_art\\font30.bin"), LoadGlyphs("ui_art\\font30s.pcx"), LoadGlyphs("ui_art\\font30g.pcx")};
+    font42 = {LoadAdvances("ui_art\\font42.bin"), {}, LoadGlyphs("ui_art\\font42g.pcx")};
 }
 
 void UiFreeBitmapFonts()
 {
-    for (BitmapFont *font : {&font16, &font24, &font30, &font42})
-        *font = {font->points};
+    font16 = font24 = font30 = font42 = {};
 }
 
 int UiBitmapTextWidth(std::string_view text, UiFlags font)

@@ -15,8 +15,10 @@ using enum UiFlag;
 
 constexpr int VisibleHeroes = 6;
 constexpr int NewHeroPortrait = 3;
+constexpr int ScrollArrowFrames = 4;
 constexpr UiFlags ListStyle{Font24, Gold, Centre};
 
+enum ClassChoice { Warrior, Rogue, Sorcerer };
 enum SaveExistsChoice { LoadGame, NewGame };
 enum DeleteChoice { Yes, No };
 
@@ -81,7 +83,7 @@ UiElement &deleteButton = heroPicker[4];
 
 UiElement classChoice[] = {
     Heading("Choose Class"),
-    {{264, 285, 320, 99}, ListStyle, UiKindList{33, {{"Warrior", 0}, {"Rogue", 1}, {"Sorcerer", 2}}}},
+    {{264, 285, 320, 99}, ListStyle, UiKindList{33, {{"Warrior", Warrior}, {"Rogue", Rogue}, {"Sorcerer", Sorcerer}}}},
     UiFootButton({279, 429, 140, 35}, "OK", UiActivateSelection),
     UiFootButton({429, 429, 140, 35}, "Cancel", UiActivateEscape),
 };
@@ -174,11 +176,11 @@ void ShowClassChoice()
     panelTitle.text = heroMultiplayer ? "New Multi Player Hero" : "New Single Player Hero";
     UiShowScreen({.elements = classChoice,
                   .behind = heroPanel,
-                  .listMax = 2,
+                  .listMax = Sorcerer,
                   .onFocus = ClassChoiceOnFocus,
                   .onSelect = ShowHeroNameEntry,
                   .onEscape = ClassChoiceOnEscape});
-    ClassChoiceOnFocus(0);
+    ClassChoiceOnFocus(Warrior);
 }
 
 // Its mere presence makes a click move the focus, so that a slip of the hand does not start a new game.
@@ -308,7 +310,7 @@ HeroDialogResult RunHeroSelectDialog(const HeroStore &store, bool multiplayer, H
     heroMultiplayer = multiplayer;
     scrollBackground = UiLoadArtFrames("ui_art\\sb_bg.pcx");
     scrollThumb = UiLoadArtFrames("ui_art\\sb_thumb.pcx");
-    scrollArrows = UiLoadArtFrames("ui_art\\sb_arrow.pcx", 4);
+    scrollArrows = UiLoadArtFrames("ui_art\\sb_arrow.pcx", ScrollArrowFrames);
 
     RunHeroScreens();
     while (heroDeleteRequested) {

@@ -56,7 +56,7 @@ UiKindList MainMenuRows()
 void UiRunTitleScreen()
 {
     UiLoadBackdrop("ui_art\\title.pcx");
-    const UiPicture logo = UiLoadKeyedArt("ui_art\\logo.pcx", 15, ArtKey);
+    const UiPicture logo = UiLoadKeyedArt("ui_art\\logo.pcx", LogoFrames, ArtKey);
     UiElement elements[] = {
         UiBackdropElement(),
         {{0, 182, 0, 0}, UiFlag::Centre, UiKindPicture{.picture = &logo, .animated = true}},

@@ -101,10 +101,11 @@ void FatalMissingArchive()
 
 void CheckWritableDirectory()
 {
-    const std::string path = ProgramDirectory() + "Kavroth1ReadOnlyTest.foo";
+    const char *directory = ProgramDirectory().c_str();
+    const std::string path = Format("%sKavroth1ReadOnlyTest.foo", directory);
     std::FILE *file = std::fopen(path.c_str(), "w");
     if (file == nullptr)
-        FailWith("Read-Only Directory Error", "Unable to write to location:\n" + ProgramDirectory());
+        FailWith("Read-Only Directory Error", Format("Unable to write to location:\n%s", directory));
     std::fclose(file);
     std::remove(path.c_str());
 }

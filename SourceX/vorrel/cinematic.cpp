@@ -47,12 +47,12 @@ private:
 };
 
 struct Playback {
-    SmackerDecoder &decoder;
+    SmackerDecoder &cinematicDecoder;
     Soundtrack soundtrack;
-    Surface picture;
-    uint64_t frameEnds; // absolute, so that one slow frame does not delay the rest
+    Surface cinematicSurface;
+    uint64_t cinematicNextFrameTime; // absolute, so that one slow frame does not delay the rest
 
-    bool isLate() const { return GetMicroseconds() >= frameEnds; }
+    bool isLate() const { return GetMicroseconds() >= cinematicNextFrameTime; }
 };
 
 bool EndsCinematic(const WindowMessage &message, bool skippable)
@@ -94,26 +94,26 @@ bool PresentPicture(SDL_Surface &picture, const Palette &palette)
 // A frame that is late already is dropped with its sound. False after a failure.
 bool ShowCinematicFrame(Playback &playback)
 {
-    const SmackerFrame &frame = playback.decoder.frame();
+    const SmackerFrame &frame = playback.cinematicDecoder.frame();
     gammaPalette = frame.palette;
     if (!playback.isLate() && !playback.soundtrack.queue(frame.samples))
         return false;
-    if (!playback.isLate() && !PresentPicture(*playback.picture, frame.palette))
+    if (!playback.isLate() && !PresentPicture(*playback.cinematicSurface, frame.palette))
         return false;
 
-    if (const uint64_t now = GetMicroseconds(); now < playback.frameEnds)
-        Delay(static_cast<uint32_t>((playback.frameEnds - now) / 1000));
-    playback.frameEnds += playback.decoder.frameMicros();
+    if (const uint64_t now = GetMicroseconds(); now < playback.cinematicNextFrameTime)
+        Delay(static_cast<uint32_t>((playback.cinematicNextFrameTime - now) / 1000));
+    playback.cinematicNextFrameTime += playback.cinematicDecoder.frameMicros();
     return true;
 }
 
 void Play(SmackerDecoder &decoder, bool skippable)
 {
-    const int width = decoder.width();
-    const int height = decoder.height();
-    BeginCinematicOutput(width, height);
+    const int cinematicWidth = decoder.width();
+    const int cinematicHeight = decoder.height();
+    BeginCinematicOutput(cinematicWidth, cinematicHeight);
     Playback playback{decoder, Soundtrack(decoder.audioFormat()),
-                      WrapIndexedPixels(decoder.frame().pixels.data(), width, height, width),
+                      WrapIndexedPixels(decoder.frame().pixels.data(), cinematicWidth, cinematicHeight, cinematicWidth),
                       GetMicroseconds() + decoder.frameMicros()};
     do {
         PumpCinematicMessages(skippable);
@@ -130,8 +130,8 @@ void PlayCinematic(std::string_view fileName, bool skippable)
     StopStreamedSound();
     PlaySoundByName(soundEffects[Sfx::Blank].fileName);
 
-    const std::vector<uint8_t> file = ReadOptionalFile(fileName);
-    if (const std::unique_ptr<SmackerDecoder> decoder = SmackerDecoder::Open(file))
+    const std::vector<uint8_t> cinematicFileData = ReadOptionalFile(fileName);
+    if (const std::unique_ptr<SmackerDecoder> decoder = SmackerDecoder::Open(cinematicFileData))
         Play(*decoder, skippable);
     cinematicPlaying = false;
 }

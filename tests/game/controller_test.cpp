@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/controller/panel_focus.h"
+#include "game/input/cursor_target.h"
 #include "game/message_pump.h"
 #include "support/game_test.h"
 #include "ui/cursor.h"
@@ -80,6 +81,17 @@ TEST_F(ControllerTest, TheHeroFightsTheMonsterThatHeFacesAndDrinks)
     Press(PadButton::LeftShoulder);
     EXPECT_TRUE(hero().beltItems[0].isEmpty());
     EXPECT_GT(hero().hitPoints, 20 * OnePoint);
+}
+
+TEST_F(ControllerTest, TheSearchesForATargetStayOnTheMap)
+{
+    StartGame({.level = 1});
+    uiControllerActive = true;
+    for (const Point corner : {Point{0, 0}, {MapSize - 1, MapSize - 1}}) {
+        hero().setFutureCell(corner);
+        UpdateCursorTarget();
+        EXPECT_FALSE(IsAnythingHovered());
+    }
 }
 
 TEST_F(ControllerTest, EveryInventorySlotCanBeReached)

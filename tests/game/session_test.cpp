@@ -4,7 +4,9 @@
 #include "port/clock.h"
 #include "support/game_test.h"
 #include "support/route.h"
+#include "support/stage.h"
 #include "ui/cursor.h"
+#include "ui/panel_layout.h"
 #include "world/items/floor_items.h"
 #include "world/items/generation.h"
 #include "world/levels/map.h"
@@ -67,6 +69,21 @@ TEST_F(SessionTest, AHeroClicksHisWayDownAndFindsTheLevelAsHeLeftIt)
     ASSERT_NE(itemMap[cell], 0);
     EXPECT_EQ(items[OccupantIndex(itemMap[cell])].baseIndex, ItemBase::FullRejuvenationPotion);
     EXPECT_EQ(monsters[wounded].maxHitPoints, 777 * OnePoint);
+}
+
+TEST_F(SessionTest, AWeaponTakenInHandOnTheWayToTheStairsIsNotLost)
+{
+    StartGame();
+    const ItemBase weapon = hero().bodyItems[BodySlot::LeftHand].baseIndex;
+    PlaceHero(TownStairsCell + Point{0, 2});
+    Click(ScreenPositionOf(TownStairsCell));
+    PressKey(VirtualKey::I);
+    Click(wornSlotRects[ToInt(BodySlot::LeftHand)].centre());
+    ASSERT_TRUE(IsHoldingItem());
+    ASSERT_TRUE(RunUntil([] { return currentLevel == 1; }, 100));
+
+    GoToLevel(TownLevel); // where he puts it down if there is room
+    EXPECT_EQ(CountCarried(weapon) + CountOnFloor(weapon), 1);
 }
 
 TEST_F(SessionTest, AnItemInHandSurvivesALevelChangeButNotTheGame)

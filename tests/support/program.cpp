@@ -45,7 +45,7 @@ double Likeness(const Screenshot &a, const Screenshot &b, Rect area)
 
 bool Eventually(const std::function<bool()> &condition)
 {
-    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline)
             return false;
@@ -110,7 +110,10 @@ int Process::waitForExit()
     return exitCode_;
 }
 
-Display::Display() : server_("Xvfb -displayfd 3 -screen 0 640x480x24 -fbdir . -nocursor -noreset 3>display 2>/dev/null")
+// Keys don't repeat: on a busy machine one may stay down for long.
+Display::Display()
+    : server_("Xvfb -displayfd 3 -screen 0 640x480x24 -fbdir . -nocursor -noreset -r -ardelay 60000 "
+              "3>display 2>/dev/null")
 {
     std::string number;
     EXPECT_TRUE(Eventually([&] { return (number = ReadTextFile(ScratchFolder() + "display")).ends_with('\n'); }));
@@ -132,17 +135,19 @@ void Display::type(const std::string &text) const
     xdotool("type '" + text + "'");
 }
 
-void Display::click(Point position)
+void Display::click(Point position) const
 {
-    constexpr int PointerSize = 12;
-    const Rect tip{position.x, position.y, std::min(PointerSize, ScreenWidth - position.x),
-                   std::min(PointerSize, ScreenHeight - position.y)};
+    xdotool(Format("mousemove %d %d click 1", position.x, position.y));
+}
+
+// The pointer is drawn where it last went, so it is sent to and fro between two places that are otherwise still.
+void Display::awaitFrame()
+{
+    constexpr Rect RestingPlaces[] = {{240, 462, 12, 12}, {390, 462, 12, 12}};
+    const Rect place = RestingPlaces[framesAwaited_++ % 2];
     const Screenshot before = capture();
-    xdotool(Format("mousemove %d %d", position.x, position.y));
-    if (position != pointer_)
-        Eventually([&] { return Likeness(capture(), before, tip) < 1; });
-    pointer_ = position;
-    xdotool("sleep 0.2 click 1");
+    xdotool(Format("mousemove %d %d", place.x, place.y));
+    EXPECT_TRUE(Eventually([&] { return Likeness(capture(), before, place) < 1; })) << "Nothing is being drawn";
 }
 
 // The server keeps its screen in a file that ends with the pixels.

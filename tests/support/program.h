@@ -19,7 +19,7 @@ using Screenshot = std::vector<uint32_t>;
 // The share, 0..1, of the area's pixels in which the two agree.
 double Likeness(const Screenshot &a, const Screenshot &b, Rect area = {0, 0, ScreenWidth, ScreenHeight});
 
-// Polls until the condition holds. False after a minute, which allows for a sanitized program on a busy machine.
+// Polls until the condition holds. False after two minutes, which allows for a sanitized program on a busy machine.
 bool Eventually(const std::function<bool()> &condition);
 
 std::string ReadTextFile(const std::string &path);
@@ -52,9 +52,10 @@ public:
     // xdotool's names: "Return", "shift+a".
     void press(const std::string &keys) const;
     void type(const std::string &text) const;
+    void click(Point position) const;
 
-    // Waits until the program has drawn its pointer there: only then does a game know what is under it.
-    void click(Point position);
+    // Waits until a menu or a game that has faded in has taken all input so far, and has drawn a frame since.
+    void awaitFrame();
 
     Screenshot capture() const;
 
@@ -65,7 +66,7 @@ private:
 
     Process server_;
     std::string name_;
-    Point pointer_{ScreenWidth / 2, ScreenHeight / 2};
+    int framesAwaited_ = 0;
 };
 
 // Puts the main archive and the font into the scratch folder.

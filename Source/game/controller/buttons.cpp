@@ -142,13 +142,13 @@ void CastReadySpell()
 
 void DoSpellAction()
 {
-    if (IsHoldingItem())
-        DropHeldItemNearby();
-    else if (IsTargetingCursor())
-        SetCursorGraphic(CursorId::Hand);
-    else if (inventoryOpen)
+    if (!DropHeldItemNearby())
         return;
-    else if (spellListOpen)
+    if (IsTargetingCursor())
+        SetCursorGraphic(CursorId::Hand);
+    if (inventoryOpen)
+        return;
+    if (spellListOpen)
         SelectSpellFromSelector();
     else
         CastReadySpell();

@@ -118,6 +118,7 @@ void FindTargetUnderPointer(PointedCell pointed, int previousMonster)
 
 bool UpdateCursorTarget()
 {
+    ReleaseTouchClicks(); // In the menu too, or its first tap would stay down and block the next.
     if (IsPaused())
         return false;
     if (IsGameMenuOpen())
@@ -125,7 +126,6 @@ bool UpdateCursorTarget()
     if (netStalled)
         return true;
 
-    ReleaseTouchClicks();
     searchedPointer = PointerPosition();
     const int previousMonster = hoverMonster;
     ForgetLastTarget();

@@ -9,6 +9,7 @@ namespace {
 
 constexpr const char *Section = "NetMsg";
 constexpr unsigned Everybody = ~0U;
+constexpr int MaxTextLength = 79;
 
 struct HotkeyMessage {
     const char *setting;
@@ -27,7 +28,7 @@ constexpr HotkeyMessage HotkeyMessages[] = {
 void SendHotkeyMessage(int key)
 {
     const HotkeyMessage &message = HotkeyMessages[key];
-    char text[80];
+    char text[MaxTextLength + 1];
     if (!ReadIniValue(Section, message.setting, text)) {
         CopyText(text, message.defaultText);
         WriteIniValue(Section, message.setting, text);
