@@ -3,6 +3,8 @@
 #include <csignal>
 #include <filesystem>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "saves/hero_slots.h"
 #include "saves/save_entries.h"
@@ -172,6 +174,18 @@ TEST_F(SavedGameTest, ASaveThatFailsSaysSoAndLeavesThePreviousOne)
         EXPECT_EQ(port.dialogs.size(), 1u);
         EXPECT_TRUE(FileBytesAt(SavePath()) == previous);
     }
+
+    const auto saveToReadOnlyFolder = [] {
+        constexpr uid_t Nobody = 65534; // No folder is closed to root.
+        port.dialogs.clear();
+        const bool ready = geteuid() != 0 || seteuid(Nobody) == 0;
+        _exit(ready && !SaveCurrentGame() && port.dialogs.size() == 1 ? 0 : 1);
+    };
+    chmod(SavePath().c_str(), 0644);
+    chmod(ScratchFolder().c_str(), 0555);
+    EXPECT_EXIT(saveToReadOnlyFolder(), testing::ExitedWithCode(0), "");
+    chmod(ScratchFolder().c_str(), 0700);
+    EXPECT_TRUE(FileBytesAt(SavePath()) == previous);
 
     const auto dieWhileWriting = [] {
         std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
