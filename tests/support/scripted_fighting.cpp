@@ -190,7 +190,9 @@ bool ScriptedPlayer::canShoot(const Monster &foe) const
 void ScriptedPlayer::attack(const Monster &foe)
 {
     Player &hero = MyPlayer();
-    if (!IsReadyToAttack(hero) || hero.destAction != DestinationAction::None)
+    // A chase after another monster can go round in circles, and is called off.
+    const bool chasesAnother = hero.destAction == DestinationAction::AttackMonster && hero.destParam1 != foe.index();
+    if (!IsReadyToAttack(hero) || (hero.destAction != DestinationAction::None && !chasesAnother))
         return;
     const SpellId spell = chooseSpell(foe);
     if (duels_[foe.index()].attacksInVain++ < MaxAttacksInVain && spell != SpellId::None) {

@@ -316,11 +316,12 @@ bool ScriptedPlayer::kill(const Monster *monster)
         });
 }
 
-bool ScriptedPlayer::killAll()
+bool ScriptedPlayer::killAll(const std::function<bool(const Monster &)> &wanted)
 {
+    const auto isGoal = [&](Point cell) { return HoldsFoe(cell) && (!wanted || wanted(*MonsterOn(cell))); };
     bool noneLeft = IsInTown();
     return persist(
-        "clear the level", [&] { return noneLeft; }, [&] { noneLeft = !advance(HoldsFoe); });
+        "clear the level", [&] { return noneLeft; }, [&] { noneLeft = !advance(isGoal); });
 }
 
 bool ScriptedPlayer::talkTo(const Monster *monster)
@@ -430,7 +431,7 @@ bool ScriptedPlayer::operateAll(const std::function<bool(const DungeonObject &)>
 
 bool ScriptedPlayer::use(ItemUseId useId, SpellId spell)
 {
-    for (int number = CarriedItemNumbers - 1; number >= FirstInventoryNumber; number--) {
+    for (int number = CarriedItemNumbers - 1; number >= FirstInventoryNumber && trouble.empty(); number--) {
         const ItemInstance *item = CarriedItem(myPlayerIndex, number);
         if (item != nullptr && item->isUsable() && item->useId == useId && (!IsSpell(spell) || item->spell == spell))
             return UseCarriedItem(myPlayerIndex, number);
@@ -497,14 +498,16 @@ bool ScriptedPlayer::openTownPortal()
         return portal != nullptr && CellDistance(portal->cell(), MyPlayer().cell()) <= PortalReach;
     };
     while (!isOpenNearby()) { // A blow may spoil the spell.
-        if (!standStill() || (breaksOff && breaksOff())) return false; if (use(ItemUseId::TargetedScroll, SpellId::TownPortal) || use(ItemUseId::Scroll, SpellId::TownPortal)) {
+        if (!standStill())
+            return false;
+        if (use(ItemUseId::TargetedScroll, SpellId::TownPortal) || use(ItemUseId::Scroll, SpellId::TownPortal)) {
             ClearHoverTargets();
             SetHoverCell(MyPlayer().cell());
             ApplyCursorAction();
             wait(CommandTicks);
             standStill();
-        } else {
-            cast(SpellId::TownPortal, MyPlayer().cell());
+        } else if (!strong_ || !cast(SpellId::TownPortal, MyPlayer().cell())) {
+            return false;
         }
     }
     return trouble.empty();

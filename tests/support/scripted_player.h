@@ -81,7 +81,7 @@ void learn(SpellId spell);
     void takeLeave();
 
     // These go on until nothing of the sort is left within reach.
-    bool killAll();
+    bool killAll(const std::function<bool(const Monster &)> &wanted = nullptr);
     bool operateAll(const std::function<bool(const DungeonObject &)> &wanted);
     bool pickUpAll(const std::function<bool(const ItemInstance &)> &wanted); // that there is room for
 
@@ -89,7 +89,7 @@ void learn(SpellId spell);
     bool takeStairs(MessageId way, int level = 0);
     bool travelTo(int level); // by the stairs
     bool enterSetLevel(QuestId quest);
-    bool openTownPortal(); // with a scroll, or else the spell
+    bool openTownPortal(); // with a scroll, or a strong one's spell; false, without trouble, if he has neither
     bool takeTownPortal();
 
     // Both through the in-game menu.

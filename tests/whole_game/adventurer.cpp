@@ -17,7 +17,8 @@ namespace {
 
 using enum ItemUseId;
 
-constexpr int MaxTripsPerLevel = 40;
+constexpr int MaxTripsPerLevel = 25;
+constexpr int Nearby = 8; // cells
 
 template <class Test> int CountCarriedIf(Test test)
 {
@@ -119,6 +120,12 @@ int Gain(const ItemInstance &item)
     return Merit(item) - Merit(MyPlayer().bodyItems[*slot]);
 }
 
+// The Butcher is for a hero who comes back later.
+bool IsWorthHunting(const Monster &monster)
+{
+    return monster.kind() != MonsterKind::Butcher;
+}
+
 bool IsFoeNear(int distance)
 {
     for (const int index : ActiveMonsters()) {
@@ -142,10 +149,13 @@ bool Adventurer::mustRetreat() const
     const int reserve = hero.charLevel / 5;
     if (CountCarriedIf(Heals) <= reserve && hero.hitPoints < hero.maxHitPoints * 3 / 5)
         return true;
-    const bool canRestock = hero.gold >= 100;
-    if (IsSorcerer() && canRestock && CountCarriedIf(RestoresMana) == 0 && hero.mana < hero.maxMana / 5)
+    constexpr int PlentyOfGold = 1500;
+    if (hero.gold >= PlentyOfGold && CountCarriedIf(Heals) <= reserve + 1 && (!IsFoeNear(Nearby) || CountCarriedIf(Heals) <= reserve))
         return true;
-    return canRestock && std::any_of(hero.bodyItems.begin(), hero.bodyItems.end(), IsWorn) && !IsFoeNear(8) && hero.gold > 500;
+    const bool canRestock = hero.gold >= 100;
+    if (IsSorcerer() && canRestock && CountCarriedIf(RestoresMana) == 0 && hero.mana < hero.maxMana / 2)
+        return true;
+    return canRestock && std::any_of(hero.bodyItems.begin(), hero.bodyItems.end(), IsWorn) && !IsFoeNear(Nearby) && hero.gold > 500;
 }
 
 bool Adventurer::wants(const ItemInstance &item) const
@@ -160,14 +170,14 @@ bool Adventurer::wants(const ItemInstance &item) const
 
 bool Adventurer::clearLevel()
 {
-    constexpr int Nearby = 8;
+    
     constexpr int TicksBetweenLooting = 200;
     const int level = currentLevel;
 const int tripsBefore = tripsToTown;
     for (bool cleared = false; !cleared && player.trouble.empty() && gameLoopRunning;) {
         const int start = player.ticksPlayed;
         player.breaksOff = [&] { return mustRetreat() || (player.ticksPlayed - start > TicksBetweenLooting && !IsFoeNear(Nearby)); };
-        cleared = player.killAll() && !openTheWay();
+        cleared = player.killAll(IsWorthHunting) && !openTheWay();
         player.breaksOff = [&] { return mustRetreat() || IsFoeNear(Nearby / 2); };
         spendStatPoints();
         gatherLoot();
@@ -210,13 +220,8 @@ void Adventurer::gatherLoot()
 void Adventurer::goToTown()
 {
     player.fleeing = true;
-    if (usesLoot_ && currentLevel > 1 && CountCarriedIf(IsPortalScroll) > 0) {
-        player.breaksOff = [] { return CountCarriedIf(IsPortalScroll) == 0 && !townPortals[myPlayerIndex].open; };
-        const bool opened = player.openTownPortal();
-        player.breaksOff = nullptr;
-        if (opened)
-            player.takeTownPortal();
-    }
+    if (currentLevel > 1 && player.openTownPortal())
+        player.takeTownPortal();
     while (!IsInTown() && player.trouble.empty()) {
         const bool hasShortcut = std::any_of(TownWarps.begin(), TownWarps.end(), [](const TownWarp &warp) { return warp.level == currentLevel; });
         player.takeStairs(hasShortcut ? MessageId::TownShortcutUp : MessageId::PreviousLevel);

@@ -30,7 +30,7 @@ EXPECT_TRUE(survived || hero().isDead()) << "The hero " << adventurer.player.tro
 // Tries again from the saved game, as a player would, and returns how often it went wrong.
 int RetryFromSave(Adventurer &adventurer, const std::function<bool()> &attempt)
 {
-    constexpr int MaxFailures = 12;
+    constexpr int MaxFailures = 6;
     ScriptedPlayer &player = adventurer.player;
     player.save();
     int failures = 0;

@@ -37,8 +37,9 @@ struct KindIdentity {
     const char *translationFile;
 };
 
-// To-hit, damage and armour grow in step with the level, to match the gear and life of a hero who has cleared the
-// level above; each family leans one way from that line. Experience grows faster, as the heroes' thresholds do.
+// To-hit, damage and armour grow with the level, to match the gear and life of a hero who has cleared the level above:
+// the first two more slowly beyond level 9, where the heroes' gains slow down. Each family leans one way from that
+// line. Experience grows faster, as the heroes' thresholds do.
 struct KindStrength {
     int8_t level;
     int minHitPoints, maxHitPoints;
@@ -289,87 +290,87 @@ constexpr KindStrength Strengths[ToInt(MonsterKind::Count)] = {
     {14,  278,  278,  3,   65,  16,  30, 0,    0,    0,  60, 2000,  RM|RF|RL|SP, RM|RF|RL|SP}, // InvisibleLord
     {5,   8,    24,   0,   32,  3,   8,  0,    0,    0,  16, 269,   0,           RF},          // Hidden
     {9,   30,   45,   1,   47,  5,   12, 0,    0,    0,  25, 659,   0,           RL},          // Stalker
-    {11,  35,   50,   2,   55,  6,   14, 0,    0,    0,  29, 912,   RM,          IM},          // Unseen
-    {13,  40,   60,   3,   62,  7,   17, 0,    0,    0,  34, 1200,  RM|RF,       RM|IF},       // IllusionWeaver
-    {12,  351,  351,  3,   66,  12,  28, 0,    0,    0,  42, 1682,  RM|RF,       RM|IF},       // LordSayter
+    {11,  35,   50,   2,   52,  6,   14, 0,    0,    0,  29, 912,   RM,          IM},          // Unseen
+    {13,  40,   60,   3,   56,  7,   16, 0,    0,    0,  34, 1200,  RM|RF,       RM|IF},       // IllusionWeaver
+    {12,  351,  351,  3,   62,  12,  27, 0,    0,    0,  42, 1682,  RM|RF,       RM|IF},       // LordSayter
     {8,   30,   45,   0,   43,  5,   12, 35,   8,    18, 27, 557,   0,           RF},          // FleshClanMace
-    {10,  40,   55,   1,   50,  6,   15, 42,   9,    22, 32, 796,   RM,          IM},          // StoneClanMace
-    {12,  50,   65,   2,   57,  7,   17, 49,   10,   26, 37, 1072,  RF,          IF},          // FireClanMace
-    {14,  55,   70,   3,   65,  9,   20, 57,   14,   30, 41, 1384,  RM|RL,       RM|IL},       // NightClanMace
+    {10,  40,   55,   1,   48,  6,   15, 40,   9,    22, 32, 796,   RM,          IM},          // StoneClanMace
+    {12,  50,   65,   2,   53,  7,   16, 45,   10,   25, 37, 1072,  RF,          IF},          // FireClanMace
+    {14,  55,   70,   3,   57,  8,   19, 49,   13,   28, 41, 1384,  RM|RL,       RM|IL},       // NightClanMace
     {3,   3,    6,    0,   26,  2,   4,  0,    0,    0,  5,  111,   0,           RF},          // Fiend
     {7,   12,   28,   1,   41,  3,   8,  0,    0,    0,  14, 355,   0,           RL},          // Blink
     {9,   28,   36,   2,   48,  4,   10, 0,    0,    0,  19, 527,   RM,          IM},          // Gloom
-    {13,  20,   35,   3,   63,  6,   14, 0,    0,    0,  28, 960,   RM|IL,       IM|IL},       // Familiar
+    {13,  20,   35,   3,   57,  6,   13, 0,    0,    0,  28, 960,   RM|IL,       IM|IL},       // Familiar
     {8,   20,   35,   0,   36,  3,   8,  0,    0,    0,  20, 536,   0,           RF},          // FleshClanBow
-    {10,  30,   40,   1,   43,  4,   9,  0,    0,    0,  25, 765,   RM,          IM},          // StoneClanBow
-    {12,  40,   50,   2,   50,  5,   11, 0,    0,    0,  30, 1030,  RF,          IF},          // FireClanBow
-    {14,  50,   65,   3,   58,  5,   13, 0,    0,    0,  34, 1329,  RM|RL,       RM|IL},       // NightClanBow
-    {11,  40,   66,   0,   45,  3,   8,  0,    0,    0,  23, 912,   IA,          RF|IA},       // AcidBeast
-    {15,  60,   85,   1,   60,  4,   10, 0,    0,    0,  32, 1522,  IA,          RL|IA},       // PoisonSpitter
-    {21,  80,   110,  2,   82,  6,   14, 0,    0,    0,  46, 2678,  RM|IA,       IM|IA},       // PitBeast
-    {25,  100,  150,  3,   96,  7,   16, 0,    0,    0,  55, 3599,  IF|IA,       RL|IF|IA},    // LavaMaw
+    {10,  30,   40,   1,   41,  4,   9,  0,    0,    0,  25, 765,   RM,          IM},          // StoneClanBow
+    {12,  40,   50,   2,   46,  5,   11, 0,    0,    0,  30, 1030,  RF,          IF},          // FireClanBow
+    {14,  50,   65,   3,   50,  5,   12, 0,    0,    0,  34, 1329,  RM|RL,       RM|IL},       // NightClanBow
+    {11,  40,   66,   0,   42,  2,   6,  0,    0,    0,  23, 912,   IA,          RF|IA},       // AcidBeast
+    {15,  60,   85,   1,   51,  4,   9,  0,    0,    0,  32, 1522,  IA,          RL|IA},       // PoisonSpitter
+    {21,  80,   110,  2,   64,  5,   12, 0,    0,    0,  46, 2678,  RM|IA,       IM|IA},       // PitBeast
+    {25,  100,  150,  3,   72,  6,   13, 0,    0,    0,  55, 3599,  IF|IA,       RL|IF|IA},    // LavaMaw
     {9,   140,  140,  3,   60,  6,   16, 0,    0,    0,  70, 570,   RF|RL|IM|SP, IM|IF|IL|SP}, // SkeletonKing
     {1,   320,  320,  3,   50,  6,   12, 0,    0,    0,  50, 710,   RF|RL,       RM|IF|IL},    // Butcher
-    {10,  60,   80,   0,   49,  8,   18, 41,   13,   29, 29, 921,   0,           RF},          // Overlord
-    {14,  100,  125,  1,   64,  10,  24, 56,   16,   38, 38, 1601,  RL,          IL},          // MudMan
-    {16,  135,  160,  2,   71,  12,  27, 63,   19,   43, 43, 2000,  RM,          IM},          // ToadDemon
-    {20,  160,  200,  3,   86,  14,  34, 78,   22,   54, 52, 2910,  RM|RF,       RM|IF},       // FlayedOne
-    {11,  60,   90,   0,   48,  7,   16, 0,    0,    0,  21, 866,   RM,          IM},          // Wyrm
-    {13,  75,   110,  1,   55,  8,   19, 0,    0,    0,  26, 1140,  RM,          IM},          // CaveSlug
-    {15,  100,  140,  2,   62,  9,   21, 0,    0,    0,  30, 1446,  RM|RF,       RM|IF},       // DevilWyrm
-    {17,  125,  200,  3,   70,  10,  24, 0,    0,    0,  35, 1782,  RM|RF,       RM|IF},       // Devourer
-    {13,  50,   70,   0,   55,  6,   13, 0,    0,    0,  40, 1296,  IF,          RL|IF},       // MagmaDemon
-    {14,  55,   75,   1,   59,  6,   14, 0,    0,    0,  42, 1465,  IF,          RL|IF},       // BloodStone
-    {16,  60,   80,   2,   66,  7,   15, 0,    0,    0,  47, 1831,  RM|IF,       IM|IF},       // HellStone
-    {18,  70,   85,   3,   74,  7,   17, 0,    0,    0,  51, 2231,  RM|IF,       IM|IF},       // LavaLord
-    {13,  40,   80,   0,   61,  8,   19, 0,    14,   32, 38, 1248,  0,           RF},          // HornedDemon
-    {15,  50,   90,   1,   68,  9,   21, 0,    15,   36, 42, 1583,  0,           RL},          // MudRunner
-    {17,  60,   100,  2,   76,  10,  24, 0,    17,   41, 47, 1951,  RL,          IL},          // FrostCharger
-    {19,  70,   110,  3,   83,  11,  27, 0,    19,   46, 52, 2353,  RM|RL,       RM|IL},       // ObsidianLord
-    {12,  70,   70,   3,   54,  6,   15, 0,    0,    0,  36, 1156,  IM,          RF|IM},       // BoneDemon
-    {16,  96,   96,   0,   69,  7,   15, 0,    0,    0,  33, 1864,  IM,          RF|IM},       // DizDeath
-    {18,  110,  110,  1,   77,  7,   17, 0,    0,    0,  37, 2272,  RL|IM,       IM|IL},       // LitchDemon
-    {22,  130,  130,  2,   91,  9,   21, 0,    0,    0,  47, 3187,  RL|IM,       IM|IL},       // UndeadBalrog
-    {16,  30,   45,   0,   72,  8,   19, 0,    0,    0,  27, 1695,  IF,          RL|IF},       // Incinerator
-    {18,  40,   55,   1,   80,  9,   21, 0,    0,    0,  31, 2065,  IF,          RL|IF},       // FlameLord
-    {20,  50,   65,   2,   87,  10,  23, 0,    0,    0,  36, 2466,  RM|IF,       IM|IF},       // DoomFire
-    {22,  60,   80,   3,   94,  11,  26, 0,    0,    0,  41, 2898,  RM|IF,       IM|IF},       // HellBurner
-    {18,  55,   110,  0,   77,  7,   17, 0,    0,    0,  37, 2272,  IM,          RF|IM},       // DizStorm
-    {20,  60,   120,  1,   84,  8,   19, 0,    0,    0,  42, 2713,  RL|IM,       IM|IL},       // StormRider
-    {22,  75,   135,  2,   91,  9,   21, 0,    0,    0,  47, 3187,  RL|IM,       IM|IL},       // StormLord
-    {24,  90,   150,  3,   99,  10,  23, 0,    0,    0,  51, 3694,  RM|IL,       IM|IL},       // Maelstorm
-    {24,  160,  220,  3,   101, 17,  40, 0,    0,    0,  59, 3358,  0,           RF},          // DevilKinBrute
+    {10,  60,   80,   0,   47,  8,   18, 39,   13,   29, 29, 921,   0,           RF},          // Overlord
+    {14,  100,  125,  1,   56,  9,   22, 48,   15,   36, 38, 1601,  RL,          IL},          // MudMan
+    {16,  135,  160,  2,   61,  11,  25, 53,   17,   39, 43, 2000,  RM,          IM},          // ToadDemon
+    {20,  160,  200,  3,   70,  12,  29, 62,   19,   46, 52, 2910,  RM|RF,       RM|IF},       // FlayedOne
+    {11,  60,   90,   0,   45,  7,   16, 0,    0,    0,  21, 866,   RM,          IM},          // Wyrm
+    {13,  75,   110,  1,   49,  8,   18, 0,    0,    0,  26, 1140,  RM,          IM},          // CaveSlug
+    {15,  100,  140,  2,   53,  8,   19, 0,    0,    0,  30, 1446,  RM|RF,       RM|IF},       // DevilWyrm
+    {17,  125,  200,  3,   58,  9,   22, 0,    0,    0,  35, 1782,  RM|RF,       RM|IF},       // Devourer
+    {13,  50,   70,   0,   49,  6,   12, 0,    0,    0,  40, 1296,  IF,          RL|IF},       // MagmaDemon
+    {14,  55,   75,   1,   51,  6,   13, 0,    0,    0,  42, 1465,  IF,          RL|IF},       // BloodStone
+    {16,  60,   80,   2,   56,  6,   14, 0,    0,    0,  47, 1831,  RM|IF,       IM|IF},       // HellStone
+    {18,  70,   85,   3,   60,  6,   15, 0,    0,    0,  51, 2231,  RM|IF,       IM|IF},       // LavaLord
+    {13,  40,   80,   0,   55,  8,   18, 0,    13,   30, 38, 1248,  0,           RF},          // HornedDemon
+    {15,  50,   90,   1,   59,  8,   19, 0,    14,   33, 42, 1583,  0,           RL},          // MudRunner
+    {17,  60,   100,  2,   64,  9,   22, 0,    15,   37, 47, 1951,  RL,          IL},          // FrostCharger
+    {19,  70,   110,  3,   68,  10,  23, 0,    17,   40, 52, 2353,  RM|RL,       RM|IL},       // ObsidianLord
+    {12,  70,   70,   3,   50,  6,   14, 0,    0,    0,  36, 1156,  IM,          RF|IM},       // BoneDemon
+    {16,  96,   96,   0,   59,  6,   14, 0,    0,    0,  33, 1864,  IM,          RF|IM},       // DizDeath
+    {18,  110,  110,  1,   63,  6,   15, 0,    0,    0,  37, 2272,  RL|IM,       IM|IL},       // LitchDemon
+    {22,  130,  130,  2,   71,  7,   17, 0,    0,    0,  47, 3187,  RL|IM,       IM|IL},       // UndeadBalrog
+    {16,  30,   45,   0,   62,  7,   17, 0,    0,    0,  27, 1695,  IF,          RL|IF},       // Incinerator
+    {18,  40,   55,   1,   66,  8,   19, 0,    0,    0,  31, 2065,  IF,          RL|IF},       // FlameLord
+    {20,  50,   65,   2,   71,  9,   20, 0,    0,    0,  36, 2466,  RM|IF,       IM|IF},       // DoomFire
+    {22,  60,   80,   3,   74,  9,   22, 0,    0,    0,  41, 2898,  RM|IF,       IM|IF},       // HellBurner
+    {18,  55,   110,  0,   63,  6,   15, 0,    0,    0,  37, 2272,  IM,          RF|IM},       // DizStorm
+    {20,  60,   120,  1,   68,  7,   16, 0,    0,    0,  42, 2713,  RL|IM,       IM|IL},       // StormRider
+    {22,  75,   135,  2,   71,  7,   17, 0,    0,    0,  47, 3187,  RL|IM,       IM|IL},       // StormLord
+    {24,  90,   150,  3,   77,  8,   19, 0,    0,    0,  51, 3694,  RM|IL,       IM|IL},       // Maelstorm
+    {24,  160,  220,  3,   79,  14,  32, 0,    0,    0,  59, 3358,  0,           RF},          // DevilKinBrute
     {9,   45,   60,   0,   47,  6,   15, 0,    0,    0,  33, 692,   RM,          IM},          // WingedDemon
-    {13,  60,   90,   1,   62,  9,   21, 0,    0,    0,  42, 1260,  RM|RL,       RM|IL},       // Gargoyle
-    {19,  75,   125,  2,   84,  13,  29, 0,    0,    0,  56, 2375,  RM|RF,       RM|IF},       // BloodClaw
-    {23,  90,   150,  3,   99,  15,  35, 0,    0,    0,  65, 3280,  RF|IM,       IM|IF},       // DeathWing
-    {20,  120,  140,  0,   89,  16,  37, 0,    0,    0,  52, 2713,  RF,          IF},          // Slayer
-    {22,  140,  160,  1,   96,  17,  40, 0,    0,    0,  57, 3187,  IF,          RL|IF},       // Guardian
-    {24,  160,  180,  2,   104, 19,  43, 0,    0,    0,  61, 3694,  RM|IF,       IM|IF},       // VortexLord
-    {26,  180,  200,  3,   111, 20,  47, 0,    0,    0,  66, 4232,  RM|IF,       IM|IF},       // Balrog
-    {21,  100,  150,  0,   91,  10,  24, 0,    13,   31, 50, 2785,  RM,          IM},          // CaveViper
-    {23,  120,  170,  1,   98,  11,  27, 0,    14,   35, 55, 3249,  IF,          RL|IF},       // FireDrake
-    {25,  140,  180,  2,   106, 12,  29, 0,    16,   38, 59, 3743,  RM|RL,       RM|IL},       // GoldViper
-    {27,  160,  200,  3,   113, 13,  31, 0,    17,   40, 64, 4266,  RF|RL,       RL|IF},       // AzureDrake
-    {24,  150,  150,  0,   105, 15,  35, 0,    0,    0,  68, 3761,  RM|RL,       RM|IL},       // BlackKnight
-    {26,  165,  165,  1,   112, 16,  37, 0,    0,    0,  73, 4308,  RM|RF,       RM|IF},       // DoomGuard
-    {28,  180,  180,  2,   120, 17,  40, 0,    0,    0,  77, 4887,  RM|RF|RL,    RM|RL|IF},    // SteelLord
-    {30,  200,  200,  3,   127, 18,  43, 0,    0,    0,  82, 5496,  RF|IM,       IM|IF},       // BloodKnight
-    {25,  70,   150,  0,   94,  14,  32, 0,    0,    0,  55, 3419,  IM,          RF|IM},       // Unraveler
-    {27,  135,  240,  1,   102, 15,  35, 0,    0,    0,  60, 3897,  IM,          RL|IM},       // HollowOne
-    {29,  110,  200,  2,   109, 16,  37, 0,    0,    0,  65, 4401,  RF|IM,       IM|IF},       // PainMaster
-    {30,  135,  240,  3,   113, 17,  39, 0,    0,    0,  67, 4662,  RL|IM,       IM|IL},       // RealityWeaver
-    {24,  120,  150,  0,   91,  7,   16, 0,    0,    0,  51, 3425,  RM,          IM},          // Succubus
-    {26,  135,  175,  1,   98,  7,   17, 0,    0,    0,  56, 3924,  RL,          IL},          // SnowWitch
-    {28,  150,  200,  2,   106, 8,   18, 0,    0,    0,  60, 4451,  RM|RF,       RM|IF},       // HellSpawn
-    {30,  140,  225,  3,   113, 8,   19, 0,    0,    0,  65, 5006,  RM|RF|RL,    RM|RL|IF},    // SoulBurner
-    {25,  70,   70,   0,   92,  12,  29, 0,    0,    0,  17, 3815,  RF,          IF},          // Counselor
-    {27,  85,   85,   1,   100, 13,  31, 0,    0,    0,  22, 4348,  RL,          IL},          // Magistrate
-    {29,  120,  120,  2,   107, 14,  33, 0,    0,    0,  27, 4910,  RM|RL,       RM|IL},       // Cabalist
-    {30,  145,  145,  3,   111, 15,  34, 0,    0,    0,  29, 5202,  RM|RF|RL,    RM|RL|IF},    // Advocate
+    {13,  60,   90,   1,   56,  9,   20, 0,    0,    0,  42, 1260,  RM|RL,       RM|IL},       // Gargoyle
+    {19,  75,   125,  2,   69,  11,  25, 0,    0,    0,  56, 2375,  RM|RF,       RM|IF},       // BloodClaw
+    {23,  90,   150,  3,   78,  12,  29, 0,    0,    0,  65, 3280,  RF|IM,       IM|IF},       // DeathWing
+    {20,  120,  140,  0,   73,  14,  32, 0,    0,    0,  52, 2713,  RF,          IF},          // Slayer
+    {22,  140,  160,  1,   76,  14,  33, 0,    0,    0,  57, 3187,  IF,          RL|IF},       // Guardian
+    {24,  160,  180,  2,   82,  15,  35, 0,    0,    0,  61, 3694,  RM|IF,       IM|IF},       // VortexLord
+    {26,  180,  200,  3,   85,  16,  37, 0,    0,    0,  66, 4232,  RM|IF,       IM|IF},       // Balrog
+    {21,  100,  150,  0,   73,  8,   20, 0,    11,   26, 50, 2785,  RM,          IM},          // CaveViper
+    {23,  120,  170,  1,   77,  9,   22, 0,    11,   29, 55, 3249,  IF,          RL|IF},       // FireDrake
+    {25,  140,  180,  2,   82,  10,  23, 0,    13,   30, 59, 3743,  RM|RL,       RM|IL},       // GoldViper
+    {27,  160,  200,  3,   86,  10,  24, 0,    13,   31, 64, 4266,  RF|RL,       RL|IF},       // AzureDrake
+    {24,  150,  150,  0,   83,  12,  28, 0,    0,    0,  68, 3761,  RM|RL,       RM|IL},       // BlackKnight
+    {26,  165,  165,  1,   86,  12,  29, 0,    0,    0,  73, 4308,  RM|RF,       RM|IF},       // DoomGuard
+    {28,  180,  180,  2,   92,  13,  30, 0,    0,    0,  77, 4887,  RM|RF|RL,    RM|RL|IF},    // SteelLord
+    {30,  200,  200,  3,   95,  13,  31, 0,    0,    0,  82, 5496,  RF|IM,       IM|IF},       // BloodKnight
+    {25,  70,   150,  0,   70,  11,  25, 0,    0,    0,  55, 3419,  IM,          RF|IM},       // Unraveler
+    {27,  135,  240,  1,   75,  11,  27, 0,    0,    0,  60, 3897,  IM,          RL|IM},       // HollowOne
+    {29,  110,  200,  2,   79,  12,  27, 0,    0,    0,  65, 4401,  RF|IM,       IM|IF},       // PainMaster
+    {30,  135,  240,  3,   81,  12,  28, 0,    0,    0,  67, 4662,  RL|IM,       IM|IL},       // RealityWeaver
+    {24,  120,  150,  0,   69,  6,   13, 0,    0,    0,  51, 3425,  RM,          IM},          // Succubus
+    {26,  135,  175,  1,   72,  5,   13, 0,    0,    0,  56, 3924,  RL,          IL},          // SnowWitch
+    {28,  150,  200,  2,   78,  6,   14, 0,    0,    0,  60, 4451,  RM|RF,       RM|IF},       // HellSpawn
+    {30,  140,  225,  3,   81,  6,   14, 0,    0,    0,  65, 5006,  RM|RF|RL,    RM|RL|IF},    // SoulBurner
+    {25,  70,   70,   0,   68,  10,  23, 0,    0,    0,  17, 3815,  RF,          IF},          // Counselor
+    {27,  85,   85,   1,   73,  10,  24, 0,    0,    0,  22, 4348,  RL,          IL},          // Magistrate
+    {29,  120,  120,  2,   77,  10,  24, 0,    0,    0,  27, 4910,  RM|RL,       RM|IL},       // Cabalist
+    {30,  145,  145,  3,   79,  11,  25, 0,    0,    0,  29, 5202,  RM|RF|RL,    RM|RL|IF},    // Advocate
     {12,  1,    1,    0,   0,   1,   1,  0,    0,    0,  1,  0,     0,           0},           // Golem
     {30,  1666, 1666, 3,   220, 30,  60, 0,    0,    0,  70, 31666, RF|RL|IM|SP, RF|RL|IM|SP}, // DarkLord
-    {30,  160,  160,  3,   121, 17,  39, 0,    0,    0,  59, 5889,  RF|RL|IM,    RL|IM|IF},    // ArchLitch
+    {30,  160,  160,  3,   89,  12,  28, 0,    0,    0,  59, 5889,  RF|RL|IM,    RL|IM|IF},    // ArchLitch
 };
 // clang-format on
 
