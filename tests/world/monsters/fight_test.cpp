@@ -110,7 +110,9 @@ TEST_F(FightTest, EveryUniqueThatDoesNotTalkFightsWithItsPack)
             continue;
         SCOPED_TRACE(row.name);
         ClearArena();
-        const Bout bout = Watch(AddUnique(unique, 3), 900);
+        Monster &leader = AddUnique(unique, 3);
+        leader.toHit = 200; // The slowest of them strike too seldom for luck to even out.
+        const Bout bout = Watch(leader, 900);
         EXPECT_GE(bout.wounds, 1);
     }
 }
