@@ -200,8 +200,7 @@ Topics TopicsOf(TownNpcKind npc)
 SpeechId GossipOf(const Menu &menu)
 {
     SetSeed(townNpcs[ToInt(menu.host)].seed);
-    const int first = ToInt(menu.gossipFirstSpeech);
-    return static_cast<SpeechId>(first + RandomBelow(ToInt(menu.gossipLastSpeech) - first + 1));
+    return static_cast<SpeechId>(RollBetween(ToInt(menu.gossipFirstSpeech), ToInt(menu.gossipLastSpeech)));
 }
 
 } // namespace

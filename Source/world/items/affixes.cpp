@@ -154,7 +154,7 @@ void ChooseStaffSpell(ItemInstance &staff, int level, bool onlyGood)
         FormatText(staff.name, "Staff of %s", spell.name);
 
     staff.spell = spell.id;
-    staff.charges = spell.staffChargesMin + RandomBelow(spell.staffChargesMax - spell.staffChargesMin + 1);
+    staff.charges = RollBetween(spell.staffChargesMin, spell.staffChargesMax);
     staff.maxCharges = staff.charges;
     staff.value += staff.charges * spell.staffChargePrice / 5;
     staff.minMagic = static_cast<uint8_t>(spell.minMagic);

@@ -159,7 +159,7 @@ void PlaceRockOnItsStand()
 
 void ScatterPotions()
 {
-    for (int left = FewestPotions + RandomBelow(MostPotions - FewestPotions + 1); left > 0; left--) {
+    for (int left = RollBetween(FewestPotions, MostPotions); left > 0; left--) {
         const std::optional<Point> cell = FindUntouchedCell();
         if (!cell)
             return;

@@ -253,7 +253,7 @@ void InitItemFromBase(ItemInstance &item, ItemBase base, int bookLevel)
     fresh.origin = item.origin;
     fresh.setCell(item.cell());
     fresh.specialFlags = row.specialFlags;
-    fresh.armour += RandomBelow(row.maxArmour - row.minArmour + 1); // Draws for a potion too.
+    fresh.armour = RollBetween(row.minArmour, row.maxArmour); // Draws for a potion too.
     if (fresh.useId == ItemUseId::Book)
         ChooseBookSpell(fresh, bookLevel);
     if (fresh.isGold())

@@ -116,7 +116,7 @@ int RollToHit(std::span<const ToHitStep> steps, int minDamagePercent)
 {
     for (const auto &[damage, toHit] : steps) {
         if (damage == minDamagePercent)
-            return toHit.min + RandomBelow(toHit.max - toHit.min + 1);
+            return RollBetween(toHit.min, toHit.max);
     }
     return 0;
 }

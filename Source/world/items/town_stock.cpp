@@ -74,7 +74,7 @@ void Restock(ShopStock &stock, OriginFlag shop, int level, std::span<const ItemB
         next->requirementsMet = true;
         ++next;
     }
-    const auto end = stock.begin() + SmallestStock + RandomBelow(largest - SmallestStock + 1);
+    const auto end = stock.begin() + RollBetween(SmallestStock, largest);
     std::generate(next, end, [=] { return MakeShopItem(shop, level); });
     std::stable_sort(next, end, [](const ItemInstance &a, const ItemInstance &b) { return a.baseIndex < b.baseIndex; });
 }

@@ -64,7 +64,7 @@ Image PanelButtonPicture(size_t index, ButtonState state)
     return Button(rect.width - 1, rect.height - 1, ButtonLabel(ButtonNames[index]), state);
 }
 
-// Everything but the middle, which talking changes.
+// What playing and talking share. The info box is part of it, since its corners lie in the empty flasks' pictures.
 Image PanelFrame(Fill fill)
 {
     Image panel(ControlPanelRect.width, Overhang + ControlPanelRect.height, Black);
@@ -77,6 +77,9 @@ Image PanelFrame(Fill fill)
         panel.draw(PanelButtonPicture(index, ButtonState::Up), rect.x, rect.y);
     }
     PaintWell(panel, OnPanel(CurrentSpellRect));
+    const Rect box = Grown(OnPanel(InfoBoxRect), 4);
+    PaintWell(panel, Grown(box, -1));
+    PaintTrim(panel, box);
     return panel;
 }
 
@@ -85,9 +88,6 @@ Image PlayPanel()
     Image panel = PanelFrame(Fill::Full);
     for (int slot = 0; slot < BeltSlots; slot++)
         PaintWell(panel, OnPanel(BeltSlotRect(slot)));
-    const Rect box = Grown(OnPanel(InfoBoxRect), 4);
-    PaintWell(panel, Grown(box, -1));
-    PaintTrim(panel, box);
     return panel;
 }
 
