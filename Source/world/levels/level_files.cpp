@@ -1,5 +1,7 @@
 #include "world/levels/level_files.h"
 
+#include "world/monsters/monster_kind.h"
+
 namespace vrk {
 namespace {
 
@@ -109,6 +111,8 @@ std::optional<DunFile> ParseDunFile(ByteSpan bytes, DunLayer lastLayer, int mega
         int highest = UINT8_MAX;
         if (layer == ToInt(DunLayer::MegaTiles))
             highest = megaTileCount;
+        if (layer == ToInt(DunLayer::Monsters))
+            highest = MaxSetPieceMonster;
         if (layer == ToInt(DunLayer::Transparency))
             highest = MaxTransRegion;
         for (int i = LayerStart(dun, layer); i < LayerStart(dun, layer + 1); i++)

@@ -209,8 +209,9 @@ extern const EnumArray<MonsterKind, MonsterTemplate> monsterTemplates;
 // Whether a kind may be among those that a level chooses at random.
 extern const EnumArray<MonsterKind, bool> monsterAvailability;
 
-// The kind of each value 1..128 of a set piece's monster layer, at value - 1.
-extern const std::array<MonsterKind, 128> setPieceMonsterKinds;
+// The kind of each value of a set piece's monster layer, at value - 1.
+constexpr int MaxSetPieceMonster = 128;
+extern const std::array<MonsterKind, MaxSetPieceMonster> setPieceMonsterKinds;
 
 inline MonsterFamily FamilyOf(MonsterKind kind)
 {

@@ -6,7 +6,7 @@ namespace vrk {
 using enum MonsterKind;
 
 // clang-format off
-const std::array<MonsterKind, 128> setPieceMonsterKinds = {
+const std::array<MonsterKind, MaxSetPieceMonster> setPieceMonsterKinds = {
     Zombie, Ghoul, RottingCarcass, BlackDeath,
     FallenOneSpear, CarverSpear, DevilKinSpear, DarkOneSpear,
     SkeletonAxe, CorpseAxe, BurningDeadAxe, HorrorAxe,

@@ -51,6 +51,8 @@ TEST(LevelFilesTest, NumbersOutOfRangeAreRefused)
 {
     EXPECT_FALSE(ParseDunFile(TinyDun(8, 0), DunLayer::MegaTiles, 7));
     EXPECT_FALSE(ParseDunFile(TinyDun(7, 128), DunLayer::Transparency, 7));
+    EXPECT_FALSE(ParseDunFile(Words({1, 1, 7, 0, 0, 0, 0, 129, 0, 0, 0}), DunLayer::Monsters, 7));
+    EXPECT_TRUE(ParseDunFile(Words({1, 1, 7, 0, 0, 0, 0, 128, 0, 0, 0}), DunLayer::Monsters, 7));
     EXPECT_FALSE(ParseDunFile(Words({41, 0}), DunLayer::MegaTiles, 7));
     EXPECT_FALSE(ParseTilFile(Words({0, 1, 2, 4}), 4));
     EXPECT_FALSE(ParseTownSector(Words({0, 0, 343}), 1, 342));

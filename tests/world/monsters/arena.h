@@ -61,6 +61,15 @@ protected:
         ClearArena();
     }
 
+    // Keeps the kinds loaded.
+    static void RemoveAllButGolems()
+    {
+        activeMonsterCount = GolemSlots;
+        monsterMap.fill(0);
+        for (const Point cell : PointsIn(WholeMap))
+            cellFlags[cell].clear(CellFlag::MonsterDrawnHere);
+    }
+
     // Leaves only the golems' slots, and the hero in the middle.
     static void ClearArena()
     {
@@ -69,10 +78,8 @@ protected:
             if (monsters[index].isUnique())
                 DeleteLightSource(monsters[index].lightId);
         }
+        RemoveAllButGolems();
         ResetMonsterTable();
-        monsterMap.fill(0);
-        for (const Point cell : PointsIn(WholeMap))
-            cellFlags[cell].clear(CellFlag::MonsterDrawnHere);
         const int golem = AddLevelMonsterType(MonsterKind::Golem, PlacementFlags::Special);
         for (int slot = 0; slot < GolemSlots; slot++)
             AddMonsterOffMap(Direction::South, golem, GolemParkingCell);

@@ -20,17 +20,27 @@ protected:
         std::set<MonsterMode> modes;
     };
 
-    // The hero takes it all, and steps back now and then so that there is ground to cover.
-    static Bout Watch(Monster &monster, int ticks)
+    static void StandBeside(const Monster &monster)
     {
+        for (const Direction side : AllDirections) {
+            if (MonstPosOK(-1, monster.cell() + side))
+                return PlaceHero(monster.cell() + side);
+        }
+    }
+
+    // The hero takes it all, and steps back now and then so that there is ground to cover.
+    // The bout goes on beyond its least length while the monster has not shown enough.
+    template <class Test> static Bout Watch(Monster &monster, int leastTicks, Test isEnough)
+    {
+        constexpr int Patience = 5000;
         Bout bout;
         int ticksInMode = 0;
-        for (int tick = 0; tick < ticks; tick++) {
+        for (int tick = 0; tick < leastTicks || (tick < Patience && !isEnough(bout)); tick++) {
             const Point away = monster.cell() + Point{monster.x < Centre.x ? 5 : -5, monster.y < Centre.y ? 1 : -1};
             if (tick % 300 == 0 && MonstPosOK(-1, away))
                 PlaceHero(away);
-            if (tick % 300 == 200 && MonstPosOK(-1, monster.cell() + Direction::North))
-                PlaceHero(monster.cell() + Direction::North);
+            if (tick % 300 == 200)
+                StandBeside(monster);
             const MonsterMode mode = monster.mode;
             const int frame = monster.animFrame;
             RunTicks(1);
@@ -92,12 +102,12 @@ TEST_F(FightTest, EveryKindThatCanAppearFightsInItsOwnWay)
         SCOPED_TRACE(testing::Message() << monsterTemplates[kind].name << ", kind " << ToInt(kind));
         ClearArena();
         Monster &monster = Add(kind, {6, 0});
-        const Bout bout = Watch(monster, 3000);
+        const MonsterMode signature = signatures.contains(monster.aiSlot) ? signatures.at(monster.aiSlot) : Attack;
+        const Bout bout = Watch(
+            monster, 1500, [&](const Bout &soFar) { return soFar.wounds >= 3 && soFar.modes.contains(signature); });
         EXPECT_GE(bout.wounds, 3);
+        EXPECT_TRUE(bout.modes.contains(signature));
         EXPECT_LT(bout.longestMode, 300);
-        if (const auto signature = signatures.find(monster.aiSlot); signature != signatures.end()) {
-            EXPECT_TRUE(bout.modes.contains(signature->second));
-        }
     }
 }
 
@@ -110,9 +120,7 @@ TEST_F(FightTest, EveryUniqueThatDoesNotTalkFightsWithItsPack)
             continue;
         SCOPED_TRACE(row.name);
         ClearArena();
-        Monster &leader = AddUnique(unique, 3);
-        leader.toHit = 200; // The slowest of them strike too seldom for luck to even out.
-        const Bout bout = Watch(leader, 900);
+        const Bout bout = Watch(AddUnique(unique, 3), 300, [](const Bout &soFar) { return soFar.wounds > 0; });
         EXPECT_GE(bout.wounds, 1);
     }
 }
@@ -191,7 +199,7 @@ TEST_F(FightTest, BeingHitOrKnockedBackInAnyStepLeavesNoStrayMark)
     EnterArena();
     for (const Direction step : AllDirections) {
         for (const Direction facing : AllDirections) {
-            ClearArena();
+            RemoveAllButGolems();
             Monster &monster = Add(MonsterKind::Overlord, {20, 20});
             for (const Direction side : {Direction::North, Direction::SouthWest, Direction::East})
                 Add(MonsterKind::Overlord, Point{20, 20} + side);
