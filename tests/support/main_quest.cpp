@@ -10,8 +10,6 @@ namespace {
 // Each lies before a book.
 constexpr Point WingCircles[] = {{26, 46}, {45, 47}};
 
-
-
 bool AwaitWarp(ScriptedPlayer &player, Point circle)
 {
     return player.waitUntil([circle] { return CellDistance(MyPlayer().cell(), circle) > 1; }, "the circle work");

@@ -96,7 +96,9 @@ bool IsFoe(const Monster &monster)
 
 bool IsUsedInFights(SpellId spell)
 {
-    return spell == SpellId::ManaShield || std::any_of(std::begin(AttackSpells), std::end(AttackSpells), [spell](AttackSpell each) { return each.id == spell; });
+    return spell == SpellId::ManaShield
+           || std::any_of(std::begin(AttackSpells), std::end(AttackSpells),
+                          [spell](AttackSpell each) { return each.id == spell; });
 }
 
 void SendCast(SpellId spell, Point cell)
@@ -114,14 +116,13 @@ void ScriptedPlayer::learn(SpellId spell)
 
 void ScriptedPlayer::makeStrong()
 {
-    
+
     strong_ = true;
     Player &hero = MyPlayer();
     hero.bodyItems[BodySlot::Amulet] = ChampionsAmulet();
     for (const BodySlot hand : {BodySlot::LeftHand, BodySlot::RightHand})
         hero.bodyItems[hand].durability = hero.bodyItems[hand].maxDurability = IndestructibleDurability;
 
-    
     learn(SpellId::TownPortal);
     for (const AttackSpell &spell : AttackSpells) {
         if (hero.heroClass == HeroClass::Sorcerer)
@@ -168,7 +169,8 @@ SpellId ScriptedPlayer::chooseSpell(const Monster &foe) const
 {
     const Player &hero = MyPlayer();
     // Mana costs gold, and a few blows of the staff do not.
-    const bool easyPrey = foe.hitPoints <= 2 * hero.itemMaxDamage * OnePoint && hero.hitPoints > hero.maxHitPoints * 2 / 3;
+    const bool easyPrey =
+        foe.hitPoints <= 2 * hero.itemMaxDamage * OnePoint && hero.hitPoints > hero.maxHitPoints * 2 / 3;
     if (hero.heroClass != HeroClass::Sorcerer || (easyPrey && !strong_))
         return SpellId::None;
     for (const AttackSpell &spell : AttackSpells) {
@@ -207,7 +209,8 @@ bool ScriptedPlayer::raiseManaShield()
 {
     constexpr SpellId Shield = SpellId::ManaShield;
     Player &hero = MyPlayer();
-    if (hero.mode != PlayerMode::Stand || hero.spellLevel(Shield) <= 0 || !HasSpell(hero.memorisedSpells, Shield) || hero.mana < hero.maxMana / 2 || hero.mana < SpellManaCost(myPlayerIndex, Shield))
+    if (hero.mode != PlayerMode::Stand || hero.spellLevel(Shield) <= 0 || !HasSpell(hero.memorisedSpells, Shield)
+        || hero.mana < hero.maxMana / 2 || hero.mana < SpellManaCost(myPlayerIndex, Shield))
         return false;
     for (const int index : LiveMissiles()) {
         if (missiles[index].kind == MissileId::ManaShield)
@@ -220,8 +223,10 @@ bool ScriptedPlayer::raiseManaShield()
 // Attacks the nearest foe that he can hit from where he is, the weakest of equals. False if there is none.
 bool ScriptedPlayer::defend()
 {
-    if (IsInTown() || fleeing) return false;
-    if (raiseManaShield()) return true;
+    if (IsInTown() || fleeing)
+        return false;
+    if (raiseManaShield())
+        return true;
     const Monster *target = nullptr;
     std::pair nearest = {ShootingRange + 1, 0};
     for (const int index : ActiveMonsters()) {

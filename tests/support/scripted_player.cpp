@@ -158,7 +158,8 @@ bool ScriptedPlayer::tick()
     if (gameLoopRunning && ticksPerFrame > 0 && ticksPlayed % ticksPerFrame == 0)
         DrawAndPresentFrame();
     noteWounds();
-if (afterTick && gameLoopRunning) afterTick();
+    if (afterTick && gameLoopRunning)
+        afterTick();
     return MyPlayer().mode != PlayerMode::Death || giveUp("died");
 }
 

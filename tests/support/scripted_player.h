@@ -38,18 +38,18 @@ public:
     std::string trouble;
     std::string scene; // a sketch of where it arose, for a test to print
     int ticksPlayed = 0;
-int potionsDrunk = 0;
+    int potionsDrunk = 0;
 
     int ticksPerFrame = 100; // how often a frame is drawn; 0 for never
     bool fleeing = false;    // fights only what bars the way
     // Asked on every tick. While it holds, deeds stop short and return false, without trouble.
     std::function<bool()> breaksOff;
-std::function<void()> afterTick;
+    std::function<void()> afterTick;
 
     // The only help that he can get: an amulet that makes him a match for anything, weapons that last, and life and
     // mana that come back. A sorcerer also learns the attack spells.
     void makeStrong();
-void learn(SpellId spell);
+    void learn(SpellId spell);
 
     bool wait(int ticks);
     bool waitUntil(const std::function<bool()> &condition, const std::string &what);
@@ -110,7 +110,7 @@ private:
     void dismissSpeech();
 
     bool defend();
-bool raiseManaShield();
+    bool raiseManaShield();
     bool canShoot(const Monster &foe) const;
     SpellId chooseSpell(const Monster &foe) const;
     void attack(const Monster &foe);

@@ -1,5 +1,6 @@
 #include "whole_game/adventurer.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "game/session_state.h"
@@ -19,6 +20,23 @@ using enum ItemUseId;
 
 constexpr int MaxTripsPerLevel = 25;
 constexpr int Nearby = 8; // cells
+constexpr int LootingRange = 15;
+
+// In gold.
+constexpr int PriceOfSomePotions = 100;
+constexpr int PriceOfRepairs = 500;
+constexpr int ValueWorthIdentifying = 1000;
+constexpr int PlentyOfGold = 1500;
+
+// The character levels from which he buys these.
+constexpr int LevelForPortals = 4;
+constexpr int LevelForFullMana = 8;
+constexpr int LevelForFullHealing = 12;
+
+int PotionStock()
+{
+    return std::min(6 + MyPlayer().charLevel / 2, 16);
+}
 
 template <class Test> int CountCarriedIf(Test test)
 {
@@ -67,7 +85,7 @@ bool IsGear(const ItemInstance &item)
     return item.equipSlot != EquipSlotKind::None && item.equipSlot != EquipSlotKind::NotWearable;
 }
 
-bool IsWorn(const ItemInstance &item)
+bool IsWornOut(const ItemInstance &item)
 {
     return !item.isEmpty() && !item.isIndestructible() && item.maxDurability > 0
            && item.durability <= std::min(item.maxDurability / 4, 4);
@@ -115,7 +133,8 @@ std::optional<BodySlot> SlotFor(const ItemInstance &item)
 int Gain(const ItemInstance &item)
 {
     const std::optional<BodySlot> slot = SlotFor(item);
-    if (!slot || !item.requirementsMet || item.specialFlags.hasAny({ItemSpecialFlag::NoMana, ItemSpecialFlag::DrainLife}))
+    if (!slot || !item.requirementsMet
+        || item.specialFlags.hasAny({ItemSpecialFlag::NoMana, ItemSpecialFlag::DrainLife}))
         return 0;
     return Merit(item) - Merit(MyPlayer().bodyItems[*slot]);
 }
@@ -146,16 +165,19 @@ Adventurer::Adventurer(Outfit outfit) : usesLoot_(outfit == Outfit::BestHeCanGet
 bool Adventurer::mustRetreat() const
 {
     const Player &hero = MyPlayer();
-    const int reserve = hero.charLevel / 5;
-    if (CountCarriedIf(Heals) <= reserve && hero.hitPoints < hero.maxHitPoints * 3 / 5)
+    const int sparePotions = CountCarriedIf(Heals) - hero.charLevel / 5;
+    const bool isHurt = hero.hitPoints < hero.maxHitPoints * 3 / 5;
+    if (sparePotions <= 0 && (isHurt || hero.gold >= PlentyOfGold))
         return true;
-    constexpr int PlentyOfGold = 1500;
-    if (hero.gold >= PlentyOfGold && CountCarriedIf(Heals) <= reserve + 1 && (!IsFoeNear(Nearby) || CountCarriedIf(Heals) <= reserve))
+    if (IsSorcerer() && hero.gold >= PriceOfSomePotions && CountCarriedIf(RestoresMana) == 0
+        && hero.mana < hero.maxMana / 2)
         return true;
-    const bool canRestock = hero.gold >= 100;
-    if (IsSorcerer() && canRestock && CountCarriedIf(RestoresMana) == 0 && hero.mana < hero.maxMana / 2)
-        return true;
-    return canRestock && std::any_of(hero.bodyItems.begin(), hero.bodyItems.end(), IsWorn) && !IsFoeNear(Nearby) && hero.gold > 500;
+
+    // These can wait for a quiet moment.
+    const bool runsLow = sparePotions <= 1 && hero.gold >= PlentyOfGold;
+    const bool needsRepair =
+        hero.gold > PriceOfRepairs && std::any_of(hero.bodyItems.begin(), hero.bodyItems.end(), IsWornOut);
+    return (runsLow || needsRepair) && !IsFoeNear(Nearby);
 }
 
 bool Adventurer::wants(const ItemInstance &item) const
@@ -170,13 +192,14 @@ bool Adventurer::wants(const ItemInstance &item) const
 
 bool Adventurer::clearLevel()
 {
-    
     constexpr int TicksBetweenLooting = 200;
     const int level = currentLevel;
-const int tripsBefore = tripsToTown;
+    const int tripsBefore = tripsToTown;
     for (bool cleared = false; !cleared && player.trouble.empty() && gameLoopRunning;) {
         const int start = player.ticksPlayed;
-        player.breaksOff = [&] { return mustRetreat() || (player.ticksPlayed - start > TicksBetweenLooting && !IsFoeNear(Nearby)); };
+        player.breaksOff = [&] {
+            return mustRetreat() || (player.ticksPlayed - start > TicksBetweenLooting && !IsFoeNear(Nearby));
+        };
         cleared = player.killAll(IsWorthHunting) && !openTheWay();
         player.breaksOff = [&] { return mustRetreat() || IsFoeNear(Nearby / 2); };
         spendStatPoints();
@@ -185,7 +208,7 @@ const int tripsBefore = tripsToTown;
         if (tripsToTown - tripsBefore > MaxTripsPerLevel)
             player.giveUp("kept running home");
         if (mustRetreat() && gameLoopRunning && goHome())
-goDownTo(level);
+            goDownTo(level);
     }
     return player.trouble.empty();
 }
@@ -196,7 +219,8 @@ bool Adventurer::openTheWay()
     for (const int index : ActiveObjects()) {
         DungeonObject &object = objects[index];
         const bool isUnread = object.kind == ObjectKind::SteelTome && object.animFrame != object.readFrame();
-        if ((isUnread || (currentLevel == FinalLevel && IsLever(object) && object.isSelectable())) && player.canReach(object.cell())) {
+        if ((isUnread || (currentLevel == FinalLevel && IsLever(object) && object.isSelectable()))
+            && player.canReach(object.cell())) {
             player.operate(&object);
             return true;
         }
@@ -206,15 +230,19 @@ bool Adventurer::openTheWay()
 
 void Adventurer::gatherLoot()
 {
-    const auto isExplored = [](Point cell) { return cellFlags[cell].has(CellFlag::Visible); };
+    const auto isInSight = [](Point cell) { return cellFlags[cell].has(CellFlag::Visible); };
     player.operateAll([&](const DungeonObject &object) {
         using enum ObjectKind;
         const bool holdsLoot = object.kind == SmallChest || object.kind == MediumChest || object.kind == LargeChest
-                               || object.kind == SkeletonTome || object.kind == BookcaseLeft || object.kind == BookcaseRight
-                               || object.kind == ArmourStand || object.kind == WeaponRack;
-        return holdsLoot && isExplored(object.cell());
+                               || object.kind == SkeletonTome || object.kind == BookcaseLeft
+                               || object.kind == BookcaseRight || object.kind == ArmourStand
+                               || object.kind == WeaponRack;
+        return holdsLoot && isInSight(object.cell());
     });
-    player.pickUpAll([&](const ItemInstance &item) { return wants(item) && CellDistance(item.cell(), MyPlayer().cell()) < 15 && (isExplored(item.cell()) || item.origin.has(OriginFlag::Monster) || item.isGold()); });
+    player.pickUpAll([&](const ItemInstance &item) {
+        return wants(item) && CellDistance(item.cell(), MyPlayer().cell()) < LootingRange
+               && (isInSight(item.cell()) || item.origin.has(OriginFlag::Monster) || item.isGold());
+    });
 }
 
 void Adventurer::goToTown()
@@ -223,7 +251,8 @@ void Adventurer::goToTown()
     if (currentLevel > 1 && player.openTownPortal())
         player.takeTownPortal();
     while (!IsInTown() && player.trouble.empty()) {
-        const bool hasShortcut = std::any_of(TownWarps.begin(), TownWarps.end(), [](const TownWarp &warp) { return warp.level == currentLevel; });
+        const bool hasShortcut = std::any_of(TownWarps.begin(), TownWarps.end(),
+                                             [](const TownWarp &warp) { return warp.level == currentLevel; });
         player.takeStairs(hasShortcut ? MessageId::TownShortcutUp : MessageId::PreviousLevel);
     }
     player.fleeing = false;
@@ -294,7 +323,9 @@ void Adventurer::enterShop(TownNpcKind keeper)
 
 void Adventurer::sellLoot()
 {
-    while (usesLoot_ && player.trade("Sell items", [](const ShopOffer &offer) { return IsGear(offer.item) || offer.item.useId == Book; })) {
+    while (usesLoot_ && player.trade("Sell items", [](const ShopOffer &offer) {
+        return IsGear(offer.item) || offer.item.useId == Book;
+    })) {
     }
 }
 
@@ -323,50 +354,70 @@ void Adventurer::buyGear()
     }
 }
 
-void Adventurer::goShopping()
+void Adventurer::visitStoryteller()
 {
-    const Player &hero = MyPlayer();
-    const auto any = [](const ShopOffer &) { return true; };
-    
-    const bool rich = hero.charLevel >= 12;
-    const int stock = std::min(6 + hero.charLevel / 2, 16);
-
-    if (usesLoot_) {
-        enterShop(TownNpcKind::Storyteller);
-        while (player.trade("Identify an item", [](const ShopOffer &offer) { return Gain(offer.item) > 0 || offer.item.identifiedValue > 1000; })) {
-        }
-        player.takeLeave();
-        sortPack();
+    enterShop(TownNpcKind::Storyteller);
+    const auto isPromising = [](const ShopOffer &offer) {
+        return Gain(offer.item) > 0 || offer.item.identifiedValue > ValueWorthIdentifying;
+    };
+    while (player.trade("Identify an item", isPromising)) {
     }
+    player.takeLeave();
+    sortPack();
+}
+
+void Adventurer::visitSmith()
+{
     enterShop(TownNpcKind::Smith);
     sellLoot();
-    while (player.trade("Repair items", any)) {
+    while (player.trade("Repair items", [](const ShopOffer &) { return true; })) {
     }
     if (usesLoot_)
         buyGear();
     sellLoot();
     player.takeLeave();
+}
 
+// A sorcerer keeps half his gold for mana.
+void Adventurer::visitHealer()
+{
+    const ItemUseId potion = MyPlayer().charLevel >= LevelForFullHealing ? FullHealing : Healing;
     enterShop(TownNpcKind::Healer);
     player.chooseShopLine("Receive healing");
-    buyPotions(rich ? FullHealing : Healing, IsSorcerer() ? stock / 2 : stock, IsSorcerer() ? hero.gold / 2 : 0);
-    buyPotions(Healing, IsSorcerer() ? 2 : stock);
+    if (IsSorcerer())
+        buyPotions(potion, PotionStock() / 2, MyPlayer().gold / 2);
+    else
+        buyPotions(potion, PotionStock());
+    buyPotions(Healing, IsSorcerer() ? 2 : PotionStock());
     player.takeLeave();
+}
 
-    if (!usesLoot_ && !IsSorcerer())
-        return;
+void Adventurer::visitWitch()
+{
+    const auto isPortal = [](const ShopOffer &offer) { return IsPortalScroll(offer.item); };
+    const auto isBook = [](const ShopOffer &offer) { return IsUsefulBook(offer.item); };
     enterShop(TownNpcKind::Witch);
     sellLoot();
-    while (usesLoot_ && hero.charLevel > 3 && CountCarriedIf(IsPortalScroll) < 2
-           && player.trade("Buy items", [](const ShopOffer &offer) { return IsPortalScroll(offer.item); })) {
+    while (usesLoot_ && MyPlayer().charLevel >= LevelForPortals && CountCarriedIf(IsPortalScroll) < 2
+           && player.trade("Buy items", isPortal)) {
     }
     if (IsSorcerer()) {
-        buyPotions(hero.charLevel >= 8 ? FullMana : Mana, stock);
-        buyPotions(Mana, stock);
-        while (usesLoot_ && player.trade("Buy items", [](const ShopOffer &offer) { return IsUsefulBook(offer.item); })) {
-        }
+        buyPotions(MyPlayer().charLevel >= LevelForFullMana ? FullMana : Mana, PotionStock());
+        buyPotions(Mana, PotionStock());
+    }
+    while (usesLoot_ && IsSorcerer() && player.trade("Buy items", isBook)) {
     }
     player.takeLeave();
+}
+
+void Adventurer::goShopping()
+{
+    if (usesLoot_)
+        visitStoryteller();
+    visitSmith();
+    visitHealer();
+    if (usesLoot_ || IsSorcerer())
+        visitWitch();
     if (usesLoot_)
         sortPack();
 }

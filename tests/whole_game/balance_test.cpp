@@ -19,9 +19,10 @@ TEST_P(BalanceTest, ANewHeroClearsTheFirstLevelInMostGames)
         StartGame({.heroClass = GetParam(), .seed = seed});
         Adventurer adventurer(Adventurer::Outfit::Plain);
         const bool survived = adventurer.goDownTo(1) && adventurer.clearLevel();
-cleared += survived;
-EXPECT_TRUE(survived || hero().isDead()) << "The hero " << adventurer.player.trouble << adventurer.player.scene;
-        std::printf("seed %u: %d trips to town, level %d %s\n", seed, adventurer.tripsToTown, hero().charLevel, adventurer.player.trouble.c_str());
+        cleared += survived;
+        EXPECT_TRUE(survived || hero().isDead()) << "The hero " << adventurer.player.trouble << adventurer.player.scene;
+        std::printf("seed %u: %d trips to town, level %d %s\n", seed, adventurer.tripsToTown, hero().charLevel,
+                    adventurer.player.trouble.c_str());
     }
     std::printf("cleared %d of %d\n", cleared, played);
     EXPECT_GT(2 * cleared, played);
@@ -41,31 +42,37 @@ int RetryFromSave(Adventurer &adventurer, const std::function<bool()> &attempt)
         adventurer.hesitation = failures;
     }
     adventurer.hesitation = 0;
-return failures;
+    return failures;
 }
 
-// A survey for whoever changes the tables, not a test: run it with --gtest_also_run_disabled_tests.
-TEST_P(BalanceTest, DISABLED_HowFarAHeroGets)
+// With DUSKHOLLOW_DEPTH=16 this surveys what each level costs, for whoever changes the tables. The hero walks into
+// every pack in the open, so he gives out sooner than a player would.
+TEST_P(BalanceTest, AHeroWhoUsesLootAndShopsMakesHisWayDown)
 {
-    const SeedRange seeds = SeedsToPlay({1, 5});
+    const char *asked = std::getenv("DUSKHOLLOW_DEPTH");
+    const int depth = asked != nullptr ? std::min(std::atoi(asked), FinalLevel) : 1;
+    const SeedRange seeds = SeedsToPlay({1, 1});
     for (uint32_t seed = seeds.first; seed <= seeds.last; seed++) {
         StartGame({.heroClass = GetParam(), .seed = seed});
         Adventurer adventurer(Adventurer::Outfit::BestHeCanGet);
         ScriptedPlayer &player = adventurer.player;
-        for (int level = 1; level <= FinalLevel && player.trouble.empty(); level++) {
+        for (int level = 1; level <= depth && player.trouble.empty(); level++) {
             player.potionsDrunk = adventurer.tripsToTown = 0;
-int deaths = level == FinalLevel ? RetryFromSave(adventurer, [&] { return adventurer.goDownTo(ArchbishopLevel) && SlayRodivur(player); }) : 0;
-            deaths += RetryFromSave(adventurer, [&] {
-                
-                return adventurer.goDownTo(level) && adventurer.clearLevel();
-            });
+            int deaths = 0;
+            if (level == FinalLevel)
+                deaths += RetryFromSave(adventurer,
+                                        [&] { return adventurer.goDownTo(ArchbishopLevel) && SlayRodivur(player); });
+            deaths += RetryFromSave(adventurer, [&] { return adventurer.goDownTo(level) && adventurer.clearLevel(); });
             if (level == FinalLevel && player.trouble.empty())
                 player.waitUntil([] { return !gameLoopRunning; }, "the game end");
-            std::printf("seed %u level %d: deaths %d trips %d potions %d, character level %d life %d armour %d gold %d %s\n", seed, level, deaths, adventurer.tripsToTown, player.potionsDrunk,
-                        hero().charLevel, hero().maxHitPoints / OnePoint, hero().itemArmour + hero().itemArmourBonus + hero().dexterity / 5, hero().gold, player.trouble.c_str());
+            std::printf(
+                "seed %u level %d: deaths %d trips %d potions %d, character level %d life %d armour %d gold %d %s\n",
+                seed, level, deaths, adventurer.tripsToTown, player.potionsDrunk, hero().charLevel,
+                hero().maxHitPoints / OnePoint, hero().armourClass(), hero().gold, player.trouble.c_str());
             if (level < FinalLevel && player.trouble.empty())
                 RetryFromSave(adventurer, [&] { return IsInTown() || adventurer.goHome(); });
         }
+        EXPECT_EQ(player.trouble, "") << "seed " << seed;
     }
 }
 

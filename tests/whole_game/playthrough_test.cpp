@@ -37,7 +37,8 @@ bool HoldsStrayMark(Point cell)
     if (monsterMap[cell] == 0)
         return false;
     const Monster &monster = monsters[OccupantIndex(monsterMap[cell])];
-    const bool underWay = IsWalking(monster.mode) || monster.mode == MonsterMode::Stone || monster.mode == MonsterMode::Charge;
+    const bool underWay =
+        IsWalking(monster.mode) || monster.mode == MonsterMode::Stone || monster.mode == MonsterMode::Charge;
     return std::count(ActiveMonsters().begin(), ActiveMonsters().end(), monster.index()) == 0
            || CellDistance(cell, monster.cell()) > (underWay ? 1 : 0);
 }
@@ -79,7 +80,8 @@ private:
     void plunder()
     {
         player.killAll();
-        player.operateAll([](const DungeonObject &object) { return !object.isDoor && object.kind != ObjectKind::VileStand; });
+        player.operateAll(
+            [](const DungeonObject &object) { return !object.isDoor && object.kind != ObjectKind::VileStand; });
         player.pickUpAll([](const ItemInstance &item) { return item.isGold() || CanGoInBelt(item); });
         player.killAll();
     }
@@ -109,7 +111,8 @@ private:
         // In the thick of things, where a save has the most to lose.
         if (player.ticksPlayed >= nextReload && activeMissileCount > 0)
             saveAndReload();
-        if (player.ticksPlayed % OddSpellPeriod == 0 && hero().mode == PlayerMode::Spell && GetParam() == HeroClass::Sorcerer)
+        if (player.ticksPlayed % OddSpellPeriod == 0 && hero().mode == PlayerMode::Spell
+            && GetParam() == HeroClass::Sorcerer)
             castOddSpell();
     }
 
