@@ -213,6 +213,9 @@ void ClearPortalDelta(int pnum)
 
 bool LeadsToALevel(const TownPortal &portal)
 {
+    // Travellers come out in front of it.
+    if (!IsOnMap(portal.cell() + Direction::South))
+        return false;
     if (!portal.onSetLevel)
         return portal.level < LevelCount && portal.levelType == TypeOfLevel(portal.level);
     return IsSinglePlayer() && portal.level > ToInt(SetLevel::None) && portal.level < ToInt(SetLevel::Count)

@@ -224,7 +224,6 @@ template <class Stream> void Transfer(Stream &stream, TownPortal &portal)
     stream.int32(portal.level, TownLevel, FinalLevel);
     stream.int32(portal.levelType, 0, LastOf<LevelType>);
     stream.int32(portal.onSetLevel);
-    stream.require(!portal.open || !portal.onSetLevel || portal.level <= LastOf<SetLevel>);
 }
 
 template void Transfer(ByteReader &, ItemInstance &);

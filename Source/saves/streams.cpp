@@ -4,6 +4,7 @@
 
 #include "engine/viewport.h"
 #include "game/session_state.h"
+#include "net/level_deltas.h"
 #include "saves/fields.h"
 #include "saves/records.h"
 #include "ui/automap.h"
@@ -178,6 +179,30 @@ template <class Stream> void TransferRemainingGrids(Stream &stream)
     TransferGrid(stream, missileMap, -1, MaxMissiles);
 }
 
+// A set level's maps are made for one tile set.
+bool IsTypeOfSetLevel(LevelType type, SetLevel level)
+{
+    return level != SetLevel::None
+           && std::any_of(questTemplates.begin(), questTemplates.end(),
+                          [=](const QuestTemplate &row) { return row.setLevel == level && row.setLevelType == type; });
+}
+
+// What no game changes, and what later decides which level is built.
+bool MatchesTemplate(const Quest &quest, QuestId id)
+{
+    const QuestTemplate &row = questTemplates[id];
+    return quest.level == row.level && quest.setLevel == row.setLevel
+           && (row.setLevel == SetLevel::None || quest.setLevelType == row.setLevelType);
+}
+
+bool IsSoundPortal(const TownPortal &portal)
+{
+    if (!portal.open)
+        return true;
+    return LeadsToALevel(portal)
+           && (!portal.onSetLevel || IsTypeOfSetLevel(portal.levelType, static_cast<SetLevel>(portal.level)));
+}
+
 template <class Stream> void TransferLevelIdentity(Stream &stream)
 {
     TransferFlag(stream, setLevelActive);
@@ -185,7 +210,7 @@ template <class Stream> void TransferLevelIdentity(Stream &stream)
     stream.int32(currentLevel, TownLevel, FinalLevel);
     stream.int32(levelType, 0, LastOf<LevelType>);
     if (setLevelActive)
-        stream.require(setLevelNumber != SetLevel::None && currentLevel != TownLevel && !IsInTown());
+        stream.require(currentLevel != TownLevel && IsTypeOfSetLevel(levelType, setLevelNumber));
     else
         stream.require(levelType == TypeOfLevel(currentLevel));
 }
@@ -193,13 +218,15 @@ template <class Stream> void TransferLevelIdentity(Stream &stream)
 template <class Stream> void TransferQuests(Stream &stream)
 {
     // The five values are stored after every quest, and the last copy stands.
-    for (Quest &quest : questStates) {
-        Transfer(stream, quest);
+    for (const QuestId id : EnumValues<QuestId>()) {
+        Transfer(stream, questStates[id]);
+        stream.require(MatchesTemplate(questStates[id], id));
         TransferCoordinates(stream, returnCellX, returnCellY);
         stream.int32(returnLevel, TownLevel, FinalLevel);
         stream.int32(returnLevelType, 0, LastOf<LevelType>);
         stream.int32(questTimer, 0, INT32_MAX / 2);
     }
+    stream.require(!setLevelActive || returnLevelType == TypeOfLevel(returnLevel));
 }
 
 // All that building the level depends on.
@@ -223,8 +250,10 @@ template <class Stream> void TransferGameHead(Stream &stream, Point &view, PoolC
     Transfer(stream, MyPlayer());
     stream.require(MyPlayer().active);
     TransferQuests(stream);
-    for (TownPortal &portal : townPortals)
+    for (TownPortal &portal : townPortals) {
         Transfer(stream, portal);
+        stream.require(IsSoundPortal(portal));
+    }
 }
 
 template <class Stream> void TransferGameBody(Stream &stream, const PoolCounts &counts)

@@ -149,6 +149,14 @@ void AttemptPackets(ByteSpan bytes)
     }
     RunTicks(20);
     RunFrames(1);
+    TravelOn();
+}
+
+void WriteLikelyCell(ByteReader &input, ByteWriter &block)
+{
+    const Point cell = ReadLikelyCell(input);
+    block.uint8(static_cast<unsigned>(cell.x) % MapSize);
+    block.uint8(static_cast<unsigned>(cell.y) % MapSize);
 }
 
 Bytes ReadLevelBlock(ByteReader &input)
@@ -158,24 +166,31 @@ Bytes ReadLevelBlock(ByteReader &input)
         for (int i = 0; i < count; i++)
             input.read<uint8_t>() % 4 == 1 ? writeEntry() : block.uint8(NoDelta);
     };
-    const auto writeCell = [&] {
-        const Point cell = ReadLikelyCell(input);
-        block.uint8(static_cast<unsigned>(cell.x) % MapSize);
-        block.uint8(static_cast<unsigned>(cell.y) % MapSize);
-    };
     entries(MaxFloorItems, [&] {
         block.uint8(input.read<uint8_t>() % (ToInt(ItemDeltaState::Dropped) + 1));
-        writeCell();
+        WriteLikelyCell(input, block);
         ItemDescription item = ReadLikelyItem(input);
         Transfer(block, item);
     });
     entries(MaxObjects, [&] { block.uint8(ToInt(CmdOpenDoor) + input.read<uint8_t>() % 5); });
     entries(MaxMonsters, [&] {
-        writeCell();
+        WriteLikelyCell(input, block);
         for (int field = 0; field < 3; field++)
             block.uint8(ReadLikelyValue(input));
         block.int32(ReadLikelyValue(input) % WildestHitPoints);
     });
+    return block.release();
+}
+
+Bytes ReadPortalBlock(ByteReader &input)
+{
+    const int level = input.read<uint8_t>() % LevelCount;
+    ByteWriter block(NetOrder);
+    block.uint8(NoDelta);
+    WriteLikelyCell(input, block);
+    block.uint8(level);
+    block.uint8(TypeOfLevel(level));
+    block.bytes(Bytes{false, NoDelta, NoDelta});
     return block.release();
 }
 
@@ -197,8 +212,7 @@ void AttemptLevelData(ByteSpan bytes)
     const std::vector<Edit> damage = ReadEdits(input.take(2 * Edit::StoredSize));
     if (!input.ok())
         return;
-    const Bytes portals = {NoDelta, 30,     40, static_cast<uint8_t>(currentLevel), static_cast<uint8_t>(levelType), 0,
-                           NoDelta, NoDelta};
+    const Bytes portals = ReadPortalBlock(input);
     const Bytes level = Framed(ReadLevelBlock(input), damage[0]);
 
     ExpectLevelData();
@@ -214,6 +228,7 @@ void AttemptLevelData(ByteSpan bytes)
     ApplyLevelDelta(); // The level is still as its seed made it.
     RestorePortals();
     PlayOn();
+    TravelOn();
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "game/session_state.h"
 #include "net/downloads.h"
 #include "net/net_thread.h"
+#include "world/levels/portals.h"
+#include "world/levels/quests.h"
 #include "world/objects/object.h"
+#include "world/players/level_change.h"
 #include "world/players/player.h"
 
 namespace vrk::fuzz {
@@ -38,6 +41,27 @@ void UseEveryObject()
     }
 }
 
+bool StartJourney()
+{
+    if (setLevelActive) {
+        StartNewLvl(myPlayerIndex, MessageId::ReturnFromSetLevel, returnLevel);
+        return true;
+    }
+    for (int owner = MaxPlayers - 1; IsInTown() && owner >= 0; owner--) {
+        if (townPortals[owner].open) {
+            StartPortalTravel(myPlayerIndex, owner);
+            return true;
+        }
+    }
+    for (const Quest &quest : questStates) {
+        if (quest.level == currentLevel && quest.setLevel != SetLevel::None) {
+            PlaceHero(quest.entrance());
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 GameOptions OptionsOfScene(int scene)
@@ -65,6 +89,14 @@ void PlayOn()
     LookAtPanels();
     Click(BesideHero);
     RunTicks(100);
+    RunFrames(1);
+}
+
+void TravelOn()
+{
+    if (!gameLoopRunning || MyPlayer().isDead() || !StartJourney())
+        return;
+    RunTicks(20);
     RunFrames(1);
 }
 

@@ -15,4 +15,7 @@ void StartForkableGame(const test::GameOptions &options);
 // Plays and draws for a while, with every panel: a value that passes the door and does harm later is the worst kind.
 void PlayOn();
 
+// Leaves by a way that the input may have forged, if the level has one: a portal, or a set level's entrance or exit.
+void TravelOn();
+
 } // namespace vrk::fuzz

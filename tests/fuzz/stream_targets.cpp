@@ -6,6 +6,7 @@
 #include "fuzz/fuzz_target.h"
 #include "fuzz/play.h"
 #include "game/session_state.h"
+#include "net/level_deltas.h"
 #include "saves/records.h"
 #include "saves/streams.h"
 #include "support/brawl.h"
@@ -24,11 +25,15 @@ namespace {
 
 using namespace test;
 
-enum class Subject { Hero, CarriedItem, FloorItem, Monster, Object, Missile, Light, Quest, Portal, Count };
+constexpr int SetLevelScene = GameSceneCount;
+
+enum class Subject { Hero, CarriedItem, FloorItem, Monster, Object, Missile, Light, Quest, Portal, WayBack, Count };
 
 void PrepareFight(int scene)
 {
-    StartForkableGame(OptionsOfScene(scene));
+    StartForkableGame(OptionsOfScene(scene % GameSceneCount));
+    if (scene == SetLevelScene)
+        GoToSetLevel(SetLevel::BoneChamber);
     StartBrawl();
 }
 
@@ -45,6 +50,11 @@ bool PassesLaterChecks(DungeonObject &object)
 bool PassesLaterChecks(Missile &missile)
 {
     return RelinkLoadedMissile(missile);
+}
+
+bool PassesLaterChecks(TownPortal &portal)
+{
+    return !portal.open || (LeadsToALevel(portal) && !portal.onSetLevel);
 }
 
 template <class Record> void Forge(Record &record, const Edit &edit)
@@ -97,6 +107,24 @@ void ForgeCarriedItem(const Edit &edit)
     Forge(*carried[edit.index % std::size(carried)], edit);
 }
 
+// The stream holds its levels to the quest's template.
+void ForgeQuest(const Edit &edit)
+{
+    Quest &quest = questStates[static_cast<QuestId>(edit.index % QuestCount)];
+    const Quest before = quest;
+    Forge(quest, edit);
+    if (quest.level != before.level || quest.setLevel != before.setLevel || quest.setLevelType != before.setLevelType)
+        quest = before;
+}
+
+void ForgeWayBack(const Edit &edit)
+{
+    const auto value = static_cast<uint32_t>(edit.value);
+    (edit.index % 2 == 0 ? returnCellX : returnCellY) = static_cast<int>(value % MapSize);
+    returnLevel = edit.index % LevelCount;
+    returnLevelType = TypeOfLevel(returnLevel);
+}
+
 void ForgeLevelRecord(Subject subject, const Edit &edit)
 {
     const size_t gathered = std::min(activeMonsterCount, GolemSlots + Brawlers);
@@ -120,9 +148,11 @@ void ForgeGameRecord(Subject subject, const Edit &edit)
     case Subject::Light:
         return ForgeOneOf(lightSources, std::span(activeLightIds).first(lightCount), edit);
     case Subject::Quest:
-        return Forge(questStates[static_cast<QuestId>(edit.index % QuestCount)], edit);
+        return ForgeQuest(edit);
     case Subject::Portal:
         return Forge(townPortals[edit.index % MaxPlayers], edit);
+    case Subject::WayBack:
+        return ForgeWayBack(edit);
     default:
         return ForgeLevelRecord(subject, edit);
     }
@@ -131,13 +161,14 @@ void ForgeGameRecord(Subject subject, const Edit &edit)
 Bytes ForgeStream(ByteSpan input, void (*forgeRecord)(Subject, const Edit &), Bytes (*write)())
 {
     constexpr size_t MostStreamEdits = 6;
+    constexpr size_t StreamHead = 44;
     const std::vector<Edit> edits = ReadEdits(input);
     const size_t streamEdits = edits.empty() || edits[0].index % 4 != 0 ? 0 : std::min(edits.size(), MostStreamEdits);
     for (const Edit &edit : std::span(edits).subspan(streamEdits))
         forgeRecord(static_cast<Subject>(edit.subject % ToInt(Subject::Count)), edit);
     Bytes stream = write();
     for (const Edit &edit : std::span(edits).first(streamEdits))
-        edit.applyTo(stream, ByteOrder::Big);
+        edit.applyTo(std::span(stream).first(edit.subject % 8 == 0 ? StreamHead : stream.size()), ByteOrder::Big);
     return stream;
 }
 
@@ -145,8 +176,10 @@ void AttemptGameStream(ByteSpan input)
 {
     const Bytes stream = ForgeStream(input, ForgeGameRecord, WriteGameStream);
     FreeLevelResources();
-    if (ReadGameStream(stream, false))
-        PlayOn();
+    if (!ReadGameStream(stream, false))
+        return;
+    PlayOn();
+    TravelOn();
 }
 
 void AttemptLevelStream(ByteSpan input)
@@ -161,7 +194,7 @@ void AttemptLevelStream(ByteSpan input)
 
 const Target GameStreamTarget = {
     .name = "game_stream",
-    .sceneCount = GameSceneCount,
+    .sceneCount = SetLevelScene + 1,
     .prepare = PrepareFight,
     .attempt = AttemptGameStream,
     .mayBeFatal = true,
@@ -170,7 +203,7 @@ const Target GameStreamTarget = {
 
 const Target LevelStreamTarget = {
     .name = "level_stream",
-    .sceneCount = GameSceneCount,
+    .sceneCount = SetLevelScene + 1,
     .prepare = PrepareFight,
     .attempt = AttemptLevelStream,
     .mayBeFatal = true,

@@ -16,6 +16,7 @@
 #include "world/items/generation.h"
 #include "world/levels/lighting.h"
 #include "world/levels/map.h"
+#include "world/levels/portals.h"
 #include "world/missiles/missile.h"
 #include "world/monsters/monster.h"
 #include "world/monsters/movement.h"
@@ -207,8 +208,18 @@ TEST_F(SavedGameTest, ADamagedGameIsRefusedAndItsFileLeftAsItWas)
         PutBigInt(stream, offset, word);
         return stream;
     };
-    constexpr size_t MonsterList = 43 + 136 + 21680 + 16 * 44 + 96 + 800;
+    constexpr size_t Quests = 43 + 136 + 21680;
+    constexpr size_t MonsterList = Quests + 16 * 44 + 96 + 800;
+    const auto withPortal = [](TownPortal portal) {
+        std::swap(townPortals[0], portal);
+        const Bytes stream = WriteGameStream();
+        townPortals[0] = portal;
+        return stream;
+    };
     const std::pair<const char *, Bytes> Damage[] = {
+        {"a quest on no level", with(Quests, 0x7F000000)},
+        {"a portal to a level of another type", withPortal({true, 40, 40, 5, LevelType::Hell, false})},
+        {"a portal that lets out off the map", withPortal({true, 111, 40, 1, LevelType::Cathedral, false})},
         {"magic", with(0, 0)},
         {"level", with(9, 17)},
         {"level type", with(13, ToInt(LevelType::Hell))},
@@ -223,6 +234,19 @@ TEST_F(SavedGameTest, ADamagedGameIsRefusedAndItsFileLeftAsItWas)
         EXPECT_FATAL(LoadSavedGame(false), "Invalid save file") << what;
         EXPECT_TRUE(FileBytesAt(SavePath()) == archive.toBytes()) << what;
     }
+}
+
+TEST_F(SavedGameTest, AStoredMonsterCannotBeMadeToCastAHerosSpell)
+{
+    StartGame({.level = 1});
+    Monster &monster = monsters[activeMonsterList[activeMonsterCount - 1]];
+    monster.mode = MonsterMode::RangedAttack;
+    monster.animFrame = monster.templ->attackFrame;
+    monster.setMissile(MissileId::Teleport);
+
+    ASSERT_TRUE(ReadLevelStream(WriteLevelStream()));
+    RunTicks(1);
+    EXPECT_EQ(activeMissileCount, 0);
 }
 
 TEST_F(SavedGameTest, ALevelComesBackWithoutTheTracesOfItsMissiles)

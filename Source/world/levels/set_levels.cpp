@@ -1,4 +1,6 @@
 // The hand-made levels behind the quest entrances, and the way back from them.
+#include <algorithm>
+
 #include "engine/palette.h"
 #include "engine/viewport.h"
 #include "world/levels/arches.h"
@@ -266,8 +268,8 @@ void RememberSetLevelReturn()
             continue;
         returnLevel = quest.level;
         returnLevelType = way.type;
-        returnCellX = quest.x + way.offset.x;
-        returnCellY = quest.y + way.offset.y;
+        returnCellX = std::clamp(quest.x + way.offset.x, 0, MapSize - 1);
+        returnCellY = std::clamp(quest.y + way.offset.y, 0, MapSize - 1);
     }
 }
 

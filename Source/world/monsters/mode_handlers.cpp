@@ -4,6 +4,7 @@
 #include "world/levels/corpses.h"
 #include "world/levels/lighting.h"
 #include "world/missiles/missile.h"
+#include "world/missiles/procedures.h"
 #include "world/monsters/combat.h"
 #include "world/monsters/mode_steps.h"
 #include "world/monsters/modes.h"
@@ -55,9 +56,18 @@ void Strike(Monster &monster, int toHit, int minDamage, int maxDamage)
     M_TryH2HHit(monster.index(), monster.enemy, toHit, minDamage, maxDamage);
 }
 
+// A saved game may name any kind, and a curse of stone may hide from the loader that the monster is shooting.
+bool CanMonstersShoot(MissileId kind)
+{
+    if (kind <= NoMissile || kind >= MissileId::Count)
+        return false;
+    const Casters casters = missileProcedures[kind].casters;
+    return casters == Casters::Monsters || casters == Casters::Anyone;
+}
+
 void Shoot(const Monster &monster, int damage)
 {
-    if (monster.missile() <= NoMissile || monster.missile() >= MissileId::Count)
+    if (!CanMonstersShoot(monster.missile()))
         return;
     CreateMissile(monster.cell(), monster.enemyCell(), monster.direction, monster.missile(), CasterKind::Monster,
                   monster.index(), damage, 0);
