@@ -56,6 +56,7 @@ protected:
 
         greetTheTown();
         for (int level = 1; level < FinalLevel && player.travelTo(level); level++) {
+            provokeRuvizev();
             plunder();
             visitSetLevels();
             if (level == FirstCavesLevel)
@@ -74,6 +75,18 @@ private:
         using enum TownNpcKind;
         for (const TownNpcKind npc : {Storyteller, Smith, Tavern, Healer})
             player.talkTo(npc);
+    }
+
+    // He may stand in the only doorway, and stays there until he has had his say: one speech for each visit.
+    void provokeRuvizev()
+    {
+        constexpr int Speeches = 4;
+        const Point stairs = hero().cell();
+        const Monster *ruvizev = FindLiveMonster(UniqueMonster::Ruvizev);
+        for (int speech = 0; speech < Speeches && ruvizev != nullptr && player.canReach(ruvizev->cell()); speech++) {
+            player.walkTo(stairs);
+            player.talkTo(ruvizev);
+        }
     }
 
     // Leaves only the archbishop's staff, for later.
