@@ -100,6 +100,11 @@ Image RecipientButton(bool listening, ButtonState state)
 Image TalkPanel()
 {
     Image panel = PanelFrame(Fill::Full);
+    // A card laid over the info box, whose ends the game leaves in sight.
+    const int left = LifeFlaskRect.x + LifeFlaskRect.width;
+    const Rect card = OnPanel({left, ControlPanelRect.y, ManaFlaskRect.x - left, ControlPanelRect.height});
+    PaintSlate(panel, card);
+    PaintTrim(panel, card);
     PaintWell(panel, OnPanel({192, 359, 266, 50}));
     for (int row = 0; row < 3; row++) {
         const Rect rect = OnPanel(Moved(TalkButtonsRect, {0, row * TalkRowHeight}));

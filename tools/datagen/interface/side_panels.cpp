@@ -32,7 +32,7 @@ constexpr Field CharacterFields[] = {
     {20, 151, 32, ""},            {168, 299, 32, ""},
     {66, 109, 69, "Level"},       {216, 300, 69, "Experience"},
                                   {216, 300, 97, "Next level"},
-                                  {216, 300, 146, "Gold"},
+                                  {216, 300, 146, ""},
     {95, 126, 155, "Strength"},   {143, 173, 155, ""},
     {95, 126, 183, "Magic"},      {143, 173, 183, ""},  {257, 301, 183, "Armor"},
     {95, 126, 211, "Dexterity"},  {143, 173, 211, ""},  {257, 301, 211, "To hit"},
@@ -52,8 +52,9 @@ Image CharacterPanel()
         PaintWell(panel, well);
         PaintCaption(panel, {0, well.y, well.x - 4, Height}, field.caption, Align::Right);
     }
-    const std::pair<Point, std::string_view> headings[] = {
-        {{110, 130}, "Base"}, {{158, 130}, "Now"}, {{110, 281}, "Full"}, {{158, 281}, "Now"}, {{279, 252}, "Resists"}};
+    const std::pair<Point, std::string_view> headings[] = {{{110, 130}, "Base"}, {{158, 130}, "Now"},
+                                                           {{258, 122}, "Gold"}, {{110, 281}, "Full"},
+                                                           {{158, 281}, "Now"},  {{279, 252}, "Resists"}};
     for (const auto &[centre, heading] : headings)
         PaintCentred(panel, Font(Typeface::Sans, 11).line(heading), {centre.x, centre.y, 0, 0},
                      {ramp::Grey, 0.85, 0.75});
