@@ -3,6 +3,7 @@
 #include "game/session_state.h"
 #include "net/downloads.h"
 #include "net/net_thread.h"
+#include "net/turns.h"
 #include "world/levels/portals.h"
 #include "world/levels/quests.h"
 #include "world/objects/object.h"
@@ -75,6 +76,7 @@ void StartForkableGame(const GameOptions &options)
     StartGame(options);
     StopNetThread();
     StopDownloadThread();
+    ResetTurns(); // How far the thread got while the levels loaded is a matter of chance.
 }
 
 void PlayOn()

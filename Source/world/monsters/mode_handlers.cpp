@@ -1,4 +1,6 @@
 // Playing out a monster's modes. A handler returns true when its mode is over and the monster may decide again.
+#include <algorithm>
+
 #include "engine/viewport.h"
 #include "game/session_state.h"
 #include "world/levels/corpses.h"
@@ -56,6 +58,13 @@ void Strike(Monster &monster, int toHit, int minDamage, int maxDamage)
     M_TryH2HHit(monster.index(), monster.enemy, toHit, minDamage, maxDamage);
 }
 
+// The mode variables also count ticks, so the loader has to let huge values through.
+int SaneAmount(int modeVariable)
+{
+    constexpr int Largest = 1 << 16;
+    return std::clamp(modeVariable, 0, Largest);
+}
+
 // A saved game may name any kind, and a curse of stone may hide from the loader that the monster is shooting.
 bool CanMonstersShoot(MissileId kind)
 {
@@ -70,7 +79,7 @@ void Shoot(const Monster &monster, int damage)
     if (!CanMonstersShoot(monster.missile()))
         return;
     CreateMissile(monster.cell(), monster.enemyCell(), monster.direction, monster.missile(), CasterKind::Monster,
-                  monster.index(), damage, 0);
+                  monster.index(), SaneAmount(damage), 0);
 }
 
 void Vanish(Monster &monster)
@@ -245,7 +254,7 @@ bool M_DoHeal(Monster &monster)
     } else if (monster.animFrame == 1) {
         monster.flags.clear(MonsterFlag::AnimBackwards);
         monster.flags.set(MonsterFlag::AnimHeld);
-        monster.hitPoints += monster.healPerTick();
+        monster.hitPoints += SaneAmount(monster.healPerTick());
         if (monster.hitPoints >= monster.maxHitPoints) {
             monster.hitPoints = monster.maxHitPoints;
             WakeGargoyle(monster);
