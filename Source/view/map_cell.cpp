@@ -49,7 +49,7 @@ bool IsInOpenRegion(Point cell)
 void DrawPiece(Point cell, Point at)
 {
     const int piece = pieceMap[cell];
-    const bool seeThrough = pieceTransparent[piece] && IsInOpenRegion(cell);
+    const bool seeThrough = IsSeeThrough(cell);
     const LevelPiece &micros = cellMicros[cell];
     const Sprite tiles = levelCel;
     for (int index = 0; index < microsPerPiece; ++index) {
@@ -152,6 +152,11 @@ void DrawCellArch(Point cell, Point at)
 }
 
 } // namespace
+
+bool IsSeeThrough(Point cell)
+{
+    return pieceTransparent[pieceMap[cell]] && IsInOpenRegion(cell);
+}
 
 void DrawMapCell(Point cell, Point at, bool redraw)
 {

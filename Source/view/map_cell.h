@@ -19,6 +19,9 @@ inline bool IsValidAnimation(Sprite sprite, int frame)
     return sprite.hasFrame(frame) && sprite.frameCount() <= LongestAnimation;
 }
 
+// Whether the cell's walls let the room behind them show.
+bool IsSeeThrough(Point cell);
+
 // `at` is the buffer position of the bottom-left corner of the cell's box. With `redraw`, the walls that a figure
 // has been drawn over are drawn again.
 void DrawMapCell(Point cell, Point at, bool redraw);
