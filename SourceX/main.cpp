@@ -128,6 +128,7 @@ bool CarryOut(MainMenuResult choice)
 int main(int argc, char **argv)
 {
     using namespace vrk;
+    KeepFreedMemory();
     StartVideo();
     OpenGameData();
     for (int i = 1; i < argc; i++)

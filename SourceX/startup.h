@@ -7,6 +7,10 @@
 
 namespace vrk {
 
+// What one level frees, the next one needs. Getting it back from the system page by page would take longer than all the
+// rest of a level change.
+void KeepFreedMemory();
+
 void InitPlatform();
 
 // Reads the display settings and shows the window.

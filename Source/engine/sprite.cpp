@@ -1,7 +1,9 @@
 #include "engine/sprite.h"
 
+#include <array>
 #include <cstring>
 
+#include "engine/pixel_ops.h"
 #include "engine/sprite_runs.h"
 #include "port/fatal.h"
 
@@ -19,16 +21,29 @@ uint32_t WordAt(Bytes bytes, size_t index)
     return word[0] | word[1] << 8 | word[2] << 16 | static_cast<uint32_t>(word[3]) << 24;
 }
 
+size_t HeaderSizeOf(Bytes frame)
+{
+    return frame[0] | frame[1] << 8;
+}
+
 bool IsGroup(SpriteFormat format)
 {
     return format == SpriteFormat::HeaderedCelGroup || format == SpriteFormat::Cl2Group;
 }
 
+// The bytes that follow each code. Loading looks at every run of every frame, and no processor can guess their kinds.
+template <class Runs> constexpr std::array<uint8_t, 256> DataSizes = [] {
+    std::array<uint8_t, 256> sizes{};
+    for (size_t code = 0; code < sizes.size(); ++code)
+        sizes[code] = static_cast<uint8_t>(Runs::Decode(static_cast<uint8_t>(code)).dataSize());
+    return sizes;
+}();
+
 template <class Runs> bool RunsEndWithFrame(Bytes runs)
 {
     size_t position = 0;
     while (position < runs.size())
-        position += 1 + Runs::Decode(runs[position]).dataSize();
+        position += 1 + DataSizes<Runs>[runs[position]];
     return position == runs.size();
 }
 
@@ -40,7 +55,7 @@ bool IsWellFormedFrame(Bytes frame, SpriteFormat format)
         constexpr size_t LengthFieldSize = 2;
         if (frame.size() < LengthFieldSize)
             return false;
-        const size_t headerSize = frame[0] | frame[1] << 8;
+        const size_t headerSize = HeaderSizeOf(frame);
         if (headerSize < LengthFieldSize || headerSize > frame.size())
             return false;
         frame = frame.subspan(headerSize);
@@ -83,6 +98,23 @@ size_t TableOffset(Bytes file, SpriteFormat format, Direction direction)
     return IsGroup(format) ? WordAt(file, ToInt(direction) % DirectionsInGroup) : 0;
 }
 
+// Copies a well-formed frame table, and its frames' headers and codes.
+void CopyCl2Structure(Bytes table, uint8_t *target)
+{
+    const size_t frameCount = WordAt(table, 0);
+    std::memcpy(target, table.data(), (frameCount + 2) * WordSize);
+    for (size_t frame = 1; frame <= frameCount; ++frame) {
+        size_t position = WordAt(table, frame);
+        const size_t end = WordAt(table, frame + 1);
+        if (position == end)
+            continue;
+        const size_t headerSize = HeaderSizeOf(table.subspan(position));
+        std::memcpy(target + position, &table[position], headerSize);
+        for (position += headerSize; position < end; position += 1 + DataSizes<Cl2Runs>[table[position]])
+            target[position] = table[position];
+    }
+}
+
 } // namespace
 
 SpriteFile SpriteFile::FromBytes(FileData bytes, SpriteFormat format)
@@ -106,23 +138,16 @@ void SpriteFile::recolour(const ColourTable &table)
 {
     if (!IsCl2(format_))
         return;
-    // Read from the untouched file: directions may share frames, and no pixel may be translated twice.
-    FileData result = FileData::CopyOf(bytes_.bytes());
+    // Every byte is translated once, however frames are shared, and then all but the pixels are put back. So the file
+    // stays well formed even if it was crafted to have one frame's pixels for another's codes.
+    const FileData original = FileData::CopyOf(bytes_.bytes());
+    TranslatePixels(table).run(bytes_.data(), original.data(), static_cast<int>(original.size()));
+    if (IsGroup(format_))
+        std::memcpy(bytes_.data(), original.data(), DirectionsInGroup * WordSize);
     for (const Direction direction : AllDirections) {
-        const Sprite frames = sprite(direction);
-        for (int frame = 1; frame <= frames.frameCount(); ++frame) {
-            const Bytes runs = frames.frameData(frame);
-            uint8_t *target = result.data() + (runs.data() - bytes_.data());
-            for (size_t position = 0; position < runs.size();) {
-                const int pixels = Cl2Runs::Decode(runs[position++]).dataSize();
-                for (int i = 0; i < pixels; ++i, ++position)
-                    target[position] = table[runs[position]];
-            }
-        }
+        const size_t start = TableOffset(original.bytes(), format_, direction);
+        CopyCl2Structure(original.bytes().subspan(start), bytes_.data() + start);
     }
-    // In a crafted file one frame's pixels may be another's run codes.
-    if (IsWellFormed(result.bytes(), format_))
-        std::memcpy(bytes_.data(), result.data(), result.size());
 }
 
 SpriteFile LoadSprite(std::string_view name, SpriteFormat format)

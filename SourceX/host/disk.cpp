@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/text.h"
@@ -60,6 +61,8 @@ ReadResult ReadDiskFile(const std::string &path, Bytes &contents)
     if (file == nullptr)
         return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
 
+    if (struct stat status; fstat(fileno(file.get()), &status) == 0)
+        contents.reserve(status.st_size);
     uint8_t block[16384];
     while (const size_t count = std::fread(block, 1, sizeof(block), file.get()))
         contents.insert(contents.end(), block, block + count);

@@ -33,10 +33,22 @@ SDL_RWops *OpenMemoryStream(std::span<const uint8_t> bytes)
     return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+// The mixer keeps all the room that converting the samples took, which is twice what they fill.
+void ShrinkToFit(Mix_Chunk &chunk)
+{
+    if (chunk.allocated == 0 || chunk.alen == 0)
+        return;
+    if (void *samples = SDL_realloc(chunk.abuf, chunk.alen))
+        chunk.abuf = static_cast<uint8_t *>(samples);
+}
+
 Chunk DecodeChunk(std::span<const uint8_t> wav)
 {
     SDL_RWops *stream = OpenMemoryStream(wav);
-    return Chunk(stream != nullptr ? Mix_LoadWAV_RW(stream, SDL_TRUE) : nullptr);
+    Chunk chunk(stream != nullptr ? Mix_LoadWAV_RW(stream, SDL_TRUE) : nullptr);
+    if (chunk != nullptr)
+        ShrinkToFit(*chunk);
+    return chunk;
 }
 
 int Attenuate(int level, int hundredthsOfDecibel)

@@ -35,9 +35,14 @@ constexpr AnimFields animFields[AllPlayerAnims.size()] = {
 };
 // clang-format on
 
-// Each is large enough for any look, so changing gear allocates nothing. They are kept apart from the records, which
-// stay plain enough to copy and clear.
-MemoryBlock animBuffers[MaxPlayers][AllPlayerAnims.size()];
+struct AnimStore {
+    MemoryBlock buffer; // large enough for any look, so changing gear does not allocate it again
+    std::string file;   // what it holds: most level changes ask for the same again
+    DirectionalSprites sprites;
+};
+
+// They are kept apart from the records, which stay plain enough to copy and clear.
+AnimStore animStores[MaxPlayers][AllPlayerAnims.size()];
 
 int SlotOf(PlayerAnim anim)
 {
@@ -68,7 +73,7 @@ void FreeGraphicsOf(int pnum)
 {
     for (const PlayerAnim anim : AllPlayerAnims) {
         ReplaceSprites(players[pnum], anim, {});
-        animBuffers[pnum][SlotOf(anim)] = {};
+        animStores[pnum][SlotOf(anim)] = {};
     }
     players[pnum].loadedAnims = {};
 }
@@ -104,10 +109,20 @@ std::span<uint8_t> AnimBuffer(int pnum, PlayerAnim anim)
     size_t &size = measured[SlotOf(anim)];
     if (size == 0)
         size = std::max(MeasurePlrGFXMax(anim, false), MeasurePlrGFXMax(anim, true));
-    MemoryBlock &buffer = animBuffers[pnum][SlotOf(anim)];
+    MemoryBlock &buffer = animStores[pnum][SlotOf(anim)].buffer;
     if (!buffer)
         buffer = MemoryBlock(size);
     return buffer.bytes();
+}
+
+const DirectionalSprites &StoredSprites(int pnum, PlayerAnim anim, const std::string &file)
+{
+    AnimStore &store = animStores[pnum][SlotOf(anim)];
+    if (store.file != file) {
+        store.sprites = LoadSpriteWithMem(file, SpriteFormat::Cl2Group, AnimBuffer(pnum, anim));
+        store.file = file;
+    }
+    return store.sprites;
 }
 
 Sprite LoadedFrames(int pnum, PlayerAnim anim, Direction facing)
@@ -197,8 +212,7 @@ void LoadPlrGFX(int pnum, Flags<PlayerAnim> anims)
     for (const PlayerAnim anim : AllPlayerAnims) {
         if (!anims.has(anim) || !CanLoad(player, anim))
             continue;
-        const std::string name = PlayerAnimFileName(look, anim, IsInTown());
-        ReplaceSprites(player, anim, LoadSpriteWithMem(name, SpriteFormat::Cl2Group, AnimBuffer(pnum, anim)));
+        ReplaceSprites(player, anim, StoredSprites(pnum, anim, PlayerAnimFileName(look, anim, IsInTown())));
         player.loadedAnims.set(anim);
     }
 }

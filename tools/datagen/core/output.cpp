@@ -31,11 +31,12 @@ void Publish(const fs::path &draft, const fs::path &path)
 // No attributes file and no time stamps, so that the same files always make the same archive.
 HANDLE CreateArchive(const fs::path &path, size_t fileCount)
 {
+    constexpr DWORD SectorSize = 64 * 1024;
     SFILE_CREATE_MPQ settings{};
     settings.cbSize = sizeof(settings);
     settings.dwMpqVersion = MPQ_FORMAT_VERSION_1;
     settings.dwFileFlags1 = MPQ_FILE_DEFAULT_INTERNAL;
-    settings.dwSectorSize = 0x10000;
+    settings.dwSectorSize = SectorSize;
     settings.dwMaxFileCount = static_cast<DWORD>(fileCount * 2 + 1);
     HANDLE archive = nullptr;
     if (!SFileCreateArchive2(path.c_str(), &settings, &archive))
@@ -43,11 +44,19 @@ HANDLE CreateArchive(const fs::path &path, size_t fileCount)
     return archive;
 }
 
+// Unpacking would be most of the work of a level change. But the heroes' many looks are over half of the data, and a
+// game reads few of them.
+bool IsWorthCompressing(const File &file)
+{
+    return LooseName(file.name).starts_with("plrgfx/");
+}
+
 bool AddToArchive(HANDLE archive, const File &file)
 {
     const auto size = static_cast<DWORD>(file.bytes.size());
+    const DWORD flags = IsWorthCompressing(file) ? MPQ_FILE_COMPRESS : 0;
     HANDLE entry = nullptr;
-    return SFileCreateFile(archive, file.name.c_str(), 0, size, 0, MPQ_FILE_COMPRESS, &entry)
+    return SFileCreateFile(archive, file.name.c_str(), 0, size, 0, flags, &entry)
            && SFileWriteFile(entry, file.bytes.data(), size, MPQ_COMPRESSION_ZLIB) && SFileFinishFile(entry);
 }
 
