@@ -35,15 +35,15 @@ constexpr CellRows ZoomedView{{64, 143}, {-6, -1}, 6, 5};
 // What more is needed on the side that scrolls into view, by ScrollDirection.
 // clang-format off
 constexpr CellRows ScrollMargins[] = {
-    {{  0,   0}, { 0,  0}, 0, 0},
-    {{  0, -32}, {-1, -1}, 0, 1},
-    {{  0, -32}, {-1, -1}, 1, 1},
-    {{  0,   0}, { 0,  0}, 1, 0},
-    {{  0,   0}, { 0,  0}, 1, 1},
-    {{  0,   0}, { 0,  0}, 0, 1},
-    {{-64,   0}, {-1,  1}, 1, 1},
-    {{-64,   0}, {-1,  1}, 1, 0},
-    {{-64, -32}, {-2,  0}, 1, 1},
+    {{  0,   0}, { 0,  0}, 0, 0}, // None
+    {{  0, -32}, {-1, -1}, 0, 1}, // North
+    {{  0, -32}, {-1, -1}, 1, 1}, // NorthEast
+    {{  0,   0}, { 0,  0}, 1, 0}, // East
+    {{  0,   0}, { 0,  0}, 1, 1}, // SouthEast
+    {{  0,   0}, { 0,  0}, 0, 1}, // South
+    {{-64,   0}, {-1,  1}, 1, 1}, // SouthWest
+    {{-64,   0}, {-1,  1}, 1, 0}, // West
+    {{-64, -32}, {-2,  0}, 1, 1}, // NorthWest
 };
 // clang-format on
 

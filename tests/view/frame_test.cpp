@@ -155,6 +155,55 @@ TEST_F(FrameTest, AMonsterOutOfSightShowsOnlyToInfravision)
     EXPECT_NE(sensed, seen);
 }
 
+TEST_F(FrameTest, AnotherPlayerShowsOnlyInSightAndLiesThereWhileDead)
+{
+    StartGame({.level = 1});
+    PlaceHero(OpenGround());
+    const Point cell = hero().cell() + Point{2, -2};
+    const Pixels empty = DrawnView();
+    Player &other = players[1];
+    other.active = true;
+    other.dungeonLevel = currentLevel;
+    other.setCell(cell);
+    other.setOffset({});
+    other.animData = hero().animData;
+    other.animFrame = 1;
+    other.animWidth = hero().animWidth;
+    other.animXOffset = hero().animXOffset;
+    other.manaShieldActive = false;
+    playerMap[cell] = 2;
+    const Pixels standing = DrawnView();
+    EXPECT_NE(standing, empty);
+    other.manaShieldActive = true;
+    EXPECT_NE(DrawnView(), standing);
+    other.manaShieldActive = false;
+
+    cellFlags[cell].clear(CellFlag::Lit);
+    EXPECT_EQ(DrawnView(), empty);
+    cellFlags[cell].set({CellFlag::Lit, CellFlag::DeadPlayer});
+    playerMap[cell] = 0;
+    other.hitPoints = 0;
+    EXPECT_EQ(DrawnView(), standing);
+    EXPECT_EQ(DrawnView(), standing) << "drawing the dead took their mark away";
+    other.active = false;
+    EXPECT_EQ(DrawnView(), empty);
+    EXPECT_FALSE(cellFlags[cell].has(CellFlag::DeadPlayer));
+}
+
+// The sanitizers are the judge: a figure looks at the cells behind it and to its left.
+TEST_F(FrameTest, FiguresInTheMapsCornersReadNothingBeyondIt)
+{
+    StartGame({.level = 1});
+    hero().overlapFlag = 2;
+    for (const Point cell : {Point{0, 0}, Point{0, MapSize - 1}}) {
+        playerMap[cell] = 1;
+        cellFlags[cell].set({CellFlag::Lit, CellFlag::PlayerDrawnHere, CellFlag::MonsterDrawnHere});
+        std::fill_n(backBuffer, BufferPitch * BufferRows, Unpainted);
+        DrawMapCell(cell, ScreenToBuffer({288, 192}), true);
+        EXPECT_LT(Count(Copy({288, 100, 64, 60}), Unpainted), 64 * 60) << "the hero was not drawn";
+    }
+}
+
 TEST_F(FrameTest, OrdinaryItemsLieUnderFiguresAndQuestItemsStandOverThem)
 {
     StartGame();
