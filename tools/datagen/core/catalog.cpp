@@ -1,5 +1,8 @@
 #include "core/catalog.h"
 
+#include "base/text.h"
+
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -70,13 +73,8 @@ Files Catalog::build(int threadCount) const
 
 std::string LooseName(std::string_view name)
 {
-    std::string loose(name);
-    for (char &letter : loose) {
-        if (letter == '\\')
-            letter = '/';
-        else if (letter >= 'A' && letter <= 'Z')
-            letter = static_cast<char>(letter - 'A' + 'a');
-    }
+    std::string loose = ToLower(name);
+    std::ranges::replace(loose, '\\', '/');
     return loose;
 }
 

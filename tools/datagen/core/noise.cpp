@@ -3,17 +3,6 @@
 namespace vrk::datagen {
 namespace {
 
-int Floor(float value)
-{
-    const int whole = static_cast<int>(value);
-    return static_cast<float>(whole) > value ? whole - 1 : whole;
-}
-
-int Wrap(int value, int period)
-{
-    return period == 0 ? value : (value % period + period) % period;
-}
-
 float Blend(float from, float to, float amount)
 {
     return from + (to - from) * amount * amount * (3 - 2 * amount);
@@ -26,8 +15,8 @@ float SmoothNoise(float x, float y, uint32_t seed, int period)
     const int left = Floor(x);
     const int top = Floor(y);
     const auto alongRow = [&](int row) {
-        return Blend(WhiteNoise(Wrap(left, period), Wrap(row, period), seed),
-                     WhiteNoise(Wrap(left + 1, period), Wrap(row, period), seed), x - static_cast<float>(left));
+        return Blend(WhiteNoise(Wrapped(left, period), Wrapped(row, period), seed),
+                     WhiteNoise(Wrapped(left + 1, period), Wrapped(row, period), seed), x - static_cast<float>(left));
     };
     return Blend(alongRow(top), alongRow(top + 1), y - static_cast<float>(top));
 }

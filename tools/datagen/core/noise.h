@@ -27,6 +27,19 @@ constexpr uint32_t HashText(std::string_view text)
     return hash;
 }
 
+// The square of the lattice in which a coordinate lies.
+constexpr int Floor(double value)
+{
+    const int whole = static_cast<int>(value);
+    return whole > value ? whole - 1 : whole;
+}
+
+// Into 0 .. period - 1. A period of 0 never repeats.
+constexpr int Wrapped(int value, int period)
+{
+    return period == 0 ? value : (value % period + period) % period;
+}
+
 // From 0 up to, but not including, 1; unrelated from one point to the next.
 constexpr float WhiteNoise(int x, int y, uint32_t seed = 0)
 {

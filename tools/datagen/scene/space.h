@@ -8,9 +8,17 @@
 
 namespace vrk::datagen {
 
+// By its series, because plain arithmetic rounds alike on every machine and std::sin does not. The town's trees stand
+// where no shadow falls, so the last bit of a sine could move one onto a saved hero.
 inline double Sin(double degrees)
 {
-    return std::sin(degrees * std::numbers::pi / 180);
+    constexpr int LastPower = 21;
+    const double halfTurns = std::floor(degrees / 180 + 0.5);
+    const double angle = (degrees - 180 * halfTurns) * std::numbers::pi / 180;
+    double sum = 1;
+    for (int power = LastPower; power > 1; power -= 2)
+        sum = 1 - sum * angle * angle / (power * (power - 1));
+    return static_cast<long long>(halfTurns) % 2 == 0 ? angle * sum : -angle * sum;
 }
 
 inline double Cos(double degrees)

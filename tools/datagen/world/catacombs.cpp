@@ -138,7 +138,7 @@ void MakeCatacombsTiles(Files &files)
 {
     using namespace CatacombsPiece;
     const Architecture style = CatacombsStyle();
-    DungeonTiles tiles(5, Cobbles);
+    DungeonTiles tiles(DungeonPieceRows, Cobbles);
     AddWalls(tiles, style, CatacombsWalls());
     AddTorchWalls(tiles, style);
     tiles.addVariants({{12}, {145}}, VoidDesign());

@@ -188,7 +188,7 @@ void MakeCathedralTiles(Files &files)
 {
     using namespace CathedralPiece;
     const Architecture style = CathedralStyle();
-    DungeonTiles tiles(5, Flagstones);
+    DungeonTiles tiles(DungeonPieceRows, Flagstones);
     AddWalls(tiles, style, CathedralWalls());
     tiles.addVariants({{22}, {203}}, VoidDesign());
     tiles.add(StairsUpDesign(style), CathedralStairsUp);

@@ -339,7 +339,7 @@ int CaveLavaTile(int corners)
 void MakeCavesTiles(Files &files)
 {
     using namespace CavesPiece;
-    DungeonTiles tiles(5, CaveFloor);
+    DungeonTiles tiles(DungeonPieceRows, CaveFloor);
     LavaLights lights;
     for (const CaveTile &tile : CaveTiles) {
         for (const int number : Expand(tile.numbers)) {

@@ -7,8 +7,7 @@
 namespace vrk::datagen::world {
 namespace {
 
-constexpr int CellLayers = 4;
-enum CellLayer { Items, Monsters, Objects, Regions };
+enum CellLayer { Items, Monsters, Objects, Regions, CellLayers };
 
 // By the runs that leave the post: none, to the left cell, to the right cell, both.
 using WallChoices = std::array<int, 4>;
@@ -144,7 +143,7 @@ Bytes EncodeLayers(int width, int height, const std::vector<int> &megaTiles, con
 
 Bytes EncodeDun(int width, int height, const std::vector<int> &megaTiles)
 {
-    return EncodeLayers(width, height, megaTiles, std::vector<int>(CellLayers * 4 * megaTiles.size()));
+    return EncodeLayers(width, height, megaTiles, std::vector<int>(CellLayers * MegaTileSide * MegaTileSide * megaTiles.size()));
 }
 
 Bytes EncodeDun(const HandMadeMap &map, Version version)

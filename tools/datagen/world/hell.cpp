@@ -123,7 +123,7 @@ void MakeHellTiles(Files &files)
 {
     using namespace HellPiece;
     const Architecture style = HellStyle();
-    DungeonTiles tiles(8, ScorchedPlates);
+    DungeonTiles tiles(TallPieceRows, ScorchedPlates);
     AddWalls(tiles, style, HellWalls());
     tiles.addVariants({{20}, {30}, {118}, {128}}, VoidDesign());
     tiles.add(StairsUpDesign(style, StairsUp, {{90}, {82}}, Lamplight), {{36, 38, 35}, {37, 34, 33}});

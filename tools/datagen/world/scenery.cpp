@@ -11,6 +11,7 @@ namespace {
 constexpr double PixelsPerUnit = 39.2;
 constexpr double TallestScenery = (PictureHeight - DiamondHeight) / PixelsPerUnit;
 constexpr double DeepestPit = 2;
+constexpr double BeyondEverything = 99;
 constexpr double Touching = 0.003;
 
 const Vec ToViewer = Vec{1, 1, DiamondHeight / PixelsPerUnit}.unit();
@@ -33,7 +34,7 @@ Point PictureCorner(Point cell)
 
 Point CellUnder(Vec point)
 {
-    return {static_cast<int>(std::floor(point.x)), static_cast<int>(std::floor(point.y))};
+    return {Floor(point.x), Floor(point.y)};
 }
 
 // Calls `visit` with each pixel of a cell's floor diamond, counted within the diamond's box, and the ground there.
@@ -100,7 +101,7 @@ bool IsInShadow(const Scenery &scenery, Vec point)
 {
     const Ray ray(point, ToSun);
     return std::ranges::any_of(scenery.solids,
-                               [&](const Solid &solid) { return ray.meet(solid.shape, 99).has_value(); });
+                               [&](const Solid &solid) { return ray.meet(solid.shape, BeyondEverything).has_value(); });
 }
 
 double LightOnSolid(const Scenery &scenery, Sky sky, const Spot &spot)

@@ -9,16 +9,7 @@ namespace {
 
 constexpr double JointWidth = 0.022;
 constexpr double BevelWidth = 0.065;
-
-int Wrapped(int value, int period)
-{
-    return (value % period + period) % period;
-}
-
-int Floor(double value)
-{
-    return static_cast<int>(std::floor(value));
-}
+constexpr int Unbounded = 99;
 
 } // namespace
 
@@ -53,8 +44,8 @@ Stone RubbleStone(const Spot &spot, int perTile)
 {
     const double scale = static_cast<double>(perTile) / MegaTileSide;
     const Vec here{spot.u() * scale, spot.v() * scale, 0};
-    double nearest = 9;
-    double second = 9;
+    double nearest = Unbounded;
+    double second = Unbounded;
     Stone stone{};
     for (const Point square : PointsAround({Floor(here.x), Floor(here.y)}, 1)) {
         const Point id{Wrapped(square.x, perTile), spot.isLevel() ? Wrapped(square.y, perTile) : square.y};
@@ -64,7 +55,7 @@ Stone RubbleStone(const Spot &spot, int perTile)
         if (distance >= nearest)
             continue;
         nearest = distance;
-        const bool shared = !Rect{1, 1, perTile - 2, spot.isLevel() ? perTile - 2 : 99}.contains(id);
+        const bool shared = !Rect{1, 1, perTile - 2, spot.isLevel() ? perTile - 2 : Unbounded}.contains(id);
         stone.relief = (here - centre).unit().dot({0.2, 1, 0});
         stone.chance = WhiteNoise(id.x, id.y, shared ? 0 : spot.seed);
     }

@@ -35,9 +35,12 @@ constexpr uint16_t Automap(AutomapShape shape, std::initializer_list<AutomapFeat
 // The top, right, left and bottom cell.
 using MegaTilePieces = std::array<int, 4>;
 
+// The rows of micro tiles that a .MIN file has for each piece; the tall pieces are the town's and hell's.
+constexpr int DungeonPieceRows = 5;
+constexpr int TallPieceRows = 8;
+
 class TileSet {
 public:
-    // `rows` of micro tiles are stored for each piece.
     explicit TileSet(int rows) : rows_(rows) {}
 
     // Keeps numbers that mean something to the game from being handed out by addPiece.

@@ -124,6 +124,23 @@ bool HasRoomFor(const Layout &layout, const Placement &plant, Terrain terrain)
     return true;
 }
 
+// Its pattern repeats, to save pieces again.
+void PlantForest(Layout &layout, const PropHandle &fir, const PropHandle &oak)
+{
+    constexpr int Spacing = 3;
+    constexpr int LastBeforeShore = 80;
+    const Layout buildings = layout;
+    for (const Point cell : PointsIn(Rect::Spanning({0, 0}, {LastBeforeShore, LastBeforeShore}))) {
+        const bool inForest = cell.x < ForestEdge || cell.y < ForestEdge;
+        if (!inForest || (cell.x + 1) % Spacing != 0 || (cell.y + 1) % Spacing != 0)
+            continue;
+        const bool even = (cell.x + cell.y) % 2 == 0;
+        const Placement tree{even ? fir : oak, even ? cell : cell + Point{1, 1}};
+        if (HasRoomFor(buildings, tree, Terrain::Grass))
+            layout.push_back(tree);
+    }
+}
+
 void PlantNature(Layout &layout)
 {
     const PropHandle fir = Render(Fir());
@@ -137,17 +154,7 @@ void PlantNature(Layout &layout)
         layout.push_back({bush, cell});
     layout.insert(layout.end(), {{maple, {69, 61}}, {oak, {61, 80}}, {boulder, {78, 73}}});
 
-    // The forest's pattern repeats, for the same reason.
-    const Layout buildings = layout;
-    for (const Point cell : PointsIn({0, 0, TownSide, TownSide})) {
-        const bool inForest = cell.x < ForestEdge || cell.y < ForestEdge;
-        if (!inForest || cell.x % 3 != 2 || cell.y % 3 != 2 || std::max(cell.x, cell.y) > 80)
-            continue;
-        const bool even = (cell.x + cell.y) % 2 == 0;
-        const Placement tree{even ? fir : oak, even ? cell : cell + Point{1, 1}};
-        if (HasRoomFor(buildings, tree, Terrain::Grass))
-            layout.push_back(tree);
-    }
+    PlantForest(layout, fir, oak);
 
     Dice dice(1);
     const auto scatter = [&](const PropHandle &prop, int tries, Terrain terrain, Rect within) {
@@ -205,7 +212,7 @@ Image PictureOf(const Layout &layout, Point cell)
 
 class TownTiles {
 public:
-    TownTiles() : tiles_(PictureHeight / DiamondHeight)
+    TownTiles() : tiles_(TallPieceRows)
     {
         Design entrances;
         for (const auto &[cells, pieces] : Entrances) {

@@ -5,7 +5,7 @@
 namespace vrk::datagen::world {
 namespace {
 
-constexpr double Footings = 0.45;
+constexpr double PlinthHeight = 0.45;
 constexpr double Eaves = 0.3;
 
 Surface Ashlar()
@@ -23,11 +23,11 @@ Surface HalfTimber(double height)
     return [height](const Spot &spot) {
         const double bay = Fraction(spot.u());
         const double z = spot.at.z;
-        const double rail = Footings + 0.6;
+        const double rail = PlinthHeight + 0.6;
         const bool braced =
-            static_cast<int>(spot.u()) % 2 == 0 && z < rail && std::abs((z - Footings) / 0.6 - bay) < 0.12;
+            static_cast<int>(spot.u()) % 2 == 0 && z < rail && std::abs((z - PlinthHeight) / 0.6 - bay) < 0.12;
         const bool beam = bay < 0.08 || bay > 0.92 || std::abs(z - rail) < 0.05 || std::abs(z - height) < 0.08
-                          || z < Footings + 0.09 || braced;
+                          || z < PlinthHeight + 0.09 || braced;
         return beam ? DarkTimber()(spot) : Plain(ramp::Beige, 0.78, 0.1)(spot);
     };
 }
@@ -134,7 +134,7 @@ Prop House(const HousePlan &plan)
     Prop house{.blocked = {{0, 0, plan.width, plan.depth}}};
     Scenery &scenery = house.scenery;
     scenery.add(Block(low, high), walls);
-    scenery.add(Block(low - Vec{0.04, 0.04, 0}, {high.x + 0.04, high.y + 0.04, Footings}), Rubble(ramp::Wall, 0.7, 6));
+    scenery.add(Block(low - Vec{0.04, 0.04, 0}, {high.x + 0.04, high.y + 0.04, PlinthHeight}), Rubble(ramp::Wall, 0.7, 6));
     AddRoof(scenery, {low.x, low.y, plan.height}, {high.x, high.y, ridge}, RoofSurface(plan.roofing), walls);
     scenery.add(Post({1.5, plan.depth / 2.0 + 0.1, ridge - 0.6}, 0.28, 1.2)
                     .carved(Post({1.5, plan.depth / 2.0 + 0.1, ridge}, 0.17, 2)),

@@ -63,7 +63,7 @@ double Mottle(const Spot &spot, int frequency)
 Paint Grass(const Spot &spot)
 {
     // Blades stand up, so they are drawn in the screen's terms.
-    const auto column = static_cast<int>(std::floor((spot.at.x - spot.at.y) * 32));
+    const int column = Floor((spot.at.x - spot.at.y) * 32);
     const auto row = static_cast<int>((spot.at.x + spot.at.y) * 16 + 3 * WhiteNoise(column, 0, spot.seed));
     const double blade = WhiteNoise(column, row / 3, spot.seed);
     const bool blooms = spot.seed % 16 >= 14 && WhiteNoise(column / 2, row, spot.seed) > 0.985;
