@@ -48,7 +48,7 @@ void FrameDungeon(const char *name)
 void Tick(const char *name)
 {
     constexpr int Samples = 51, TicksInSample = 20;
-    test::StartGame({.level = 6});
+    test::StartGame({.level = 5});
     StageBattle();
     const uint32_t firstTick = gameTickCount;
     Report({name, 2, Samples, TicksInSample, KeepBattleGoing, [] { test::RunTicks(1); }});

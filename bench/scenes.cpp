@@ -83,8 +83,10 @@ void MoveHeroToOpenFloor(int walls)
 
 void AddEndlessMonster(Point cell)
 {
-    // Of each of the level's kinds in turn.
-    const int model = activeMonsterList[GolemSlots + activeMonsterCount * 7 % (activeMonsterCount - GolemSlots)];
+    // Modelled on monsters from all over the list, for a mixture of the level's kinds.
+    constexpr int Stride = 37;
+    static int added;
+    const int model = ActiveMonsters().subspan(GolemSlots)[++added * Stride % (activeMonsterCount - GolemSlots)];
     const int index = AddMonster(DirectionTo(cell, MyPlayer().cell()), monsters[model].typeIndex, cell);
     Require(index >= 0, "room for another monster");
     monsters[index].hitPoints = monsters[index].maxHitPoints = EndlessLife;
@@ -129,7 +131,8 @@ bool IsMonsterShown(const Monster &monster)
 
 bool IsFighting(const Monster &monster)
 {
-    return monster.activity > 0 && !monster.isDead();
+    const bool perched = monster.family() == MonsterFamily::Gargoyle && monster.flags.has(MonsterFlag::AnimHeld);
+    return monster.activity > 0 && !monster.isDead() && !perched;
 }
 
 bool IsMissileShown(int index)
