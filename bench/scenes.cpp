@@ -141,6 +141,7 @@ bool IsMissileShown(int index)
     return missile.drawFlag && missile.animData.hasFrame(missile.animFrame) && IsSeen(missile.cell());
 }
 
+// The next tick cuts it down to what a hero may have, which is still more than he can lose in a few.
 void MakeHeroEndless()
 {
     Player &hero = MyPlayer();
@@ -168,7 +169,8 @@ void StageBusyRoom()
     const std::vector<Point> arena = Arena();
     for (int i = 0; i < RoomMissiles; i++) {
         const Point cell = arena[i * arena.size() / RoomMissiles];
-        CreateMissile(cell, cell, Direction::South, MissileId::FireWallSegment, CasterKind::Player, myPlayerIndex, 1, 1);
+        CreateMissile(cell, cell, Direction::South, MissileId::FireWallSegment, CasterKind::Player, myPlayerIndex, 1,
+                      1);
     }
     test::RunTicks(15); // The flames rise.
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace vrk::datagen::world {
 
@@ -62,7 +63,10 @@ private:
         std::vector<uint16_t> micros; // top row first
         Footing footing;
 
-        auto operator<=>(const Piece &) const = default;
+        bool operator<(const Piece &other) const
+        {
+            return std::tie(micros, footing) < std::tie(other.micros, other.footing);
+        }
     };
 
     struct MegaTile {
