@@ -5,7 +5,7 @@
 namespace vrk {
 namespace {
 
-/// How far the byte at `index` of a number of `size` bytes is shifted within it.
+// How far the byte at `index` of a number of `size` bytes is shifted within it.
 size_t ShiftOfByte(ByteOrder order, size_t index, size_t size)
 {
     return 8 * (order == ByteOrder::Little ? index : size - 1 - index);

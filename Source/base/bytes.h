@@ -26,7 +26,7 @@ using Bytes = std::vector<uint8_t>;
 
 enum class ByteOrder : uint8_t { Little, Big };
 
-/// The field names that both streams share. `Stream` supplies field<Stored>().
+// The field names that both streams share. `Stream` supplies field<Stored>().
 template <class Stream> class FieldStream {
 public:
     // clang-format off
@@ -61,19 +61,19 @@ public:
     size_t remaining() const { return data_.size() - position_; }
     ByteSpan rest() const { return data_.subspan(position_); }
 
-    /// Fails the stream unless `condition` holds.
+    // Fails the stream unless `condition` holds.
     void require(bool condition) { ok_ = ok_ && condition; }
     void seek(size_t position);
     void skip(size_t count) { take(count); }
 
-    /// The next `count` bytes, or none if there are not that many.
+    // The next `count` bytes, or none if there are not that many.
     ByteSpan take(size_t count);
 
     template <class Stored> Stored read() { return static_cast<Stored>(readUnsigned(sizeof(Stored))); }
 
     void bytes(std::span<uint8_t> destination);
 
-    /// A text in a field of fixed size, which must hold its terminator.
+    // A text in a field of fixed size, which must hold its terminator.
     void text(std::span<char> destination);
 
     template <class Stored, class T> void field(T &value) { value = static_cast<T>(read<Stored>()); }
@@ -94,7 +94,7 @@ private:
     bool ok_ = true;
 };
 
-/// Writes into a buffer of its own, which grows as needed. Ranges are the reader's concern.
+// Writes into a buffer of its own, which grows as needed. Ranges are the reader's concern.
 class ByteWriter : public FieldStream<ByteWriter> {
 public:
     static constexpr bool IsReading = false;
@@ -108,14 +108,14 @@ public:
 
     void require(bool) {}
 
-    /// Writes zeros.
+    // Writes zeros.
     void skip(size_t count) { data_.resize(data_.size() + count); }
 
     template <class Stored> void write(Stored value) { writeUnsigned(static_cast<uint64_t>(value), sizeof(Stored)); }
 
     void bytes(ByteSpan source);
 
-    /// A text in a field as large as `source`, padded with zeros.
+    // A text in a field as large as `source`, padded with zeros.
     void text(std::span<const char> source);
 
     template <class Stored, class T> void field(const T &value, int64_t = 0, int64_t = 0)

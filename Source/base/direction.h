@@ -8,7 +8,7 @@
 
 namespace vrk {
 
-/// Named as they appear on the screen, clockwise: South is straight down, the cell step (+1, +1).
+// Named as they appear on the screen, clockwise: South is straight down, the cell step (+1, +1).
 enum class Direction : int8_t { South, SouthWest, West, NorthWest, North, NorthEast, East, SouthEast, Count };
 
 constexpr int DirectionCount = ToInt(Direction::Count);
@@ -27,7 +27,7 @@ constexpr Point operator+(Point cell, Direction direction)
     return cell + Step(direction);
 }
 
-/// Turns clockwise by eighths of a circle; anticlockwise when `eighths` is negative.
+// Turns clockwise by eighths of a circle; anticlockwise when `eighths` is negative.
 constexpr Direction Rotate(Direction direction, int eighths)
 {
     return static_cast<Direction>((ToInt(direction) + eighths) & (DirectionCount - 1));

@@ -12,7 +12,7 @@ template <class E> constexpr int ToInt(E value) requires std::is_enum_v<E>
     return static_cast<int>(value);
 }
 
-/// An array with one element for each of the enumerators 0 .. N - 1. Initialised like a std::array.
+// An array with one element for each of the enumerators 0 .. N - 1. Initialised like a std::array.
 template <class E, class T, std::size_t N = static_cast<std::size_t>(E::Count)> struct EnumArray {
     std::array<T, N> elements;
 
@@ -29,7 +29,7 @@ template <class E, class T, std::size_t N = static_cast<std::size_t>(E::Count)> 
     constexpr auto end() const { return elements.end(); }
 };
 
-/// The enumerators 0 .. N - 1 in order, for a range-for.
+// The enumerators 0 .. N - 1 in order, for a range-for.
 template <class E, std::size_t N = static_cast<std::size_t>(E::Count)> constexpr std::array<E, N> EnumValues()
 {
     std::array<E, N> values{};

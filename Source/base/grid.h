@@ -7,7 +7,7 @@
 
 namespace vrk {
 
-/// The level map is this many cells each way.
+// The level map is this many cells each way.
 constexpr int MapSize = 112;
 constexpr Rect WholeMap = {0, 0, MapSize, MapSize};
 
@@ -34,7 +34,7 @@ template <class T, int Width = MapSize, int Height = Width> struct Grid {
     static constexpr Rect bounds() { return {0, 0, Width, Height}; }
     static constexpr bool contains(Point p) { return bounds().contains(p); }
 
-    /// The element at `p`, or `outside` for a point that the grid does not contain.
+    // The element at `p`, or `outside` for a point that the grid does not contain.
     constexpr T valueOr(Point p, T outside) const { return contains(p) ? (*this)[p] : outside; }
 
     constexpr void fill(const T &value)

@@ -16,7 +16,7 @@ struct Point {
     constexpr Point &operator-=(Point other) { return *this = *this - other; }
 };
 
-/// The steps between two cells when a diagonal counts as one: the larger of the two differences.
+// The steps between two cells when a diagonal counts as one: the larger of the two differences.
 constexpr int CellDistance(Point a, Point b)
 {
     const int dx = a.x > b.x ? a.x - b.x : b.x - a.x;
@@ -30,7 +30,7 @@ struct Rect {
     int width = 0;
     int height = 0;
 
-    /// The rectangle that includes both corners.
+    // The rectangle that includes both corners.
     static constexpr Rect Spanning(Point first, Point last)
     {
         return {first.x, first.y, last.x - first.x + 1, last.y - first.y + 1};
@@ -43,7 +43,7 @@ struct Rect {
     constexpr bool contains(Point p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
 };
 
-/// The points of a rectangle, for a range-for: row by row (y outer, x inner).
+// The points of a rectangle, for a range-for: row by row (y outer, x inner).
 class PointsIn {
 public:
     struct Iterator {
@@ -68,13 +68,13 @@ private:
     Rect area_;
 };
 
-/// The square of points within `radius` of `centre`, itself included, row by row.
+// The square of points within `radius` of `centre`, itself included, row by row.
 constexpr PointsIn PointsAround(Point centre, int radius)
 {
     return PointsIn({centre.x - radius, centre.y - radius, 2 * radius + 1, 2 * radius + 1});
 }
 
-/// The offsets of the 3 x 3 block around a point, column by column (x outer, y inner).
+// The offsets of the 3 x 3 block around a point, column by column (x outer, y inner).
 inline constexpr Point NeighbourhoodByColumns[] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 0},
                                                    {0, 1},   {1, -1}, {1, 0},  {1, 1}};
 

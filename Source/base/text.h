@@ -8,14 +8,14 @@
 
 namespace vrk {
 
-/// printf into a string.
+// printf into a string.
 [[gnu::format(printf, 1, 2)]] std::string Format(const char *format, ...);
 [[gnu::format(printf, 1, 0)]] std::string FormatList(const char *format, va_list arguments);
 
-/// Copies as much as fits into a record's text field, and zeroes the rest. The two may overlap.
+// Copies as much as fits into a record's text field, and zeroes the rest. The two may overlap.
 void CopyText(std::span<char> field, std::string_view text);
 
-/// printf into a record's text field, which may itself be one of the arguments.
+// printf into a record's text field, which may itself be one of the arguments.
 [[gnu::format(printf, 2, 3)]] void FormatText(std::span<char> field, const char *format, ...);
 
 constexpr char ToLower(char c)
