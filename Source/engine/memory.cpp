@@ -14,8 +14,9 @@ void *AllocMem(size_t size)
     void *block = std::malloc(std::max<size_t>(size, 1));
     LeaveLock(memoryLock);
     if (block == nullptr) {
-        FatalErrorAt("Out of Memory Error", "System memory exhausted.\n"
-                                            "Make sure you have at least 64MB of free system memory before running the game");
+        FatalErrorAt("Out of Memory Error",
+                     "System memory exhausted.\n"
+                     "Make sure you have at least 64MB of free system memory before running the game");
     }
     return block;
 }

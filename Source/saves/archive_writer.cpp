@@ -278,7 +278,8 @@ bool IsArchiveEntryIntact(const SaveArchive &archive, std::string_view name)
 {
     const uint32_t nameA = HashArchiveName(name, ArchiveHash::NameA);
     return std::all_of(archive.hashTable.begin(), archive.hashTable.end(), [&](const ArchiveHashEntry &entry) {
-        return !entry.isLive() || entry.nameA != nameA || HasSoundSectors(archive.blockTable[entry.blockIndex], archive.file);
+        return !entry.isLive() || entry.nameA != nameA
+               || HasSoundSectors(archive.blockTable[entry.blockIndex], archive.file);
     });
 }
 

@@ -46,7 +46,9 @@ void GiveClassKit(int player)
         hero.bodyItems[BodySlot::RightHand] = StartingItem(ItemBase::WarriorBuckler);
         TryPlaceItem(player, StartingItem(ItemBase::WarriorClub), 0);
         break;
-    case HeroClass::Rogue: hero.bodyItems[BodySlot::LeftHand] = StartingItem(ItemBase::RogueBow); break;
+    case HeroClass::Rogue:
+        hero.bodyItems[BodySlot::LeftHand] = StartingItem(ItemBase::RogueBow);
+        break;
     default:
         hero.bodyItems[BodySlot::LeftHand] = StartingItem(ItemBase::SorcererStaff);
         hero.memorisedSpells = SpellBit(SpellId::Firebolt);

@@ -35,7 +35,8 @@ MicroMask SeeThroughMask(int piece, int index, MicroTile tile)
         return MicroMask::Checkerboard;
     const bool left = index == 0;
     const int wallClass = pieceWallClass[piece];
-    const bool floorOnly = tile.encoding() == (left ? MicroEncoding::MicroTriangleRight : MicroEncoding::MicroTriangleLeft);
+    const bool floorOnly =
+        tile.encoding() == (left ? MicroEncoding::MicroTriangleRight : MicroEncoding::MicroTriangleLeft);
     if (floorOnly || (wallClass != BothWalls && wallClass != (left ? LeftWall : RightWall)))
         return MicroMask::Solid;
     return left ? MicroMask::Left : MicroMask::Right;

@@ -59,14 +59,16 @@ protected:
 
     static int PixelsDrawn()
     {
-        return BufferPitch * BufferRows - static_cast<int>(std::count(backBuffer, backBuffer + BufferPitch * BufferRows, Blank));
+        return BufferPitch * BufferRows
+               - static_cast<int>(std::count(backBuffer, backBuffer + BufferPitch * BufferRows, Blank));
     }
 
     static Rows Picture(Rect area)
     {
         Rows rows;
         for (int y = area.y; y < area.y + area.height; ++y)
-            rows.emplace_back(backBuffer + BufferOffset({area.x, y}), backBuffer + BufferOffset({area.x + area.width, y}));
+            rows.emplace_back(backBuffer + BufferOffset({area.x, y}),
+                              backBuffer + BufferOffset({area.x + area.width, y}));
         return rows;
     }
 };

@@ -39,8 +39,12 @@ TEST_F(SpriteTest, EveryDrawerDecodesToExactPixels)
         Sprite sprite;
         Rows expected;
     } cases[] = {
-        {DrawCel, cel, plain},       {DrawCel, headered, plain}, {DrawCelLit, cel, lit},
-        {DrawCelDiz, headered, lit}, {DrawCl2Plain, cl2, plain}, {DrawCl2, cl2, lit},
+        {DrawCel, cel, plain},
+        {DrawCel, headered, plain},
+        {DrawCelLit, cel, lit},
+        {DrawCelDiz, headered, lit},
+        {DrawCl2Plain, cl2, plain},
+        {DrawCl2, cl2, lit},
         {DrawCelLitTransparent, headered, {"....", "..F.", ".B.."}},
     };
     for (const auto &[draw, sprite, expected] : cases) {
@@ -74,9 +78,16 @@ TEST_F(SpriteTest, NothingIsDrawnAboveOrBelowTheScreenOrWrapsRoundIt)
     const SpriteFile cl2 = Parse(FrameTable({Cl2Frame}), Cl2);
     const int bottom = ScreenTop + ScreenHeight;
     const std::pair<Point, int> cases[] = {
-        {{100, ScreenTop + 1}, 5}, {{100, ScreenTop}, 3}, {{100, ScreenTop - 1}, 0}, {{100, bottom}, 3}, {{100, bottom + 2}, 0},
+        {{100, ScreenTop + 1}, 5},
+        {{100, ScreenTop}, 3},
+        {{100, ScreenTop - 1}, 0},
+        {{100, bottom}, 3},
+        {{100, bottom + 2}, 0},
         {{0, ScreenTop}, 0}, // the run starts on the window's first address, which is outside
-        {{-2, 200}, 3},            {{BufferPitch - 2, 200}, 3}, {{5000, 200}, 0},    {{100, -9}, 0},
+        {{-2, 200}, 3},
+        {{BufferPitch - 2, 200}, 3},
+        {{5000, 200}, 0},
+        {{100, -9}, 0},
     };
     for (const auto &[at, pixels] : cases) {
         Clear();
@@ -166,7 +177,8 @@ TEST_F(SpriteTest, LinesAreUnbrokenAndTheSameFromEitherEnd)
             if (line[pixel.y + 13][pixel.x + 13] != '#')
                 continue;
             ++pixels;
-            EXPECT_LE(2 * std::abs(pixel.x * way.y - pixel.y * way.x), length) << "off the line to " << way.x << ", " << way.y;
+            EXPECT_LE(2 * std::abs(pixel.x * way.y - pixel.y * way.x), length)
+                << "off the line to " << way.x << ", " << way.y;
         }
         EXPECT_EQ(pixels, length + 1);
     }

@@ -35,7 +35,8 @@ template <class Record, class Field> size_t EndOf(Field Record::*field)
     const Bytes before = ImageOf(record);
     record.*field = static_cast<Field>(record.*field == Field{} ? 1 : 0);
     const Bytes after = ImageOf(record);
-    return static_cast<size_t>(std::mismatch(before.rbegin(), before.rend(), after.rbegin()).first.base() - before.begin());
+    return static_cast<size_t>(std::mismatch(before.rbegin(), before.rend(), after.rbegin()).first.base()
+                               - before.begin());
 }
 
 TEST(SaveRecords, FieldsLieWhereExistingSavesHaveThem)
@@ -105,10 +106,20 @@ TEST(SaveRecords, AMonsterThatWouldIndexOutOfATableIsRefused)
     monsterTypeCount = 2;
     Monster snake{};
     snake.aiSlot = MonsterAi::Snake;
-    ExpectRefused(snake, {{"type", 0, 2}, {"mode", 4, 18}, {"zig-zag", 12, 6}, {"cell", 32, 112}, {"old cell", 52, -1},
-                          {"direction", 72, 8}, {"enemy player", 76, 4}, {"routine", 152, 32 << 24},
-                          {"intelligence", 152, 4 << 16}, {"unique", 188, 98 << 24}, {"colours", 188, 8 << 16},
-                          {"speech", 208, 5000}, {"leader", 212, static_cast<int32_t>(200u << 24)}, {"light", 212, 32}});
+    ExpectRefused(snake, {{"type", 0, 2},
+                          {"mode", 4, 18},
+                          {"zig-zag", 12, 6},
+                          {"cell", 32, 112},
+                          {"old cell", 52, -1},
+                          {"direction", 72, 8},
+                          {"enemy player", 76, 4},
+                          {"routine", 152, 32 << 24},
+                          {"intelligence", 152, 4 << 16},
+                          {"unique", 188, 98 << 24},
+                          {"colours", 188, 8 << 16},
+                          {"speech", 208, 5000},
+                          {"leader", 212, static_cast<int32_t>(200u << 24)},
+                          {"light", 212, 32}});
     monsterTypeCount = 0;
 }
 
@@ -118,10 +129,20 @@ TEST(SaveRecords, APlayerThatWouldIndexOutOfATableIsRefused)
     player.charLevel = 1;
     player.destAction = DestinationAction::AttackMonster;
     CopyText(player.name, std::string(28, 'a'));
-    ExpectRefused(player, {{"mode", 0, 12}, {"path", 4, 9}, {"action", 32, 11}, {"target", 36, 200}, {"level", 52, 17},
-                           {"cell", 56, 112}, {"look", 120, 9}, {"spell", 164, 37}, {"terminator", 348, 0x61616161},
-                           {"class", 352, 3 << 24}, {"character level", 440, 51 << 24}, {"item kind", 892 + 8, 99},
-                           {"item count", 18188, 41}, {"grid", 18192, 1}});
+    ExpectRefused(player, {{"mode", 0, 12},
+                           {"path", 4, 9},
+                           {"action", 32, 11},
+                           {"target", 36, 200},
+                           {"level", 52, 17},
+                           {"cell", 56, 112},
+                           {"look", 120, 9},
+                           {"spell", 164, 37},
+                           {"terminator", 348, 0x61616161},
+                           {"class", 352, 3 << 24},
+                           {"character level", 440, 51 << 24},
+                           {"item kind", 892 + 8, 99},
+                           {"item count", 18188, 41},
+                           {"grid", 18192, 1}});
 }
 
 } // namespace

@@ -30,7 +30,8 @@ void ClearStage()
 
 Monster &AddZombie(Point cell)
 {
-    return monsters[AddMonster(Direction::South, AddLevelMonsterType(MonsterKind::Zombie, PlacementFlags::Special), cell)];
+    return monsters[AddMonster(Direction::South, AddLevelMonsterType(MonsterKind::Zombie, PlacementFlags::Special),
+                               cell)];
 }
 
 ItemInstance PlainItem(ItemBase base)

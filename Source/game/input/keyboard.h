@@ -10,7 +10,6 @@ void OnKeyUp(VirtualKey key);
 void OnSystemKeyDown(VirtualKey key);
 void OnCharacter(char character);
 
-
 // Whether a shop, menu, text or pause has the keys, so that a controller must send keys and not steer the hero.
 bool IsInterfaceModal();
 

@@ -53,8 +53,10 @@ void PayCharge(Player &player, SpellId spell)
 
 void UnreadySpentSpell(Player &player)
 {
-    const bool outOfScrolls = player.readySpellType == SpellSourceType::Scroll && !HasSpell(player.scrollSpells, player.readySpell);
-    const bool outOfCharges = player.readySpellType == SpellSourceType::Staff && !HasSpell(player.staffSpells, player.readySpell);
+    const bool outOfScrolls =
+        player.readySpellType == SpellSourceType::Scroll && !HasSpell(player.scrollSpells, player.readySpell);
+    const bool outOfCharges =
+        player.readySpellType == SpellSourceType::Staff && !HasSpell(player.staffSpells, player.readySpell);
     if (!outOfScrolls && !outOfCharges)
         return;
     player.readySpell = SpellId::None;
@@ -111,7 +113,8 @@ void CastSpellMissiles(int player)
         return;
     const Direction direction = spell == SpellId::FireWall ? caster.modeDirection() : caster.direction;
     const auto create = [&](MissileId kind) {
-        CreateMissile(caster.cell(), caster.modeCell(), direction, kind, CasterKind::Player, player, 0, caster.castLevel());
+        CreateMissile(caster.cell(), caster.modeCell(), direction, kind, CasterKind::Player, player, 0,
+                      caster.castLevel());
     };
 
     for (const MissileId kind : spellDefs[spell].spellMissiles) {

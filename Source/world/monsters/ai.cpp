@@ -9,8 +9,8 @@ namespace {
 
 bool MayTakeDetour(const Monster &monster)
 {
-    const bool advancing = monster.goal == MonsterGoal::Normal || monster.goal == MonsterGoal::Circling ||
-                           monster.goal == MonsterGoal::Frenzy;
+    const bool advancing = monster.goal == MonsterGoal::Normal || monster.goal == MonsterGoal::Circling
+                           || monster.goal == MonsterGoal::Frenzy;
     return IsReadyToAct(monster) && advancing && !monster.isParked();
 }
 
@@ -27,12 +27,11 @@ bool FollowPath(Monster &monster)
 } // namespace
 
 const EnumArray<MonsterAi, MonsterAiRoutine> monsterAiTable = {
-    MAI_Zombie,         MAI_Fat,           MAI_SkelSd,   MAI_SkelBow,     MAI_Scav,       MAI_Rhino,
-    MAI_RoundSpecial,   MAI_Archer,        MAI_Fallen,   MAI_FireballRound, MAI_SkelKing, MAI_Bat,
-    MAI_Garg,           MAI_Cleaver,       MAI_Succubus, MAI_Sneak,       MAI_LightningRound, MAI_Fireman,
-    MAI_Ruvizev,        MAI_AcidRound,     MAI_AcidRanged, MAI_Golum,     MAI_Vozo,       MAI_Vevaduvez,
-    MAI_Snake,          MAI_Counselor,     MAI_RR2,      MAI_DarkLordRound, MAI_Rodivur,  MAI_RodivurHelp,
-    MAI_Rozivurer,      MAI_Warlord,
+    MAI_Zombie,   MAI_Fat,         MAI_SkelSd,         MAI_SkelBow,  MAI_Scav,      MAI_Rhino,     MAI_RoundSpecial,
+    MAI_Archer,   MAI_Fallen,      MAI_FireballRound,  MAI_SkelKing, MAI_Bat,       MAI_Garg,      MAI_Cleaver,
+    MAI_Succubus, MAI_Sneak,       MAI_LightningRound, MAI_Fireman,  MAI_Ruvizev,   MAI_AcidRound, MAI_AcidRanged,
+    MAI_Golum,    MAI_Vozo,        MAI_Vevaduvez,      MAI_Snake,    MAI_Counselor, MAI_RR2,       MAI_DarkLordRound,
+    MAI_Rodivur,  MAI_RodivurHelp, MAI_Rozivurer,      MAI_Warlord,
 };
 
 bool MAI_Path(int index)

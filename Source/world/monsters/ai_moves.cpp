@@ -133,8 +133,8 @@ void CircleNowAndThen(Monster &monster, Direction toEnemy, int fromDistance)
 {
     if (!HasRoomToCircle(monster)) {
         monster.goal = MonsterGoal::Normal;
-    } else if (monster.goal == MonsterGoal::Circling ||
-               (EnemyDistance(monster) >= fromDistance && RandomBelow(4) == 0)) {
+    } else if (monster.goal == MonsterGoal::Circling
+               || (EnemyDistance(monster) >= fromDistance && RandomBelow(4) == 0)) {
         KeepCircling(monster);
         if (CanCloseIn(monster, toEnemy))
             monster.goal = MonsterGoal::Normal;

@@ -27,23 +27,23 @@ void Consider(Candidate &best, const Monster &chooser, const Figure &figure, int
 
 bool IsTarget(const Player &player)
 {
-    return player.active && player.dungeonLevel == currentLevel && !player.levelChanging &&
-           (IsSinglePlayer() || player.hitPoints != 0);
+    return player.active && player.dungeonLevel == currentLevel && !player.levelChanging
+           && (IsSinglePlayer() || player.hitPoints != 0);
 }
 
 bool Shoots(const Monster &monster)
 {
     using enum MonsterAi;
-    return monster.aiSlot == SkelBow || monster.aiSlot == Archer || monster.aiSlot == Succubus ||
-           monster.aiSlot == RodivurHelp;
+    return monster.aiSlot == SkelBow || monster.aiSlot == Archer || monster.aiSlot == Succubus
+           || monster.aiSlot == RodivurHelp;
 }
 
 // A golem fights any monster; the others fight a golem that they can reach.
 bool IsTarget(const Monster &other, const Monster &chooser)
 {
-    const bool hostile =
-        chooser.flags.has(MonsterFlag::Golem) ||
-        (other.flags.has(MonsterFlag::Golem) && (Shoots(chooser) || CellDistance(chooser.cell(), other.cell()) <= 1));
+    const bool hostile = chooser.flags.has(MonsterFlag::Golem)
+                         || (other.flags.has(MonsterFlag::Golem)
+                             && (Shoots(chooser) || CellDistance(chooser.cell(), other.cell()) <= 1));
     return hostile && &other != &chooser && !other.isParked() && !(other.hasSomethingToSay() && other.isTalker());
 }
 

@@ -26,8 +26,8 @@ constexpr int UniqueLightRadius = 3;
 
 bool IsFreeCell(Point cell)
 {
-    return !IsCellSolid(cell) && monsterMap[cell] == 0 && playerMap[cell] == 0 &&
-           !cellFlags[cell].hasAny({CellFlag::Visible, CellFlag::Populated});
+    return !IsCellSolid(cell) && monsterMap[cell] == 0 && playerMap[cell] == 0
+           && !cellFlags[cell].hasAny({CellFlag::Visible, CellFlag::Populated});
 }
 
 int CountFreeCells(Rect area, int enough)
@@ -91,8 +91,8 @@ int SpreadGroup(int typeIndex, int size, Point start, const Monster *leader)
     int placed = 0;
     Point cell = start;
     for (int tries = 0; tries < TriesPerAttempt && placed < size; tries++) {
-        if (IsFreeCell(cell) && transMap[cell] == transMap.valueOr(start, 0) &&
-            (!stayClose || CellDistance(cell, start) <= PackRadius)) {
+        if (IsFreeCell(cell) && transMap[cell] == transMap.valueOr(start, 0)
+            && (!stayClose || CellDistance(cell, start) <= PackRadius)) {
             Monster &member = monsters[AddMonster(RandomDirection(), typeIndex, cell)];
             if (leader != nullptr)
                 MakeMinion(member, *leader);
@@ -147,15 +147,24 @@ std::optional<Point> FixedCellOf(UniqueMonster unique)
 {
     const bool alone = IsSinglePlayer();
     switch (unique) {
-    case UniqueMonster::Vevaduvez: return SetPieceCell({8, 12});
-    case UniqueMonster::Warlord: return SetPieceCell({6, 7});
-    case UniqueMonster::Vozo: return VozosCell();
-    case UniqueMonster::Butcher: return ButchersCell();
-    case UniqueMonster::Rodivur: return alone ? Point{32, 46} : SetPieceCell({3, 6});
-    case UniqueMonster::RorUru: return alone ? Point{40, 45} : SetPieceCell({5, 3});
-    case UniqueMonster::VavidArov: return alone ? Point{38, 49} : SetPieceCell({5, 9});
-    case UniqueMonster::SkeletonKing: return alone ? std::optional(Point{35, 47}) : std::nullopt;
-    default: return std::nullopt;
+    case UniqueMonster::Vevaduvez:
+        return SetPieceCell({8, 12});
+    case UniqueMonster::Warlord:
+        return SetPieceCell({6, 7});
+    case UniqueMonster::Vozo:
+        return VozosCell();
+    case UniqueMonster::Butcher:
+        return ButchersCell();
+    case UniqueMonster::Rodivur:
+        return alone ? Point{32, 46} : SetPieceCell({3, 6});
+    case UniqueMonster::RorUru:
+        return alone ? Point{40, 45} : SetPieceCell({5, 3});
+    case UniqueMonster::VavidArov:
+        return alone ? Point{38, 49} : SetPieceCell({5, 9});
+    case UniqueMonster::SkeletonKing:
+        return alone ? std::optional(Point{35, 47}) : std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -182,8 +191,8 @@ void TakeUniqueSpeech(Monster &monster, const UniqueMonsterTemplate &row)
 {
     const bool multiplayer = !IsSinglePlayer();
     const bool silent = multiplayer && row.aiSlot == MonsterAi::RodivurHelp;
-    const bool hasSpoken = multiplayer && row.aiSlot == MonsterAi::Rodivur &&
-                           questStates[QuestId::Archbishop].var1 > ArchbishopStage::PortalOpened;
+    const bool hasSpoken = multiplayer && row.aiSlot == MonsterAi::Rodivur
+                           && questStates[QuestId::Archbishop].var1 > ArchbishopStage::PortalOpened;
     monster.talkMessage = silent ? SpeechId{} : row.talkMessage;
     if (monster.hasSomethingToSay() && !hasSpoken)
         monster.goal = MonsterGoal::WaitingToTalk;

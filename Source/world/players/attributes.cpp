@@ -157,7 +157,8 @@ void CheckStats(int pnum)
 {
     Player &player = CheckedPlayer(pnum, "CheckStats");
     for (const Attribute which : EnumValues<Attribute>())
-        player.baseAttribute(which) = std::clamp(player.baseAttribute(which), 0, classMaxStats[player.heroClass][which]);
+        player.baseAttribute(which) =
+            std::clamp(player.baseAttribute(which), 0, classMaxStats[player.heroClass][which]);
 }
 
 } // namespace vrk

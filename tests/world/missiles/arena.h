@@ -46,7 +46,8 @@ protected:
     // Undead, without resistances, and too tough to die.
     static Monster &AddDummy(Point cell, MonsterKind kind = MonsterKind::Zombie)
     {
-        Monster &dummy = monsters[AddMonster(Direction::South, AddLevelMonsterType(kind, PlacementFlags::Special), cell)];
+        Monster &dummy =
+            monsters[AddMonster(Direction::South, AddLevelMonsterType(kind, PlacementFlags::Special), cell)];
         dummy.hitPoints = dummy.maxHitPoints = Plenty;
         dummy.resistance = {};
         return dummy;

@@ -30,7 +30,10 @@ protected:
         SendCommandParam(CommandId::CmdUsePortal, 0);
     }
 
-    static void AwaitTown() { ASSERT_TRUE(RunUntil([] { return IsInTown() && !hero().levelChanging; }, 20)); }
+    static void AwaitTown()
+    {
+        ASSERT_TRUE(RunUntil([] { return IsInTown() && !hero().levelChanging; }, 20));
+    }
 };
 
 TEST_F(LevelChangeTest, NeitherStairsNorPortalLeaveAStatueOrAGolemBehind)

@@ -66,8 +66,7 @@ protected:
 TEST_F(PathTest, CornersAreWalkedRoundExceptOntoAnOccupiedGoal)
 {
     const std::pair<std::vector<std::string_view>, const char *> cases[] = {
-        {{"S.", ".G"}, "7"}, {{"S#", ".G"}, "43"},   {{"S#", "#G"}, ""},
-        {{"S#", "#M"}, "7"}, {{"S#G", "..."}, "4331"},
+        {{"S.", ".G"}, "7"}, {{"S#", ".G"}, "43"}, {{"S#", "#G"}, ""}, {{"S#", "#M"}, "7"}, {{"S#G", "..."}, "4331"},
     };
     for (const auto &[rows, expected] : cases) {
         pieceMap.fill(Wall);

@@ -12,7 +12,8 @@ constexpr Ramp Lamplight = ramp::Gold;
 constexpr Ramp Daylight = ramp::Blue;
 
 // Climbs to a lit arch.
-Scenery AscendingStairs(double width, double length, double rise, const Surface &steps, const Surface &sides, Ramp light);
+Scenery AscendingStairs(double width, double length, double rise, const Surface &steps, const Surface &sides,
+                        Ramp light);
 
 // Sinks into a dark shaft. What is above the ground stays within the stairs' own area.
 Scenery DescendingStairs(double width, double length, const Surface &steps, const Surface &sides);

@@ -20,7 +20,9 @@ double Grain(const Spot &spot, double frequency)
 
 double Blotch(const Spot &spot, double frequency, double side)
 {
-    const auto inside = [side](double position) { return Ease(0.5 - std::abs(Fraction(position / side) - 0.5), 0, 0.2); };
+    const auto inside = [side](double position) {
+        return Ease(0.5 - std::abs(Fraction(position / side) - 0.5), 0, 0.2);
+    };
     const double fade = inside(spot.u()) * (spot.isLevel() ? inside(spot.v()) : 1);
     return fade * FractalNoise(spot.u() * frequency, spot.v() * frequency, 2, spot.seed);
 }
@@ -37,7 +39,8 @@ Stone CoursedStone(const Spot &spot, double length, double height, bool staggere
     const double litEdge = std::min(length - u, height - v);
     const double shadedEdge = std::min(u, v);
     const bool shared = shifted && index == 0; // with the next tile
-    return {std::min(litEdge, shadedEdge), litEdge < shadedEdge ? 1.0 : -1.0, WhiteNoise(index, course, shared ? 0 : spot.seed)};
+    return {std::min(litEdge, shadedEdge), litEdge < shadedEdge ? 1.0 : -1.0,
+            WhiteNoise(index, course, shared ? 0 : spot.seed)};
 }
 
 Stone RubbleStone(const Spot &spot, int perTile)
@@ -49,7 +52,8 @@ Stone RubbleStone(const Spot &spot, int perTile)
     Stone stone{};
     for (const Point square : PointsAround({Floor(here.x), Floor(here.y)}, 1)) {
         const Point id{Wrapped(square.x, perTile), spot.isLevel() ? Wrapped(square.y, perTile) : square.y};
-        const Vec centre{square.x + 0.1 + 0.8 * WhiteNoise(id.x, id.y, 1), square.y + 0.1 + 0.8 * WhiteNoise(id.x, id.y, 2), 0};
+        const Vec centre{square.x + 0.1 + 0.8 * WhiteNoise(id.x, id.y, 1),
+                         square.y + 0.1 + 0.8 * WhiteNoise(id.x, id.y, 2), 0};
         const double distance = (here - centre).length();
         second = std::min(second, std::max(distance, nearest));
         if (distance >= nearest)

@@ -6,8 +6,8 @@ namespace vrk::datagen {
 void AddWorld(Catalog &catalog)
 {
     using namespace world;
-    for (const auto make : {MakeTown, MakeCavesTiles, MakeCathedralTiles, MakeCatacombsTiles, MakeHellTiles, MakePalettes,
-                            MakeSetPieces, MakeSetLevels})
+    for (const auto make : {MakeTown, MakeCavesTiles, MakeCathedralTiles, MakeCatacombsTiles, MakeHellTiles,
+                            MakePalettes, MakeSetPieces, MakeSetLevels})
         catalog.addBatch(make);
 }
 
