@@ -115,8 +115,12 @@ struct Row {
 };
 
 constexpr Row Rows[] = {
-    {"frame-town", FrameTown},     {"frame-dungeon", FrameDungeon}, {"tick", Tick},
-    {"level-change", LevelChange}, {"save", Save},                  {"load", Load},
+    {"frame-town", FrameTown},
+    {"frame-dungeon", FrameDungeon},
+    {"tick", Tick},
+    {"level-change", LevelChange},
+    {"save", Save},
+    {"load", Load},
 };
 
 // As in play, the data comes out of the archive, sounds and music included.

@@ -32,7 +32,8 @@ bool IsGroup(SpriteFormat format)
 }
 
 // The bytes that follow each code. Loading looks at every run of every frame, and no processor can guess their kinds.
-template <class Runs> constexpr std::array<uint8_t, 256> DataSizes = [] {
+template <class Runs>
+constexpr std::array<uint8_t, 256> DataSizes = [] {
     std::array<uint8_t, 256> sizes{};
     for (size_t code = 0; code < sizes.size(); ++code)
         sizes[code] = static_cast<uint8_t>(Runs::Decode(static_cast<uint8_t>(code)).dataSize());

@@ -143,7 +143,8 @@ Bytes EncodeLayers(int width, int height, const std::vector<int> &megaTiles, con
 
 Bytes EncodeDun(int width, int height, const std::vector<int> &megaTiles)
 {
-    return EncodeLayers(width, height, megaTiles, std::vector<int>(CellLayers * MegaTileSide * MegaTileSide * megaTiles.size()));
+    return EncodeLayers(width, height, megaTiles,
+                        std::vector<int>(CellLayers * MegaTileSide * MegaTileSide * megaTiles.size()));
 }
 
 Bytes EncodeDun(const HandMadeMap &map, Version version)

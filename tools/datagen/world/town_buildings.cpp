@@ -134,7 +134,8 @@ Prop House(const HousePlan &plan)
     Prop house{.blocked = {{0, 0, plan.width, plan.depth}}};
     Scenery &scenery = house.scenery;
     scenery.add(Block(low, high), walls);
-    scenery.add(Block(low - Vec{0.04, 0.04, 0}, {high.x + 0.04, high.y + 0.04, PlinthHeight}), Rubble(ramp::Wall, 0.7, 6));
+    scenery.add(Block(low - Vec{0.04, 0.04, 0}, {high.x + 0.04, high.y + 0.04, PlinthHeight}),
+                Rubble(ramp::Wall, 0.7, 6));
     AddRoof(scenery, {low.x, low.y, plan.height}, {high.x, high.y, ridge}, RoofSurface(plan.roofing), walls);
     scenery.add(Post({1.5, plan.depth / 2.0 + 0.1, ridge - 0.6}, 0.28, 1.2)
                     .carved(Post({1.5, plan.depth / 2.0 + 0.1, ridge}, 0.17, 2)),
