@@ -60,6 +60,14 @@ inline int RollDice(int count, int sides)
     return total;
 }
 
+// Two draws: x, then y.
+inline Point RandomPointIn(Rect area)
+{
+    const int x = area.x + RandomBelow(area.width);
+    const int y = area.y + RandomBelow(area.height);
+    return {x, y};
+}
+
 inline Direction RandomDirection()
 {
     return static_cast<Direction>(RandomBelow(DirectionCount));

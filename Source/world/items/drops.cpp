@@ -114,17 +114,10 @@ bool CanSquareTakeLoot(Point corner, int size)
     return true;
 }
 
-Point RandomCellIn(Rect area)
-{
-    const int x = area.x + RandomBelow(area.width);
-    const int y = area.y + RandomBelow(area.height);
-    return {x, y};
-}
-
 std::optional<Point> FindRandomFreeSquare(int size)
 {
     for (int tries = 1; tries <= MaxTries; tries++) {
-        const Point corner = RandomCellIn(WholeMap);
+        const Point corner = RandomPointIn(WholeMap);
         if (CanSquareTakeLoot(corner, size))
             return corner;
         if (tries > TriesBeforeShrinking && size > 1)
@@ -136,7 +129,7 @@ std::optional<Point> FindRandomFreeSquare(int size)
 std::optional<Point> FindUntouchedCell()
 {
     for (int tries = 0; tries < MaxTries; tries++) {
-        const Point cell = RandomCellIn(CellsOfMegaTiles(WholePlan));
+        const Point cell = RandomPointIn(CellsOfMegaTiles(WholePlan));
         if (monsterMap[cell] == 0 && playerMap[cell] == 0 && itemMap[cell] == 0 && objectMap[cell] == 0
             && !cellFlags[cell].has(CellFlag::Populated) && !IsCellSolid(cell))
             return cell;

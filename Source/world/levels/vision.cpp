@@ -25,7 +25,7 @@ std::span<LightSource> VisionsInUse()
     return {visionSources.data(), static_cast<size_t>(visionCount)};
 }
 
-template <class Change> void ChangeVision(int id, Change change)
+template <class Change> void AlterVision(int id, Change change)
 {
     for (LightSource &vision : VisionsInUse()) {
         if (vision.id != id)
@@ -100,12 +100,12 @@ int AddVisionSource(Point cell, int radius, bool mine)
 
 void MoveVisionSource(int id, Point cell)
 {
-    ChangeVision(id, [cell](LightSource &vision) { vision.setCell(cell); });
+    AlterVision(id, [cell](LightSource &vision) { vision.setCell(cell); });
 }
 
 void SetVisionRadius(int id, int radius)
 {
-    ChangeVision(id, [radius](LightSource &vision) { vision.radius = radius; });
+    AlterVision(id, [radius](LightSource &vision) { vision.radius = radius; });
 }
 
 void MovePlayerVisions()

@@ -45,18 +45,11 @@ bool IsLevelFull()
     return CountFreeCells(MonsterPlacementArea, 1) == 0;
 }
 
-Point RandomCell()
-{
-    const int x = RandomBelow(MonsterPlacementArea.width);
-    const int y = RandomBelow(MonsterPlacementArea.height);
-    return MonsterPlacementArea.origin() + Point{x, y};
-}
-
 Point RandomFreeCell()
 {
-    Point cell = RandomCell();
+    Point cell = RandomPointIn(MonsterPlacementArea);
     while (!IsFreeCell(cell))
-        cell = RandomCell();
+        cell = RandomPointIn(MonsterPlacementArea);
     return cell;
 }
 
@@ -118,7 +111,7 @@ std::optional<Point> SearchCellForUnique()
     if (IsLevelFull())
         return std::nullopt;
     for (int cramped = 0;;) {
-        const Point cell = RandomCell();
+        const Point cell = RandomPointIn(MonsterPlacementArea);
         const bool roomy = CountFreeCells({cell.x - 3, cell.y - 3, 6, 6}, RoomNeeded) == RoomNeeded;
         if ((roomy || ++cramped > CrampedCellsRefused) && IsFreeCell(cell))
             return cell;

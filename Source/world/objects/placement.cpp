@@ -61,8 +61,7 @@ bool IsCellFreeForObject(Point cell)
 std::optional<Point> FindFreeArea(Rect footprint, int tries)
 {
     for (int tried = 0; tried < tries; tried++) {
-        const int x = RandomBelow(2 * PlanSize) + PlanOrigin;
-        const int y = RandomBelow(2 * PlanSize) + PlanOrigin;
+        const auto [x, y] = RandomPointIn(CellsOfMegaTiles(WholePlan));
         if (IsAreaFree({x + footprint.x, y + footprint.y, footprint.width, footprint.height}))
             return Point{x, y};
     }
@@ -76,8 +75,7 @@ std::optional<Point> FindRandomObjectCell()
 
     int side = 5;
     for (int tried = 1; tried <= PatientSearch; tried++) {
-        const int x = RandomBelow(MapSize);
-        const int y = RandomBelow(MapSize);
+        const auto [x, y] = RandomPointIn(WholeMap);
         if (IsAreaFree({x, y, side, side}))
             return Point{x + 2, y + 2};
         if (tried >= TriesAtFullSize && side > SmallestSide)

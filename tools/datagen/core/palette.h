@@ -46,7 +46,6 @@ constexpr Ramp Gold{192, 16};
 constexpr Ramp Orange{208, 16};
 constexpr Ramp Red{224, 16};
 constexpr Ramp Grey{240, 15};
-inline constexpr std::array Common{Green, Violet, Yellow, Flame, Beige, Blue, Gold, Orange, Red, Grey};
 } // namespace ramp
 
 // An ordered-dither threshold between 0 and 1.

@@ -25,8 +25,7 @@ int CountEmpty(const RoomPlan &plan)
 Point RandomWall(const RoomPlan &plan)
 {
     for (;;) {
-        const int x = 1 + RandomBelow(PlanSize - 2);
-        const int y = 1 + RandomBelow(PlanSize - 2);
+        const auto [x, y] = RandomPointIn({1, 1, PlanSize - 2, PlanSize - 2});
         if (plan[x][y] == Sketch::Wall)
             return {x, y};
     }

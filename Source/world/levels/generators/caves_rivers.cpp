@@ -54,8 +54,7 @@ using River = std::vector<RiverTile>;
 // The first shore from a random position on, in reading order.
 std::optional<Point> RandomShore()
 {
-    const int x = RandomBelow(PlanSize);
-    const int y = RandomBelow(PlanSize);
+    const auto [x, y] = RandomPointIn(WholePlan);
     for (int index = y * PlanSize + x; index < PlanSize * PlanSize; index++) {
         const Point position{index % PlanSize, index / PlanSize};
         if (Shores.contains(megaMap[position]))

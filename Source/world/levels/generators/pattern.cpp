@@ -29,9 +29,7 @@ void Pattern::stampAt(Point corner) const
 
 Point Pattern::randomPosition() const
 {
-    const int x = RandomBelow(positions().width);
-    const int y = RandomBelow(positions().height);
-    return {x, y};
+    return RandomPointIn(positions());
 }
 
 Point Pattern::nextPosition(Point corner) const
