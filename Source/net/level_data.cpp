@@ -75,9 +75,9 @@ template <class Stream> void Transfer(Stream &stream, LevelDelta &level)
 
 using Portals = decltype(portalDeltas);
 
-template <class Stream> void Transfer(Stream &stream, Portals &portals)
+template <class Stream> void Transfer(Stream &stream, Portals &entries)
 {
-    for (TownPortal &portal : portals) {
+    for (TownPortal &portal : entries) {
         portal.open = EntryFollows(stream, portal.open);
         if (!portal.open)
             continue;
@@ -123,10 +123,10 @@ template <class Content> std::optional<Content> ParseBlock()
 bool ApplyBlock()
 {
     if (blockId == CmdPortalData) {
-        const std::optional<Portals> portals = ParseBlock<Portals>();
-        if (portals)
-            townPortals = portalDeltas = *portals;
-        return portals.has_value();
+        const std::optional<Portals> received = ParseBlock<Portals>();
+        if (received)
+            townPortals = portalDeltas = *received;
+        return received.has_value();
     }
     const std::optional<LevelDelta> level = ParseBlock<LevelDelta>();
     if (level)

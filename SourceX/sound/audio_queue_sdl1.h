@@ -6,7 +6,7 @@
 
 namespace vrk {
 
-struct MovieAudioQueue {
+struct CinematicAudioQueue {
     std::deque<uint8_t> samples;
     uint8_t silence = 0; // 128 for unsigned samples
 };

@@ -8,13 +8,13 @@ namespace vrk {
 namespace {
 
 // While the device is open, the main thread touches it only under SDL_LockAudio.
-MovieAudioQueue movieAudioQueue;
+CinematicAudioQueue cinematicAudioQueue;
 
 } // namespace
 
 void MixQueuedMovieAudio(void *queue, uint8_t *stream, int length)
 {
-    auto &[samples, silence] = *static_cast<MovieAudioQueue *>(queue);
+    auto &[samples, silence] = *static_cast<CinematicAudioQueue *>(queue);
     const auto played = samples.begin() + std::min<ptrdiff_t>(length, std::ssize(samples));
     std::fill(std::copy(samples.begin(), played, stream), stream + length, silence);
     samples.erase(samples.begin(), played);
@@ -22,9 +22,9 @@ void MixQueuedMovieAudio(void *queue, uint8_t *stream, int length)
 
 bool OpenCinematicAudio(SDL_AudioSpec format)
 {
-    movieAudioQueue.silence = format.format == AUDIO_U8 ? 128 : 0;
+    cinematicAudioQueue.silence = format.format == AUDIO_U8 ? 128 : 0;
     format.callback = MixQueuedMovieAudio;
-    format.userdata = &movieAudioQueue;
+    format.userdata = &cinematicAudioQueue;
     if (!CheckSdl(SDL_OpenAudio(&format, nullptr) == 0))
         return false;
     SDL_PauseAudio(SDL_FALSE);
@@ -34,7 +34,7 @@ bool OpenCinematicAudio(SDL_AudioSpec format)
 bool QueueCinematicAudio(std::span<const uint8_t> samples)
 {
     SDL_LockAudio();
-    movieAudioQueue.samples.insert(movieAudioQueue.samples.end(), samples.begin(), samples.end());
+    cinematicAudioQueue.samples.insert(cinematicAudioQueue.samples.end(), samples.begin(), samples.end());
     SDL_UnlockAudio();
     return true;
 }
@@ -42,7 +42,7 @@ bool QueueCinematicAudio(std::span<const uint8_t> samples)
 void CloseCinematicAudio()
 {
     SDL_CloseAudio();
-    movieAudioQueue.samples.clear();
+    cinematicAudioQueue.samples.clear();
 }
 
 } // namespace vrk

@@ -57,7 +57,7 @@ TEST_F(LightingTest, ALightThatMovesAndGoesOutLeavesNoTrace)
             // Several changes in one tick: the place to undo is the one last lit.
             MoveLightSource(light, start + Point{tick, -tick});
             SetLightOffset(light, {7 - tick, tick - 8});
-            ChangeLight(light, start + Point{2 * tick, tick}, 15 - tick);
+            MoveLightSource(light, start + Point{2 * tick, tick}, 15 - tick);
             ProcessLightSources();
         }
         SetLightOffset(light, {7, 7});
@@ -77,7 +77,7 @@ TEST_F(LightingTest, FullListsRefuseMoreAndFreedNumbersReturn)
     }
     EXPECT_EQ(AddLightSource(Centre, 1), NoLight);
     EXPECT_EQ(AddVisionSource(Centre, 1, false), NoVision);
-    ChangeLight(NoLight, Centre, 3);
+    MoveLightSource(NoLight, Centre, 3);
     DeleteLightSource(NoLight);
     DeleteLightSource(7);
     ProcessLightSources();

@@ -43,9 +43,9 @@ TEST_F(Sdl1Test, WithoutAWindowAMessageGoesToStandardError)
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "MSGBOX: Caption\nText\n");
 }
 
-TEST(MovieAudio, TheCallbackContinuesWhereItStoppedAndThenPlaysSilence)
+TEST(CinematicAudio, TheCallbackContinuesWhereItStoppedAndThenPlaysSilence)
 {
-    MovieAudioQueue queue{{1, 2, 3, 4, 5}, 128};
+    CinematicAudioQueue queue{{1, 2, 3, 4, 5}, 128};
     Bytes stream(3);
     for (const Bytes &expected : {Bytes{1, 2, 3}, Bytes{4, 5, 128}, Bytes{128, 128, 128}}) {
         MixQueuedMovieAudio(&queue, stream.data(), 3);

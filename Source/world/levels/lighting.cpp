@@ -160,7 +160,7 @@ void SetLightRadius(int light, int radius)
         source->radius = radius;
 }
 
-void ChangeLight(int light, Point cell, int radius)
+void MoveLightSource(int light, Point cell, int radius)
 {
     MoveLightSource(light, cell);
     SetLightRadius(light, radius);

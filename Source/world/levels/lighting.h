@@ -65,9 +65,9 @@ void SaveStaticLight();
 int AddLightSource(Point cell, int radius);
 void DeleteLightSource(int light);
 void MoveLightSource(int light, Point cell);
+void MoveLightSource(int light, Point cell, int radius); // and gives it that radius
 void SetLightOffset(int light, Point offset);
 void SetLightRadius(int light, int radius);
-void ChangeLight(int light, Point cell, int radius);
 void ProcessLightSources();
 
 // Brightens lightMap around a cell at once, with the offsets of the given light, if any.

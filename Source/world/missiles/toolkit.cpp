@@ -88,7 +88,7 @@ void LaunchWithLight(Missile &missile, Point target, int speed, int lightRadius)
 void ShineAt(const Missile &missile, int radius)
 {
     if (IsOnMap(missile.cell()))
-        ChangeLight(missile.lightId, missile.cell(), std::clamp(radius, 0, MaxLightRadius));
+        MoveLightSource(missile.lightId, missile.cell(), std::clamp(radius, 0, MaxLightRadius));
 }
 
 void CarryLight(Missile &missile, int radius)
