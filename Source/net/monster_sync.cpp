@@ -78,28 +78,36 @@ void WriteNextBodySlot(ByteWriter &record)
     nextBodySlot = (nextBodySlot + 1) % ToInt(BodySlot::Count);
 }
 
-// The due monster with the lowest rank, the first of equals counting from a list position; -1 when none is due.
+// The list position of the due monster with the lowest rank, the first of equals counting from a list position; -1
+// when none is due.
 template <class Rank> int PickDueMonster(int firstPosition, Rank rank)
 {
     int best = -1;
     for (int i = 0; i < activeMonsterCount; i++) {
-        const int index = activeMonsterList[(firstPosition + i) % activeMonsterCount];
-        if (sendCountdowns[index] < JustSent && (best == -1 || rank(index) < rank(best)))
-            best = index;
+        const int position = (firstPosition + i) % activeMonsterCount;
+        const int index = activeMonsterList[position];
+        if (sendCountdowns[index] < JustSent && (best == -1 || rank(index) < rank(activeMonsterList[best])))
+            best = position;
     }
     return best;
 }
 
+// The next search starts behind the monster found, so that of those that have waited as long each has its turn.
 int PickLongestWaiting()
 {
-    return PickDueMonster(scanStart, [](int index) { return sendCountdowns[index]; });
+    const int position = PickDueMonster(scanStart, [](int index) { return sendCountdowns[index]; });
+    if (position == -1)
+        return -1;
+    scanStart = position + 1;
+    return activeMonsterList[position];
 }
 
 int PickNearest()
 {
-    return PickDueMonster(0, [](int index) {
+    const int position = PickDueMonster(0, [](int index) {
         return DistanceFromLocalPlayer(monsters[index]) + (monsters[index].activity == 0 ? DormantPenalty : 0);
     });
+    return position == -1 ? -1 : activeMonsterList[position];
 }
 
 Bytes WriteEntries(size_t room)

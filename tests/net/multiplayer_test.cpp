@@ -1,4 +1,5 @@
 #include "game/session_state.h"
+#include "net/command_buffering.h"
 #include "net/level_data.h"
 #include "net/level_deltas.h"
 #include "net/net_state.h"
@@ -202,6 +203,32 @@ TEST_F(MultiplayerTest, LevelDataCountsOnlyWhileAwaitedAndOnlyWhenWhole)
     EXPECT_EQ(levelDataProgress, LevelDataComplete);
     EXPECT_FALSE(levelDeltas[TownLevel].objects[0]);
     EXPECT_TRUE(townPortals[1].open && townPortals[1].level == 5);
+}
+
+TEST_F(MultiplayerTest, TheReplayOfBufferedCommandsGivesUpOnABlockThatItCannotRead)
+{
+    StartWithPeer();
+    const int strength = peer().baseStrength;
+    const Bytes raise = Record(CmdSetStrength, Word{strength + 1});
+    const std::vector<std::pair<int, Bytes>> blocks[] = {
+        {{MaxPlayers, raise}},                                                  // from nobody
+        {{Peer, Record(CmdPlayerLeft, MaxPlayers, 0, 0, 0, 0)}, {Peer, raise}}, // nobody leaves
+        {{Peer, Bytes{ToInt(CmdSetStrength), 0}}},                              // cut short
+        {{Peer, Bytes{120}}, {Peer, raise}},                                    // unknown
+    };
+    for (const auto &block : blocks) {
+        commandBufferMode = CommandBufferMode::Buffering;
+        for (const auto &[sender, record] : block)
+            BufferCommand(sender, record);
+        ReplayBufferedCommands();
+        EXPECT_EQ(commandBufferMode, CommandBufferMode::Normal);
+        EXPECT_EQ(peer().baseStrength, strength) << int{block[0].second[0]};
+    }
+
+    commandBufferMode = CommandBufferMode::Buffering;
+    BufferCommand(Peer, raise);
+    ReplayBufferedCommands();
+    EXPECT_EQ(peer().baseStrength, strength + 1);
 }
 
 TEST_F(MultiplayerTest, AHeroThatIsTooLongOrNoHeroNeverJoins)

@@ -67,6 +67,12 @@ void AddDeleteAtOnce(Missile &missile, const Launch &)
     EndMissile(missile);
 }
 
+// A kind that is gone the moment it is made; the tick ends one that a saved game brought back.
+void TickDeleteAtOnce(Missile &missile)
+{
+    EndMissile(missile);
+}
+
 void TickNothing(Missile &) {}
 
 } // namespace vrk

@@ -49,7 +49,7 @@ const EnumArray<MissileId, MissileProcedures> missileProcedures = {{{
     {AddItemSpellCursor,   TickNothing,          Players},  // Identify
     {AddFlameWave,         TickFlameWave,        Players},  // FlameWave
     {AddNova,              TickNova,             Anyone},   // Nova
-    {AddDeleteAtOnce,      TickNothing,          Anyone},   // BloodBoil
+    {AddDeleteAtOnce,      TickDeleteAtOnce,     Anyone},   // BloodBoil
     {AddApocalypse,        TickApocalypse,       Players},  // Apocalypse
     {AddItemSpellCursor,   TickNothing,          Players},  // ItemRepair
     {AddItemSpellCursor,   TickNothing,          Players},  // StaffRecharge

@@ -124,6 +124,16 @@ TEST_F(MissileTest, ALoadedMissileThatWouldIndexOutOfRangeIsRefused)
     }
 }
 
+TEST_F(MissileTest, AKindThatEndsAtOnceAlsoEndsWhenASavedGameBringsItBack)
+{
+    const int boil =
+        CreateMissile(hero().cell(), {60, 60}, 0, MissileId::BloodBoil, CasterKind::Player, myPlayerIndex, 0, 0);
+    ASSERT_GE(boil, 0);
+    missiles[boil].deleteFlag = false; // as a stored game may hold it
+    ASSERT_TRUE(RelinkLoadedMissile(missiles[boil]));
+    EXPECT_EQ(RunMissilesOut(), 1);
+}
+
 TEST_F(MissileTest, ResistanceQuartersTheDamageAndImmunityStopsIt)
 {
     using enum MonsterResistance;

@@ -35,6 +35,34 @@ TEST(MonsterTable, EveryKindHasTheFramesAndTheDamageThatItsRoutineUses)
     }
 }
 
+TEST(MonsterTable, FamiliesKeepTheTraitsThatOtherRulesReadOffThem)
+{
+    using enum MonsterFamily;
+    for (const MonsterKind kind : EnumValues<MonsterKind>()) {
+        const MonsterTemplate &templ = monsterTemplates[kind];
+        SCOPED_TRACE(templ.name);
+        // Only the stand and the special animation may be slow: a blow on a slow frame would land twice.
+        for (const MonsterAnimId id : {MonsterAnimId::Walk, MonsterAnimId::Attack, MonsterAnimId::GotHit})
+            EXPECT_LE(templ.animDelays[id], 1);
+        EXPECT_TRUE(templ.animDelays[MonsterAnimId::Special] <= 1 || templ.specialFrame == 0);
+        if (templ.family == Zombie || IsSkeleton(kind))
+            EXPECT_EQ(templ.monsterClass, MonsterClass::Undead);
+        // The second blow of these families lands on a frame of its own.
+        if (templ.family == MagmaDemon)
+            EXPECT_NE(templ.attackFrame, 9);
+        if (templ.family == StormDemon)
+            EXPECT_NE(templ.attackFrame, 13);
+    }
+    for (MonsterKind kind = MonsterKind{}; ToInt(kind) + 1 < ToInt(MonsterKind::Count);) {
+        const MonsterKind next = static_cast<MonsterKind>(ToInt(kind) + 1);
+        if (FamilyOf(next) == FamilyOf(kind))
+            EXPECT_LE(monsterTemplates[kind].intelligence, monsterTemplates[next].intelligence)
+                << monsterTemplates[next].name;
+        kind = next;
+    }
+    EXPECT_EQ(monsterTemplates[MonsterKind::DarkLord].intelligence, MaxMonsterIntelligence);
+}
+
 TEST(MonsterTable, EachMageHasTheIntelligenceThatPicksHisOwnBolt)
 {
     using enum MonsterKind;
