@@ -45,19 +45,23 @@ TEST(MonsterTable, FamiliesKeepTheTraitsThatOtherRulesReadOffThem)
         for (const MonsterAnimId id : {MonsterAnimId::Walk, MonsterAnimId::Attack, MonsterAnimId::GotHit})
             EXPECT_LE(templ.animDelays[id], 1);
         EXPECT_TRUE(templ.animDelays[MonsterAnimId::Special] <= 1 || templ.specialFrame == 0);
-        if (templ.family == Zombie || IsSkeleton(kind))
+        if (templ.family == Zombie || IsSkeleton(kind)) {
             EXPECT_EQ(templ.monsterClass, MonsterClass::Undead);
+        }
         // The second blow of these families lands on a frame of its own.
-        if (templ.family == MagmaDemon)
+        if (templ.family == MagmaDemon) {
             EXPECT_NE(templ.attackFrame, 9);
-        if (templ.family == StormDemon)
+        }
+        if (templ.family == StormDemon) {
             EXPECT_NE(templ.attackFrame, 13);
+        }
     }
     for (MonsterKind kind = MonsterKind{}; ToInt(kind) + 1 < ToInt(MonsterKind::Count);) {
         const MonsterKind next = static_cast<MonsterKind>(ToInt(kind) + 1);
-        if (FamilyOf(next) == FamilyOf(kind))
+        if (FamilyOf(next) == FamilyOf(kind)) {
             EXPECT_LE(monsterTemplates[kind].intelligence, monsterTemplates[next].intelligence)
                 << monsterTemplates[next].name;
+        }
         kind = next;
     }
     EXPECT_EQ(monsterTemplates[MonsterKind::DarkLord].intelligence, MaxMonsterIntelligence);
