@@ -88,6 +88,15 @@ TEST_F(QuestObjectTest, AQuestBookOpensItsRoomForGood)
     }
 }
 
+TEST_F(QuestObjectTest, ABookWhoseSpeechIsOnlyHeardIsReadOnce)
+{
+    StartOnLevelOf(QuestId::HallsOfTheBlind);
+    DungeonObject &book = ObjectOfKind(Kind::BookOfTheBlind);
+    book.questSpeech() = ToInt(SpeechId::KingThreat); // no text to hold the box open
+    Operate(book);                                    // the echo of the announcement came back and found nothing to do
+    EXPECT_TRUE(book.isSelectable());
+}
+
 TEST_F(QuestObjectTest, EachQuarterOfTheFinalLevelOpensOnlyWithAllItsLevers)
 {
     StartGame({.level = FinalLevel});
