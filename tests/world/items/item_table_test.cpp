@@ -5,6 +5,7 @@
 #include <span>
 
 #include "world/items/base_pickers.h"
+#include "world/items/item_graphic_table.h"
 #include "world/missiles/spells.h"
 
 #include <gtest/gtest.h>
@@ -128,14 +129,34 @@ TEST(ItemTable, UniquesHaveALinkFixedQuestRowsAndPowersThatFitTheirItems)
     }
 }
 
-TEST(ItemTable, OneHandedAndChargeAffixesKeepToWhatTheItemsCanShowAndStore)
+// The chance to hit that comes with a damage bonus is looked up by the low end of the bonus.
+bool HasToHitStep(const ItemPower &power)
 {
+    constexpr int BonusSteps[] = {20, 36, 51, 66, 81, 96, 111, 126, 151};
+    constexpr int PenaltySteps[] = {25, 50};
+    const auto within = [&power](std::span<const int> steps) {
+        return std::find(steps.begin(), steps.end(), power.param1) != steps.end();
+    };
+    if (power.power == ItemPowerId::ToHitAndDamage)
+        return within(BonusSteps);
+    if (power.power == ItemPowerId::ToHitAndDamageCurse)
+        return within(PenaltySteps);
+    return true;
+}
+
+TEST(ItemTable, PowersKeepToWhatTheItemsCanShowAndStore)
+{
+    for (const UniqueItemDef &unique : uniqueTable) {
+        for (const ItemPower &power : unique.powers)
+            EXPECT_TRUE(HasToHitStep(power)) << unique.name;
+    }
     int mostStaffCharges = 40; // a staff without a spell of its own
     for (const SpellDef &spell : spellDefs)
         mostStaffCharges = std::max(mostStaffCharges, spell.staffChargesMax);
     for (const std::span<const ItemAffixDef> table :
          {std::span<const ItemAffixDef>(prefixTable), std::span<const ItemAffixDef>(suffixTable)}) {
         for (const ItemAffixDef &affix : table) {
+            EXPECT_TRUE(HasToHitStep(affix.effect)) << affix.name;
             if (affix.effect.power == ItemPowerId::OneHanded) {
                 EXPECT_EQ(affix.kindMask & ~OnMelee, 0u) << affix.name;
             }
@@ -162,6 +183,24 @@ TEST(ItemTable, RandomEquipmentHasAShortNameAndUsableRowsAreBeltable)
     });
     EXPECT_TRUE(baseItemTable[ItemBase::Gold].beltable);
     EXPECT_FALSE(baseItemTable[ItemBase::SpectralElixir].beltable);
+}
+
+TEST(ItemTable, SmallThingsTakeOneCellBooksFourAndTheClubThree)
+{
+    ForEachBase([](ItemBase base, const BaseItemDef &row) {
+        if (row.name == nullptr)
+            return;
+        const ItemSize size = SizeOf(row.graphic);
+        const bool drunk = row.useId != ItemUseId::None && ToInt(row.useId) <= ToInt(ItemUseId::LastDraught);
+        const bool read = row.useId == ItemUseId::Scroll || row.useId == ItemUseId::TargetedScroll;
+        if (row.kind == ItemKind::Gold || row.kind == ItemKind::Ring || drunk || read) {
+            EXPECT_EQ(size, (ItemSize{1, 1})) << row.name << " " << ToInt(base);
+        }
+        if (row.useId == ItemUseId::Book) {
+            EXPECT_EQ(size, (ItemSize{2, 2})) << row.name;
+        }
+    });
+    EXPECT_EQ(SizeOf(baseItemTable[ItemBase::WarriorClub].graphic), (ItemSize{1, 3}));
 }
 
 TEST(ItemTable, EveryShopFindsAGoodAtEveryLevel)
