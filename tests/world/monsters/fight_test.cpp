@@ -3,6 +3,7 @@
 
 #include "engine/random.h"
 #include "game/session_state.h"
+#include "port/audio.h"
 #include "world/levels/corpses.h"
 #include "world/monsters/arena.h"
 #include "world/monsters/combat.h"
@@ -226,6 +227,25 @@ TEST_F(FightTest, TheDeadAreNotKnockedBackToLife)
     EXPECT_EQ(activeMonsterCount, GolemSlots);
     EXPECT_EQ(CorpseIndexOf(corpseMap[Centre + Point{3, 3}]), zombie.type->corpseType);
     EXPECT_EQ(monsterKillCounts[MonsterKind::Zombie], 1);
+}
+
+// A skeleton has no special sound, yet rising plays it: the draw is made, and nothing more.
+TEST_F(FightTest, ASkeletonRisesAsQuietlyWithSoundOnAsWithItOff)
+{
+    std::vector<int> draws;
+    for (const bool heard : {false, true}) {
+        EnterArena();
+        audioOpened = heard;
+        ClearArena();
+        AddLevelMonsterType(MonsterKind::SkeletonAxe, PlacementFlags::Scatter);
+        const int index = ReserveSkeleton();
+        ASSERT_GE(index, GolemSlots);
+        SetSeed(1);
+        ASSERT_TRUE(RaiseMonsterNear(index, Centre + Point{3, 0}));
+        EXPECT_TRUE(RunUntil([&] { return monsters[index].mode != MonsterMode::SpecialStand; }, 100));
+        draws.push_back(rngDrawCount);
+    }
+    EXPECT_EQ(draws[0], draws[1]);
 }
 
 TEST_F(FightTest, AHitByAHighNumberedMonsterCreditsNoPlayer)
