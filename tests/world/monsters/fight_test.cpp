@@ -5,6 +5,7 @@
 #include "game/session_state.h"
 #include "port/audio.h"
 #include "world/levels/corpses.h"
+#include "world/monsters/ai.h"
 #include "world/monsters/arena.h"
 #include "world/monsters/combat.h"
 #include "world/monsters/modes.h"
@@ -193,6 +194,29 @@ TEST_F(FightTest, AGolemInABrawlKeepsTheMarksStraightAndEarnsItsOwnerExperience)
     EXPECT_LT(golem.hitPoints, Tireless);
     EXPECT_LT(activeMonsterCount, GolemSlots + 8);
     EXPECT_GT(hero().experience, 0);
+}
+
+TEST_F(FightTest, AGolemAtTheEdgeOfTheMapRousesItsPreyAndLooksNoFurther)
+{
+    EnterArena();
+    Monster &golem = SummonGolem({2, 0});
+    Monster &zombie = Add(MonsterKind::Zombie, {4, 0});
+    const auto moveTo = [](Monster &monster, Point cell) {
+        monsterMap[monster.cell()] = 0;
+        monster.placeAt(cell);
+        monsterMap[cell] = monster.index() + 1;
+    };
+    moveTo(golem, {1, Centre.y});
+    moveTo(zombie, {2, Centre.y});
+    zombie.activity = 0;
+    M_BeginStand(golem.index(), golem.direction);
+    golem.enemy = zombie.index();
+    golem.flags.set(MonsterFlag::EnemyIsMonster);
+    golem.flags.clear(MonsterFlag::NoEnemy);
+
+    MAI_Golum(golem.index());
+    EXPECT_EQ(golem.mode, MonsterMode::Attack);
+    EXPECT_EQ(zombie.activity, FullyAlert);
 }
 
 TEST_F(FightTest, BeingHitOrKnockedBackInAnyStepLeavesNoStrayMark)
