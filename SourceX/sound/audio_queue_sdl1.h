@@ -12,6 +12,6 @@ struct CinematicAudioQueue {
 };
 
 // The callback, on SDL's audio thread: fills the stream from the queue, and with silence when that runs out.
-void MixQueuedMovieAudio(void *queue, uint8_t *stream, int length);
+void MixQueuedCinematicAudio(void *queue, uint8_t *stream, int length);
 
 } // namespace vrk

@@ -12,7 +12,7 @@ CinematicAudioQueue cinematicAudioQueue;
 
 } // namespace
 
-void MixQueuedMovieAudio(void *queue, uint8_t *stream, int length)
+void MixQueuedCinematicAudio(void *queue, uint8_t *stream, int length)
 {
     auto &[samples, silence] = *static_cast<CinematicAudioQueue *>(queue);
     const auto played = samples.begin() + std::min<ptrdiff_t>(length, std::ssize(samples));
@@ -23,7 +23,7 @@ void MixQueuedMovieAudio(void *queue, uint8_t *stream, int length)
 bool OpenCinematicAudio(SDL_AudioSpec format)
 {
     cinematicAudioQueue.silence = format.format == AUDIO_U8 ? 128 : 0;
-    format.callback = MixQueuedMovieAudio;
+    format.callback = MixQueuedCinematicAudio;
     format.userdata = &cinematicAudioQueue;
     if (!CheckSdl(SDL_OpenAudio(&format, nullptr) == 0))
         return false;

@@ -3,6 +3,7 @@
 #include "game/session_state.h"
 #include "net/dispatch.h"
 #include "net/level_deltas.h"
+#include "net/monster_sync.h"
 #include "net/net_test.h"
 #include "net/outgoing.h"
 #include "net/send.h"
@@ -231,6 +232,32 @@ TEST_F(CommandsTest, TheNearerMachineSaysWhereAMonsterIs)
     ASSERT_EQ(packet.size(), PacketHeaderSize + 38 + 5);
     EXPECT_EQ(Bytes(packet.end() - 5, packet.end()),
               (Bytes{uint8_t(zombie.index()), uint8_t(reported.x), uint8_t(reported.y), Peer, 15}));
+}
+
+TEST_F(CommandsTest, MonstersThatHaveWaitedAsLongAreSentInTurn)
+{
+    StartWithPeer();
+    std::array<Monster *, 3> zombies{};
+    for (int i = 0; i < 3; i++) {
+        zombies[i] = &AddZombie(StageCentre + Point{4 + 2 * i, 0});
+        zombies[i]->activity = 0;
+    }
+    ResetMonsterSync();
+    const auto sentMonster = [] {
+        ByteWriter records(NetOrder);
+        AppendSyncRecord(records, SyncHeadSize + 5); // Room for the one that has waited longest.
+        const Bytes record = records.release();
+        return record.size() > SyncHeadSize ? record[SyncHeadSize] : -1;
+    };
+
+    zombies[1]->activity = FullyAlert;
+    EXPECT_EQ(sentMonster(), -1); // Nobody is due at first.
+    zombies[0]->activity = zombies[2]->activity = FullyAlert;
+    EXPECT_EQ(sentMonster(), zombies[1]->index());
+    // All three have now waited as long: the search goes on behind the last one found, and round the list.
+    EXPECT_EQ(sentMonster(), zombies[2]->index());
+    EXPECT_EQ(sentMonster(), zombies[0]->index());
+    EXPECT_EQ(sentMonster(), zombies[1]->index());
 }
 
 TEST_F(CommandsTest, MessagesAreCutThrottledAndExpire)

@@ -48,7 +48,7 @@ TEST(CinematicAudio, TheCallbackContinuesWhereItStoppedAndThenPlaysSilence)
     CinematicAudioQueue queue{{1, 2, 3, 4, 5}, 128};
     Bytes stream(3);
     for (const Bytes &expected : {Bytes{1, 2, 3}, Bytes{4, 5, 128}, Bytes{128, 128, 128}}) {
-        MixQueuedMovieAudio(&queue, stream.data(), 3);
+        MixQueuedCinematicAudio(&queue, stream.data(), 3);
         EXPECT_EQ(stream, expected);
     }
 }

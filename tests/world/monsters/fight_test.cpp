@@ -3,7 +3,9 @@
 
 #include "engine/random.h"
 #include "game/session_state.h"
+#include "port/audio.h"
 #include "world/levels/corpses.h"
+#include "world/monsters/ai.h"
 #include "world/monsters/arena.h"
 #include "world/monsters/combat.h"
 #include "world/monsters/modes.h"
@@ -194,6 +196,29 @@ TEST_F(FightTest, AGolemInABrawlKeepsTheMarksStraightAndEarnsItsOwnerExperience)
     EXPECT_GT(hero().experience, 0);
 }
 
+TEST_F(FightTest, AGolemAtTheEdgeOfTheMapRousesItsPreyAndLooksNoFurther)
+{
+    EnterArena();
+    Monster &golem = SummonGolem({2, 0});
+    Monster &zombie = Add(MonsterKind::Zombie, {4, 0});
+    const auto moveTo = [](Monster &monster, Point cell) {
+        monsterMap[monster.cell()] = 0;
+        monster.placeAt(cell);
+        monsterMap[cell] = monster.index() + 1;
+    };
+    moveTo(golem, {1, Centre.y});
+    moveTo(zombie, {2, Centre.y});
+    zombie.activity = 0;
+    M_BeginStand(golem.index(), golem.direction);
+    golem.enemy = zombie.index();
+    golem.flags.set(MonsterFlag::EnemyIsMonster);
+    golem.flags.clear(MonsterFlag::NoEnemy);
+
+    MAI_Golum(golem.index());
+    EXPECT_EQ(golem.mode, MonsterMode::Attack);
+    EXPECT_EQ(zombie.activity, FullyAlert);
+}
+
 TEST_F(FightTest, BeingHitOrKnockedBackInAnyStepLeavesNoStrayMark)
 {
     EnterArena();
@@ -226,6 +251,25 @@ TEST_F(FightTest, TheDeadAreNotKnockedBackToLife)
     EXPECT_EQ(activeMonsterCount, GolemSlots);
     EXPECT_EQ(CorpseIndexOf(corpseMap[Centre + Point{3, 3}]), zombie.type->corpseType);
     EXPECT_EQ(monsterKillCounts[MonsterKind::Zombie], 1);
+}
+
+// A skeleton has no special sound, yet rising plays it: the draw is made, and nothing more.
+TEST_F(FightTest, ASkeletonRisesAsQuietlyWithSoundOnAsWithItOff)
+{
+    std::vector<int> draws;
+    for (const bool heard : {false, true}) {
+        EnterArena();
+        audioOpened = heard;
+        ClearArena();
+        AddLevelMonsterType(MonsterKind::SkeletonAxe, PlacementFlags::Scatter);
+        const int index = ReserveSkeleton();
+        ASSERT_GE(index, GolemSlots);
+        SetSeed(1);
+        ASSERT_TRUE(RaiseMonsterNear(index, Centre + Point{3, 0}));
+        EXPECT_TRUE(RunUntil([&] { return monsters[index].mode != MonsterMode::SpecialStand; }, 100));
+        draws.push_back(rngDrawCount);
+    }
+    EXPECT_EQ(draws[0], draws[1]);
 }
 
 TEST_F(FightTest, AHitByAHighNumberedMonsterCreditsNoPlayer)

@@ -112,6 +112,19 @@ TEST_F(ArenaTest, TheListOfKindsAndThePoolRefuseWhatDoesNotFit)
     EXPECT_EQ(ReserveSkeleton(), -1);
 }
 
+TEST_F(ArenaTest, AKindTakesNoAnimationFromTheKindThatHadItsPlaceOnTheLevelBefore)
+{
+    EnterArena();
+    const int goat = AddLevelMonsterType(MonsterKind::FleshClanMace, PlacementFlags::Scatter);
+    ASSERT_TRUE(monsterTypes[goat].anims[MonsterAnimId::Special].dirFrames[Direction::South].hasFrame(1));
+    ClearArena();
+    // It has a special move, but no frames for it.
+    const int brute = AddLevelMonsterType(MonsterKind::DevilKinBrute, PlacementFlags::Scatter);
+    ASSERT_EQ(brute, goat);
+    for (const Direction direction : AllDirections)
+        EXPECT_FALSE(monsterTypes[brute].anims[MonsterAnimId::Special].dirFrames[direction].hasFrame(1));
+}
+
 TEST_F(ArenaTest, DifficultyScalesAMonsterAndWrapsItsNarrowFields)
 {
     constexpr struct {
