@@ -43,9 +43,11 @@ template <class Stream, class... Fields> void TransferPoints(Stream &stream, Fie
 }
 
 // What may count ticks for as long as a game lasts.
+constexpr int CounterLimit = 1 << 30;
+
 template <class Stream, class... Fields> void TransferCounters(Stream &stream, Fields &...fields)
 {
-    TransferWithin(stream, 1 << 30, fields...);
+    TransferWithin(stream, CounterLimit, fields...);
 }
 
 template <class Stream, class... Fields> void TransferCoordinates(Stream &stream, Fields &...fields)

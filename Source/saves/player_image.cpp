@@ -120,8 +120,12 @@ template <class Stream> void TransferCharacter(Stream &stream, Player &player)
 
 template <class Stream> void TransferProgress(Stream &stream, Player &player)
 {
-    for (int32_t &variable : player.modeVars)
-        TransferCounters(stream, variable);
+    auto &[cellX, cellY, direction, sideX, sideY, fineX, fineY, ticks] = player.modeVars;
+    TransferCounters(stream, cellX, cellY, direction, sideX, sideY);
+    // A step's offset in 256ths of a pixel, and the ticks spent in the mode, which only count up: both bound how far
+    // a step can carry the hero from his cell.
+    TransferAmounts(stream, fineX, fineY);
+    stream.int32(ticks, 0, CounterLimit);
     for (bool &visited : player.levelsVisited)
         stream.uint8(visited);
     for (bool &visited : player.setLevelsVisited)

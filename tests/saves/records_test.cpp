@@ -136,6 +136,8 @@ TEST(SaveRecords, APlayerThatWouldIndexOutOfATableIsRefused)
                            {"level", 52, 17},
                            {"cell", 56, 112},
                            {"look", 120, 9},
+                           {"fine offset of a step", 488, 1 << 20},
+                           {"ticks in the mode", 496, -1},
                            {"spell", 164, 37},
                            {"terminator", 348, 0x61616161},
                            {"class", 352, 3 << 24},

@@ -154,6 +154,11 @@ void TickChainLightning(Missile &chain)
 
 void AddNova(Missile &nova, const Launch &launch)
 {
+    // Players, shrines and traps cast it; a monster can be made to only by a damaged save, and casts nothing.
+    if (nova.casterKind == CasterKind::Monster && !IsFromTrap(nova)) {
+        EndMissile(nova);
+        return;
+    }
     NoteCell(nova, launch.target);
     if (IsFromTrap(nova))
         nova.damage = RollDice(3, 3) - 3 + currentLevel / 2;

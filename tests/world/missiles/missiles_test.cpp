@@ -77,6 +77,23 @@ TEST_F(MissileTest, WhatMonstersAndTrapsFireHurtsTheHeroAndEnds)
     EXPECT_EQ(lightCount, lights);
 }
 
+// A saved monster may name any missile that monsters can shoot; none of them reads a player by the monster's number.
+TEST_F(MissileTest, AMonsterMayShootWhatAnyoneCanAndItComesToAnEnd)
+{
+    Monster &caster = AddDummy(Middle + Point{3, 0});
+    ASSERT_GE(caster.index(), MaxPlayers);
+    for (const MissileId kind : EnumValues<MissileId>()) {
+        // A red portal stays until it is used, and a pillar of fire burns as long as its frames, which only the
+        // kinds that raise one load.
+        if (missileProcedures[kind].casters != Casters::Anyone || kind == MissileId::RedPortal
+            || kind == MissileId::FirePillar)
+            continue;
+        Refresh();
+        Fire(kind, caster, Middle);
+        EXPECT_GE(RunMissilesOut(), 0) << ToInt(kind);
+    }
+}
+
 TEST_F(MissileTest, EveryKindCanBeSavedAtEveryTickOfItsLife)
 {
     Monster &monster = AddDummy(Middle + Point{3, 3});
