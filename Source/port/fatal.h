@@ -26,6 +26,9 @@ void PrepareFatalExit();
 // The platform's description of its last failure.
 const char *PlatformErrorText();
 
+// The file of a call, as the messages above quote it: relative to the repository.
+const char *RepositoryPath(const char *file);
+
 // Notes on standard error that a call is carried out only in part.
 void LogDummyCall(const char *name, const char *file = __builtin_FILE(), int line = __builtin_LINE());
 

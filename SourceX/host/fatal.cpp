@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "base/text.h"
 #include "host/host.h"
@@ -78,7 +79,7 @@ void FatalError(const char *format, ...)
 
 void FatalErrorAt(const char *title, const char *text, const char *file, int line)
 {
-    FailWith(title, Format("%s\n\nThe error occurred at: %s line %d", text, file, line));
+    FailWith(title, Format("%s\n\nThe error occurred at: %s line %d", text, RepositoryPath(file), line));
 }
 
 void FatalFileError(std::string_view fileName)
@@ -118,14 +119,23 @@ void ShowInfoDialog(const char *format, ...)
     va_end(arguments);
 }
 
+// The compiler's prefix map takes the repository off an absolute path. But ccache, given a base directory, passes
+// the compiler paths relative to the build folder, which lies in the repository, and caches without the map.
+const char *RepositoryPath(const char *file)
+{
+    while (std::strncmp(file, "../", 3) == 0)
+        file += 3;
+    return file;
+}
+
 void LogDummyCall(const char *name, const char *file, int line)
 {
-    std::fprintf(stderr, "DUMMY: %s @ %s:%d\n", name, file, line);
+    std::fprintf(stderr, "DUMMY: %s @ %s:%d\n", name, RepositoryPath(file), line);
 }
 
 void AbortUnimplemented(const char *name, const char *file, int line)
 {
-    std::fprintf(stderr, "UNIMPLEMENTED: %s @ %s:%d\n", name, file, line);
+    std::fprintf(stderr, "UNIMPLEMENTED: %s @ %s:%d\n", name, RepositoryPath(file), line);
     std::abort();
 }
 

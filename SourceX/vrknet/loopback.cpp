@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "port/fatal.h"
+
 namespace vrk::net {
 
 int loopback::create_game(std::string_view, std::string_view, std::string_view)
@@ -12,7 +14,7 @@ int loopback::create_game(std::string_view, std::string_view, std::string_view)
 
 int loopback::join(std::string_view, std::string_view)
 {
-    std::fprintf(stderr, "ABORT: %s @ %s:%d\n", "join", __FILE__, __LINE__);
+    std::fprintf(stderr, "ABORT: %s @ %s:%d\n", "join", RepositoryPath(__FILE__), __LINE__);
     std::abort();
 }
 

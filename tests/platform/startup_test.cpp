@@ -53,6 +53,8 @@ TEST_F(StartupTest, BothProgramsStartOnAMachineWithoutGraphicsOrSoundCard)
         EXPECT_EQ(program.waitForExit(), 0) << program.output();
         const std::string settings = ReadTextFile(GetIniPath());
         EXPECT_TRUE(settings.starts_with("[duskhollow] \nupscale=1\nfullscreen=1\ngrab input=1\n")) << settings;
+        EXPECT_NE(program.output().find("DUMMY: VFileSetBasePath @ SourceX/host/data_files.cpp:"), std::string::npos)
+            << program.output();
     }
 }
 
@@ -67,7 +69,7 @@ TEST_F(StartupTest, FatalErrorsNameTheirPlaceAndNeedNoTransport)
 {
     maxPlayers = 4;
     EXPECT_EXIT(FatalErrorAt("Title", "Text"), ExitedWithCode(1),
-                "Title: Text\n\nThe error occurred at: .*tests/platform/startup_test.cpp line [0-9]+");
+                "Title: Text\n\nThe error occurred at: tests/platform/startup_test.cpp line [0-9]+");
     EXPECT_EXIT(FatalError("%s", std::string(300, 'x').c_str()), ExitedWithCode(1), "Error: x{255}\n");
 }
 
