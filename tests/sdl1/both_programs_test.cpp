@@ -7,6 +7,16 @@ namespace {
 
 using BothProgramsTest = ProgramTest;
 
+// Debian's SDL 1.2 mixer brings SDL 2 along, through its music libraries, but the program itself must not ask for it.
+TEST(Sdl1Program, IsLinkedAgainstSdl12AndNotSdl2)
+{
+    ASSERT_EQ(Process("readelf -d '" + BuildFolder() + "duskhollow-sdl1' >needed").waitForExit(), 0);
+    const std::string needed = ReadTextFile(ScratchFolder() + "needed");
+    for (const char *library : {"[libSDL-1.2.so", "[libSDL_mixer-1.2.so", "[libSDL_ttf-2.0.so"})
+        EXPECT_NE(needed.find(library), std::string::npos) << library;
+    EXPECT_EQ(needed.find("[libSDL2"), std::string::npos) << needed;
+}
+
 TEST_F(BothProgramsTest, EachContinuesWhereTheOtherSaved)
 {
     InstallGameData();
