@@ -73,6 +73,4 @@ void TickDeleteAtOnce(Missile &missile)
     EndMissile(missile);
 }
 
-void TickNothing(Missile &) {}
-
 } // namespace vrk

@@ -22,7 +22,7 @@ const EnumArray<MissileId, MissileProcedures> missileProcedures = {{{
     {AddManaShield,        TickManaShield,       Players},  // ManaShield
     {AddFlameWaveSegment,  TickFlameWaveSegment, Players},  // FlameWaveSegment
     {AddChainLightning,    TickChainLightning,   Players},  // ChainLightning
-    {AddDeleteAtOnce,      TickNothing,          Nobody},   // Reserved16
+    {AddDeleteAtOnce,      TickDeleteAtOnce,     Nobody},   // Reserved16
     {AddBloodHit,          TickHitEffect,        Anyone},   // BloodHit
     {AddBoneHit,           TickHitEffect,        Anyone},   // BoneHit
     {AddMetalHit,          TickHitEffect,        Anyone},   // MetalHit
@@ -34,46 +34,46 @@ const EnumArray<MissileId, MissileProcedures> missileProcedures = {{{
     {AddExplosion,         TickExplosion,        Anyone},   // BloodStarExplosion
     {AddTeleport,          TickTeleportMove,     Players},  // Teleport
     {AddElementalArrow,    TickElementalArrow,   Anyone},   // FireArrow
-    {AddDeleteAtOnce,      TickNothing,          Nobody},   // DoomSerpents
+    {AddDeleteAtOnce,      TickDeleteAtOnce,     Nobody},   // DoomSerpents
     {AddFixedFireSegment,  TickFireWallSegment,  Anyone},   // FixedFireSegment
     {AddStoneCurse,        TickStoneCurse,       Players},  // StoneCurse
-    {AddDeleteAtOnce,      TickNothing,          Anyone},   // Inert
-    {AddDeleteAtOnce,      TickNothing,          Nobody},   // Invisibility
+    {AddDeleteAtOnce,      TickDeleteAtOnce,     Anyone},   // Inert
+    {AddDeleteAtOnce,      TickDeleteAtOnce,     Nobody},   // Invisibility
     {AddGolem,             SpawnGolum,           Players},  // Golem
     {AddEtherealize,       TickEtherealize,      Players},  // Etherealize
     {AddBloodBurst,        TickHitEffect,        Anyone},   // BloodBurst
     {AddBoom,              TickBoom,             Anyone},   // ApocalypseBoom
-    {AddHealing,           TickNothing,          Players},  // Healing
+    {AddHealing,           TickDeleteAtOnce,     Players},  // Healing
     {AddFireWall,          TickFireWall,         Players},  // FireWall
     {AddInfravision,       TickInfravision,      Players},  // Infravision
-    {AddItemSpellCursor,   TickNothing,          Players},  // Identify
+    {AddItemSpellCursor,   TickDeleteAtOnce,     Players},  // Identify
     {AddFlameWave,         TickFlameWave,        Players},  // FlameWave
     {AddNova,              TickNova,             Anyone},   // Nova
     {AddDeleteAtOnce,      TickDeleteAtOnce,     Anyone},   // BloodBoil
     {AddApocalypse,        TickApocalypse,       Players},  // Apocalypse
-    {AddItemSpellCursor,   TickNothing,          Players},  // ItemRepair
-    {AddItemSpellCursor,   TickNothing,          Players},  // StaffRecharge
-    {AddTrapDisarm,        TickNothing,          Players},  // TrapDisarm
+    {AddItemSpellCursor,   TickDeleteAtOnce,     Players},  // ItemRepair
+    {AddItemSpellCursor,   TickDeleteAtOnce,     Players},  // StaffRecharge
+    {AddTrapDisarm,        TickDeleteAtOnce,     Players},  // TrapDisarm
     {AddInfernoFlame,      TickInfernoFlame,     Anyone},   // InfernoFlame
     {AddInferno,           TickInferno,          Anyone},   // Inferno
     {AddMonsterDash,       TickMonsterDash,      Monsters}, // MonsterDash
     {AddMonsterBolt,       TickMonsterBolt,      Monsters}, // MonsterBolt
     {AddChargedBolt,       TickChargedBolt,      Anyone},   // ChargedBolt
     {AddHolyBolt,          TickHolyBolt,         Players},  // HolyBolt
-    {AddResurrect,         TickNothing,          Players},  // Resurrect
-    {AddTelekinesis,       TickNothing,          Players},  // Telekinesis
+    {AddResurrect,         TickDeleteAtOnce,     Players},  // Resurrect
+    {AddTelekinesis,       TickDeleteAtOnce,     Players},  // Telekinesis
     {AddElementalArrow,    TickElementalArrow,   Anyone},   // LightningArrow
     {AddAcidBolt,          TickBolt,             Monsters}, // AcidBolt
     {AddExplosion,         TickAcidSplash,       Monsters}, // AcidSplash
     {AddAcidPuddle,        TickAcidPuddle,       Monsters}, // AcidPuddle
-    {AddHealOther,         TickNothing,          Players},  // HealOther
+    {AddHealOther,         TickDeleteAtOnce,     Players},  // HealOther
     {AddElemental,         TickElemental,        Players},  // Elemental
     {AddResurrectBeam,     TickResurrectBeam,    Anyone},   // ResurrectBeam
     {AddBoneSpirit,        TickBoneSpirit,       Players},  // BoneSpirit
     {AddWeaponElementHit,  TickWeaponElementHit, Players},  // WeaponElementHit
     {AddDizPortal,         TickDizPortal,        Anyone},   // RedPortal
     {AddBoom,              TickBoom,             Anyone},   // FirePillar
-    {AddFirePillars,       TickNothing,          Monsters}, // FirePillars
+    {AddFirePillars,       TickDeleteAtOnce,     Monsters}, // FirePillars
 }}};
 // clang-format on
 

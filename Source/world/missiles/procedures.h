@@ -69,6 +69,6 @@ Sprite RiderFrames(const Missile &missile);
 
 // effects.cpp
 SetUpProcedure AddMetalHit, AddBloodHit, AddBoneHit, AddBloodBurst, AddResurrectBeam, AddDeleteAtOnce;
-TickProcedure TickHitEffect, TickResurrectBeam, TickDeleteAtOnce, TickNothing;
+TickProcedure TickHitEffect, TickResurrectBeam, TickDeleteAtOnce;
 
 } // namespace vrk
