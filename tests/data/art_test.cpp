@@ -5,12 +5,14 @@
 #include <set>
 
 #include "base/text.h"
+#include "engine/draw_sprite.h"
 #include "engine/pcx.h"
 #include "engine/sprite_runs.h"
 #include "game/loading_picture_table.h"
 #include "port/files.h"
 #include "support/game_test.h"
 #include "ui/panel_font.h"
+#include "ui/panel_layout.h"
 #include "ui/spell_icon_table.h"
 #include "vorrel/smacker.h"
 #include "world/items/item_graphic_table.h"
@@ -236,6 +238,37 @@ TEST_F(ArtTest, PanelsHaveTheSizesThatTheCodeDrawsThemAt)
         ExpectSprite(picture.name, Cel, picture.frames, picture.width, picture.height);
     for (int step = 0; step <= 30; step++)
         ExpectSprite(Format("Items\\Map\\MapZ%04d.CEL", step), Cel, 1, 640, 352);
+}
+
+// The tops of the flasks are drawn over whatever is open above them.
+TEST_F(ArtTest, TheManaFlaskLeavesThePageNamesOfTheSpellBookClear)
+{
+    constexpr Rect ManaFlaskTop = Rect::Spanning({475, 339}, {533, 351});
+    constexpr int Bevel = 2;
+    constexpr int TabWidth = SpellBookTabsRect.width / 4;
+    constexpr auto IsLabelInk = [](uint8_t colour) { return colour >= 192 && colour < 208; };
+    const auto decode = [](const SpriteFile &file, int frame, int width, int height) {
+        std::vector<uint8_t> picture(static_cast<size_t>(width * height));
+        DecodeCelToBuffer(picture, height - 1, width, file.sprite(), frame, width);
+        return picture;
+    };
+    const SpriteFile book = LoadSprite("Data\\SpellBk.CEL", Cel);
+    const SpriteFile chosen = LoadSprite("Data\\SpellBkB.CEL", Cel);
+    const std::vector<uint8_t> panel = decode(book, 1, RightPanelRect.width, RightPanelRect.height);
+    for (int tab = 0; tab < 4; tab++) {
+        const std::vector<uint8_t> picked = decode(chosen, tab + 1, TabWidth, SpellBookTabsRect.height);
+        const Point corner = SpellBookTabsRect.origin() + Point{tab * TabWidth, 0};
+        for (const Point inside :
+             PointsIn({Bevel, Bevel, TabWidth - 2 * Bevel, SpellBookTabsRect.height - 2 * Bevel})) {
+            const Point onScreen = corner + inside;
+            if (!ManaFlaskTop.contains(onScreen))
+                continue;
+            const Point onPanel = onScreen - RightPanelRect.origin();
+            EXPECT_FALSE(IsLabelInk(panel[onPanel.y * RightPanelRect.width + onPanel.x]))
+                << onScreen.x << ", " << onScreen.y;
+            EXPECT_FALSE(IsLabelInk(picked[inside.y * TabWidth + inside.x])) << onScreen.x << ", " << onScreen.y;
+        }
+    }
 }
 
 TEST_F(ArtTest, EveryCharacterShowsAndTakesTheTextColours)

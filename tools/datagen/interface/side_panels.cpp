@@ -6,6 +6,8 @@
 
 #include "ui/panel_layout.h"
 
+#include <algorithm>
+
 namespace vrk::datagen {
 namespace {
 
@@ -85,9 +87,19 @@ Image QuestPanel()
 constexpr std::array PageNames{"I", "II", "III", "IV"};
 constexpr int TabWidth = SpellBookTabsRect.width / std::ssize(PageNames);
 
+// The top of the mana flask is drawn over the view, and so over the foot of the third tab: the names stand above it.
+Mask AboveFlaskTop(const Mask &name)
+{
+    constexpr int FlaskTopRows = 13;
+    constexpr int Hidden = SpellBookTabsRect.y + SpellBookTabsRect.height - (ControlPanelRect.y - FlaskTopRows);
+    Mask lifted(name.width, name.height + Hidden);
+    std::copy(name.cover.begin(), name.cover.end(), lifted.cover.begin());
+    return lifted;
+}
+
 Image PageTab(const char *name, bool selected)
 {
-    return Button(TabWidth, SpellBookTabsRect.height, Font(Typeface::Serif, 17).line(name, 1),
+    return Button(TabWidth, SpellBookTabsRect.height, AboveFlaskTop(Font(Typeface::Serif, 17).line(name, 1)),
                   selected ? ButtonState::Up : ButtonState::Pressed, selected ? ramp::Red : ramp::Grey);
 }
 
