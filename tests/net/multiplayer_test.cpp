@@ -170,7 +170,7 @@ TEST_F(MultiplayerTest, WhatAHostSendsIsAllThatAJoinerNeeds)
     Deeds deeds;
     deeds.carryOut();
     GoToLevel(TownLevel);
-    network->takeSent();
+    network->awaitDownload(CmdPlayerInfo, PackedHeroSize); // what went out at the start
 
     network.addPeer(Peer, "Guest", hero().cell());
     EXPECT_EQ(CountMessages("Player 'Guest' (level 1) just joined the game"), 1);
