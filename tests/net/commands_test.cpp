@@ -6,8 +6,13 @@
 #include "net/monster_sync.h"
 #include "net/net_test.h"
 #include "net/outgoing.h"
+#include "net/player_messages.h"
 #include "net/send.h"
 #include "ui/cursor.h"
+#include "ui/panel_font.h"
+#include "ui/panel_layout.h"
+#include "ui/panel_state.h"
+#include "view/frame.h"
 #include "world/levels/quests.h"
 #include "world/players/player_grid.h"
 
@@ -279,6 +284,32 @@ TEST_F(CommandsTest, MessagesAreCutThrottledAndExpire)
     AdvanceClock(5001);
     RunTicks(1);
     EXPECT_EQ(CountMessages("Guest has cast an illegal spell."), 1);
+}
+
+TEST_F(CommandsTest, AWordLongerThanTheLineIsBrokenAtItsEndAndAMessageKeepsToThreeLines)
+{
+    StartGame({.multiplayer = true});
+    ClearPlayerMessages();
+    const int fullLineLetters = 620 / (panelFont.width('W') + 1);
+    AddPlayerMessage("%s", std::string(4 * fullLineLetters, 'W').c_str());
+    for (const bool inventory : {false, true}) {
+        inventoryOpen = inventory;
+        ClearViewBuffer();
+        DrawPlayerMessages();
+        Point first{ScreenWidth, ScreenHeight};
+        Point last{-1, -1};
+        for (const Point point : PointsIn({0, 0, ScreenWidth, ControlPanelRect.y})) {
+            if (backBuffer[BufferOffset(ScreenToBuffer(point))] != 0) {
+                first = {std::min(first.x, point.x), std::min(first.y, point.y)};
+                last = {std::max(last.x, point.x), std::max(last.y, point.y)};
+            }
+        }
+        EXPECT_EQ(first.x, 10);
+        EXPECT_LT(last.x, inventory ? 330 : 630);
+        EXPECT_GE(last.x, inventory ? 300 : 600) << "the word goes on to the end of each line";
+        EXPECT_GT(last.y - first.y, 2 * 10) << "three lines";
+        EXPECT_LT(last.y - first.y, 3 * 10) << "and no fourth";
+    }
 }
 
 // Any id, followed by fields that are plausible for one layout or another, so that many get past the range checks.

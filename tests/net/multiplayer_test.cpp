@@ -8,8 +8,10 @@
 #include "net/send.h"
 #include "net/turns.h"
 #include "saves/packed_hero.h"
+#include "support/stage.h"
 #include "ui/cursor.h"
 #include "world/levels/map.h"
+#include "world/levels/portals.h"
 #include "world/missiles/missile.h"
 #include "world/players/player_combat.h"
 #include "world/players/player_grid.h"
@@ -106,6 +108,21 @@ TEST_F(LoopbackTest, ALevelIsFoundAsItWasLeftAndDeathLeadsBackToTown)
     EXPECT_TRUE(RunUntil([] { return IsInTown() && hero().mode == PlayerMode::Stand; }, 20));
 }
 
+TEST_F(LoopbackTest, AnItemThatFitsNowhereGoesThroughAPortalInTheHand)
+{
+    StartGame({.level = 1, .multiplayer = true});
+    ClearStage();
+    FillPack();
+    Hold(PlainItem(ItemBase::Helm));
+    townPortals[0] = {true, StageCentre.x, StageCentre.y, 1, LevelType::Cathedral, false};
+    SendCommandParam(CmdUsePortal, 0);
+    ASSERT_TRUE(RunUntil([] { return IsInTown() && !hero().levelChanging; }, 20));
+
+    EXPECT_TRUE(IsHoldingItem());
+    EXPECT_EQ(hero().heldItem.baseIndex, ItemBase::Helm);
+    EXPECT_EQ(CountCarried(ItemBase::Helm), 1);
+}
+
 TEST_F(LoopbackTest, SinglePlayerPlaysTheHeroWhoWasChosenAndNotTheLastListed)
 {
     StartGame({.heroClass = HeroClass::Rogue, .name = "First"});
@@ -153,7 +170,7 @@ TEST_F(MultiplayerTest, WhatAHostSendsIsAllThatAJoinerNeeds)
     Deeds deeds;
     deeds.carryOut();
     GoToLevel(TownLevel);
-    network->takeSent();
+    network->awaitDownload(CmdPlayerInfo, PackedHeroSize); // what went out at the start
 
     network.addPeer(Peer, "Guest", hero().cell());
     EXPECT_EQ(CountMessages("Player 'Guest' (level 1) just joined the game"), 1);

@@ -5,6 +5,7 @@
 
 #include "net/net_game.h"
 #include "net/player_messages.h"
+#include "saves/packed_hero.h"
 #include "support/game_test.h"
 #include "support/scripted_transport.h"
 #include "support/stage.h"
@@ -25,7 +26,9 @@ protected:
         StartGame({.level = 1, .multiplayer = true});
         ClearStage();
         network.addPeer(Peer, "Guest", StageCentre + Point{2, 0});
-        network->takeSent();
+        // The hero goes out to everybody at the start and then to the newcomer, in chunks, from the download thread.
+        // Once its last chunk has left, nothing more is on its way that a test does not send itself.
+        network->awaitDownload(CmdPlayerInfoReply, PackedHeroSize);
     }
 
     void Receive(ByteSpan records, int sender = Peer)
