@@ -26,6 +26,7 @@ constexpr CatalogueEntry Catalogue[] = {
     {13007, 13, None,          0xB3EB6660,  80948},
     {12345, 14, None,          0xF319AA32,  90757},
     {15007, 15, None,          0xEC65FE5A,  29919},
+    {16007, 16, None,          0xBD7DE7BD,   3533},
     {   99,  2, PoisonedWater, 0x2EC4CC36,  51164},
     {   99, 10, AnvilOfFury,   0xF2FA3BEF,  10562},
 };

@@ -99,6 +99,28 @@ TEST_F(QuestTest, ATownPortalLeadsBackIntoASetLevelAndItsExitStillWorks)
     }
 }
 
+TEST_F(QuestTest, AGameSavedOnASetLevelGoesOnThereWithItsWayOut)
+{
+    for (const QuestId id : {KingVadidi, PoisonedWater, ChamberOfBone, Archbishop}) {
+        SCOPED_TRACE(questTemplates[id].name);
+        const Quest &quest = StartOnLevelOf(id);
+        GoToSetLevel(quest.setLevel);
+        RemoveMonsters();
+        const Grid<int32_t> pieces = pieceMap;
+        const std::vector<Trigger> ways(ActiveTriggers().begin(), ActiveTriggers().end());
+        const Point cell = hero().cell();
+        ASSERT_TRUE(SaveCurrentGame());
+        ContinueSavedGame();
+        EXPECT_TRUE(IsOnSetLevel(quest.setLevel) && pieceMap == pieces);
+        EXPECT_EQ(hero().cell(), cell);
+        ASSERT_EQ(ActiveTriggers().size(), ways.size());
+        for (size_t i = 0; i < ways.size(); i++) {
+            EXPECT_EQ(ActiveTriggers()[i].cell(), ways[i].cell());
+            EXPECT_EQ(ActiveTriggers()[i].message, ways[i].message);
+        }
+    }
+}
+
 TEST_F(QuestTest, TheLabyrinthBuildsThoughNoQuestLeadsThere)
 {
     StartGame({.level = 1});
