@@ -384,8 +384,12 @@ bool ReadGameStream(ByteSpan bytes, bool firstLoad)
     if (!stream.ok())
         return false;
 
+    // The level's set-up ends the lasting spells of the missiles it clears away, which are not the stored hero's.
+    const Player stored = MyPlayer();
     MyPlayer().dungeonLevel = currentLevel; // or the level would be built without him
     LoadCurrentLevel(firstLoad, EntryLoadGame);
+    MyPlayer().infravision = stored.infravision;
+    MyPlayer().spellFlags = stored.spellFlags;
     SyncInitPlr(myPlayerIndex);
     SyncPlrAnim(myPlayerIndex);
     SetViewCell(view);
