@@ -384,8 +384,12 @@ bool ReadGameStream(ByteSpan bytes, bool firstLoad)
     if (!stream.ok())
         return false;
 
+    // The level's set-up ends the lasting spells of the missiles it clears away, which are not the stored hero's.
+    const auto [infravision, spellFlags] = std::pair(MyPlayer().infravision, MyPlayer().spellFlags);
     MyPlayer().dungeonLevel = currentLevel; // or the level would be built without him
     LoadCurrentLevel(firstLoad, EntryLoadGame);
+    MyPlayer().infravision = infravision;
+    MyPlayer().spellFlags = spellFlags;
     SyncInitPlr(myPlayerIndex);
     SyncPlrAnim(myPlayerIndex);
     SetViewCell(view);

@@ -64,7 +64,8 @@ protected:
         }
         RunTicks(40);
         using enum MissileId;
-        for (const MissileId kind : {Firebolt, FireWall, Guardian, ChainLightning, Nova, ManaShield, Golem})
+        for (const MissileId kind :
+             {Firebolt, FireWall, Guardian, ChainLightning, Nova, ManaShield, Golem, Infravision, Etherealize})
             CreateMissile(hero().cell(), hero().cell() + Point{3, 2}, 0, kind, CasterKind::Player, 0, 1, 3);
         RunTicks(3);
     }

@@ -68,9 +68,11 @@ protected:
     {
         const int count = floorItemCount;
         while (floorItemCount > 0 && !HasFailure()) {
+            const int left = floorItemCount;
             StripHero();
             while (floorItemCount > 0 && AutoPickUpItem(myPlayerIndex, floorItemList[0]))
                 EXPECT_TRUE(IsPackSound());
+            EXPECT_LT(floorItemCount, left) << "an item on the floor that nobody can pick up";
             ExpectHeroToComeBack();
             TamperWithEverything();
             ExpectHeroToComeBack();

@@ -174,6 +174,59 @@ TEST_F(GenerationTest, PowersChangeTheItemTakeTheirDrawsAndAreDescribed)
     }
 }
 
+// A lone hero's unique is the last fitting row that he has not found yet; the packed item keeps which row that was,
+// and an item left magic because every row had been found stays magic.
+TEST_F(GenerationTest, AUniqueComesBackAsTheRowItWasWhateverHasDroppedSince)
+{
+    const auto rowNamed = [](std::string_view name) {
+        const auto rows = EnumValues<UniqueItemId>();
+        return *std::find_if(rows.begin(), rows.end(),
+                             [name](UniqueItemId row) { return uniqueTable[row].name == name; });
+    };
+    const UniqueItemId lower = rowNamed("The Rift Bow");
+    const UniqueItemId higher = rowNamed("The Needler");
+    const auto generate = [](uint32_t seed, std::initializer_list<UniqueItemId> dropped) {
+        uniqueItemDropped.fill(false);
+        for (const UniqueItemId row : dropped)
+            uniqueItemDropped[ToInt(row)] = true;
+        ItemInstance bow;
+        GenerateItemFromSeed(bow, ItemBase::ShortBow, Scramble(seed), {30, ItemSource::UniqueMonster, true});
+        return bow;
+    };
+    const auto firstSeedWhere = [](auto test) {
+        uint32_t seed = 1;
+        while (!test(seed))
+            seed++;
+        return seed;
+    };
+    const auto rebuiltInAFreshGame = [](const PackedItem &packed) {
+        uniqueItemDropped.fill(false);
+        ItemInstance rebuilt;
+        EXPECT_TRUE(UnpackHeroItem(packed, rebuilt));
+        return rebuilt;
+    };
+
+    const ItemInstance unique =
+        generate(firstSeedWhere([&](uint32_t seed) { return generate(seed, {higher}).quality == ItemQuality::Unique; }),
+                 {higher});
+    ASSERT_EQ(unique.uniqueNumber, lower);
+    PackedItem packed;
+    PackHeroItem(packed, unique);
+    EXPECT_EQ(packed[15] << 24 | packed[16] << 16 | packed[17] << 8 | packed[18], ToInt(lower) + 1);
+    EXPECT_EQ(Fingerprint(rebuiltInAFreshGame(packed)), Fingerprint(unique));
+
+    std::fill(packed.begin() + 15, packed.end(), 0); // as older saves have it
+    EXPECT_EQ(rebuiltInAFreshGame(packed).uniqueNumber, higher);
+
+    const ItemInstance magic =
+        generate(firstSeedWhere([&](uint32_t seed) { return generate(seed, {}).quality == ItemQuality::Unique; }),
+                 {lower, higher});
+    EXPECT_EQ(magic.quality, ItemQuality::Magic);
+    EXPECT_FALSE(magic.origin.has(OriginFlag::Unique));
+    PackHeroItem(packed, magic);
+    EXPECT_EQ(Fingerprint(rebuiltInAFreshGame(packed)), Fingerprint(magic));
+}
+
 TEST_F(GenerationTest, DurabilityStaysBetweenBrokenAndIndestructible)
 {
     ItemInstance item;

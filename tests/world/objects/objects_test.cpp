@@ -3,6 +3,7 @@
 #include "support/dungeon_test.h"
 #include "ui/info_box.h"
 #include "world/levels/pieces.h"
+#include "world/levels/set_pieces.h"
 #include "world/levels/themes.h"
 #include "world/missiles/missile.h"
 #include "world/objects/doors.h"
@@ -249,6 +250,13 @@ TEST_F(ObjectTest, AMapChangeAppliedAgainDoublesNothingAndKeepsDoorsAsTheyWere)
         EXPECT_EQ(objectCount, count);
         EXPECT_TRUE(pieceMap == pieces);
     }
+    // as the blood vault does on every load
+    const int before = objectCount;
+    LoadSetPieceObjects(WarlordClosedFile, {10, 10});
+    const int count = objectCount;
+    ASSERT_GT(count, before);
+    LoadSetPieceObjects(WarlordClosedFile, {10, 10});
+    EXPECT_EQ(objectCount, count);
 }
 
 TEST_F(ObjectTest, AMonsterOpensADoorFromTheFrontButNotFromTheWall)
@@ -308,6 +316,14 @@ TEST_F(ObjectTest, AFullPoolOrAFullLevelTakesNoMoreAndEnds)
     PlaceBarrelGroups();
     EXPECT_FALSE(FindRandomObjectCell());
     EXPECT_EQ(objectCount, 0);
+    // The callers build around the returned cell, which a square of less than 3 x 3 cannot hold.
+    ClearStage();
+    for (const Point cell : PointsIn({60, 60, 2, 2}))
+        cellFlags[cell].clear(CellFlag::Populated);
+    EXPECT_FALSE(FindRandomObjectCell());
+    for (const Point cell : PointsIn({60, 60, 3, 3}))
+        cellFlags[cell].clear(CellFlag::Populated);
+    EXPECT_EQ(FindRandomObjectCell(), (Point{62, 62}));
 
     for (int i = 0; i < MaxObjects; i++)
         ASSERT_EQ(CreateObject(Kind::SmallChest, {i % 100, i / 100})->index(), i == 0 ? 0 : MaxObjects - i);

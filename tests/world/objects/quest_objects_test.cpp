@@ -24,7 +24,9 @@ TEST_F(QuestObjectTest, ThePedestalOpensTheVaultStoneByStone)
         EXPECT_FALSE(CanReach(SetPieceCell(opened))) << "without a stone";
         Pack(Plain(ItemBase::BloodStone));
         Operate(ObjectOfKind(Kind::Pedestal));
+        const int count = objectCount;
         SaveAndLoad();
+        EXPECT_EQ(objectCount, count) << "the vault's objects are laid once";
         EXPECT_TRUE(CanReach(SetPieceCell(opened)));
         EXPECT_EQ(CountCarried(ItemBase::BloodStone), 0);
     }

@@ -6,6 +6,7 @@
 #include "ui/cursor.h"
 #include "ui/panel_state.h"
 #include "world/items/item_totals.h"
+#include "world/players/player_anim_table.h"
 #include "world/players/player_graphics.h"
 #include "world/players/spell_request.h"
 
@@ -40,6 +41,7 @@ TEST_F(HeroTest, ANewGameBindsNoHotKeys)
 TEST_F(HeroTest, TheLivingArriveWithTwoDrawsAndTheDeadWithNoneButWithACorpse)
 {
     StartGame({.level = 1});
+    const int32_t living = hero().graphicCode;
     for (const auto &[life, draws] : {std::pair{64, 2}, {63, 0}, {-500, 0}}) {
         hero().hitPoints = life;
         InitPlayerGFX(myPlayerIndex);
@@ -48,6 +50,9 @@ TEST_F(HeroTest, TheLivingArriveWithTwoDrawsAndTheDeadWithNoneButWithACorpse)
         EXPECT_EQ(rngDrawCount, draws);
         EXPECT_EQ(hero().mode, draws != 0 ? PlayerMode::Stand : PlayerMode::Death);
         EXPECT_TRUE(hero().animData.hasFrame(hero().animFrame));
+        const bool asCorpse = hero().graphicCode == GraphicCode(ArmourLook::Light, WeaponLook::Unarmed);
+        EXPECT_EQ(asCorpse, draws == 0) << life;
+        hero().graphicCode = living;
     }
 }
 

@@ -65,6 +65,23 @@ TEST_F(LevelChangeTest, NeitherStairsNorPortalLeaveAStatueOrAGolemBehind)
     }
 }
 
+// Taking one out of the list moves the last into its place, and that one is looked at too.
+TEST_F(LevelChangeTest, LeavingEndsEveryVeilAndShieldOfTheHero)
+{
+    const auto lasting = [] {
+        return std::count_if(LiveMissiles().begin(), LiveMissiles().end(), [](int index) {
+            return missiles[index].kind == MissileId::Etherealize || missiles[index].kind == MissileId::ManaShield;
+        });
+    };
+    Cast(MissileId::Firebolt, StageCentre + Point{5, 0});
+    for (const MissileId kind : {MissileId::Etherealize, MissileId::Etherealize, MissileId::ManaShield})
+        Cast(kind, StageCentre);
+    ASSERT_EQ(lasting(), 3);
+    DropPlrGolemAndMissiles(myPlayerIndex);
+    EXPECT_EQ(lasting(), 0);
+    EXPECT_EQ(activeMissileCount, 1);
+}
+
 TEST_F(LevelChangeTest, AHeldItemIsPutAwayAtAPortalOrElseLeftBesideIt)
 {
     Hold(PlainItem(ItemBase::Cap));
