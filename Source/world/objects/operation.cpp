@@ -95,15 +95,17 @@ bool Operation::isLocal() const
     return player == myPlayerIndex;
 }
 
+// The echo of an announcement comes back to its sender as a command. Were it announced again, an object that stays
+// usable, such as a book whose speech is only heard, would be told of without end.
 void Operation::announce() const
 {
-    if (isLocal())
+    if (sendItems)
         SendCommandParam(CommandId::CmdOperateObjectSync, object.index(), SendPriority::Normal);
 }
 
 void Operation::announceWithPlayer(CommandId command) const
 {
-    if (isLocal())
+    if (sendItems)
         SendCommand(command, {player, object.index()}, SendPriority::Normal);
 }
 

@@ -14,7 +14,8 @@ struct Operation {
 
     bool isLocal() const;
 
-    // Tell the other players, if the act is the local player's. The second form names the player too.
+    // Tell the other players, if the act is the local player's own, not a command. The second form names the player
+    // too.
     void announce() const;
     void announceWithPlayer(CommandId command = CommandId::CmdPlayerOperate) const;
 };

@@ -238,10 +238,7 @@ void ReadQuestBook(const Operation &use)
         book.animFrame = book.readFrame();
     }
     StartSpeechText(static_cast<SpeechId>(book.questSpeech()));
-    // The book stays readable, so the echo of the announcement would read it and announce it again whenever its
-    // speech is only heard: only the reader's own act is told.
-    if (use.sendItems)
-        use.announce();
+    use.announce();
 }
 
 void ReadAncientTome(const Operation &use)

@@ -90,13 +90,19 @@ TEST_F(QuestObjectTest, AQuestBookOpensItsRoomForGood)
     }
 }
 
+// Such a book stays readable, and the echo of its announcement comes back to the reader.
 TEST_F(QuestObjectTest, ABookWhoseSpeechIsOnlyHeardIsReadOnce)
 {
     StartOnLevelOf(QuestId::HallsOfTheBlind);
-    DungeonObject &book = ObjectOfKind(Kind::BookOfTheBlind);
-    book.questSpeech() = ToInt(SpeechId::KingThreat); // no text to hold the box open
-    Operate(book);                                    // the echo of the announcement came back and found nothing to do
-    EXPECT_TRUE(book.isSelectable());
+    DungeonObject &questBook = ObjectOfKind(Kind::BookOfTheBlind);
+    questBook.questSpeech() = ToInt(SpeechId::KingThreat); // no text to hold the box open
+    Operate(questBook);
+    EXPECT_TRUE(questBook.isSelectable());
+
+    DungeonObject &loreBook = CreateBesideHero(Kind::LoreBook);
+    loreBook.loreSpeech() = ToInt(SpeechId::KingThreat);
+    Operate(loreBook);
+    EXPECT_TRUE(loreBook.isSelectable());
 }
 
 TEST_F(QuestObjectTest, EachQuarterOfTheFinalLevelOpensOnlyWithAllItsLevers)
