@@ -12,6 +12,8 @@
 #include "port/clock.h"
 #include "port/fatal.h"
 #include "saves/saved_game.h"
+#include "ui/cursor.h"
+#include "world/game_requests.h"
 #include "world/levels/portals.h"
 #include "world/players/player.h"
 #include "world/sounds/sounds.h"
