@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/draw_sprite.h"
+#include "engine/panel_font.h"
 #include "game/session_state.h"
 #include "ui/interface_art.h"
-#include "ui/panel_font.h"
 #include "ui/panel_layout.h"
 #include "world/sounds/sounds.h"
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/random.h"
-#include "net/net_state.h"
 #include "port/fatal.h"
 #include "world/levels/level.h"
 #include "world/levels/map.h"

@@ -7,7 +7,7 @@
 #include "base/text.h"
 #include "engine/files.h"
 #include "engine/random.h"
-#include "net/net_state.h"
+#include "net/send.h"
 #include "port/clock.h"
 #include "port/fatal.h"
 #include "port/files.h"
