@@ -39,7 +39,6 @@ bool loadGameChosen;
 bool playEndingCinematic;
 uint32_t nextTickTime;
 uint32_t gameTickCount;
-PauseMode pauseMode;
 
 namespace {
 

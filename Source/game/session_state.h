@@ -8,8 +8,6 @@
 
 namespace vrk {
 
-enum class PauseMode : uint8_t { Running = 0, Paused = 2 };
-
 constexpr uint32_t TickMilliseconds = 50;
 
 extern bool gameLoopRunning;     // cleared to end the game
@@ -19,12 +17,6 @@ extern bool loadGameChosen;      // the player chose to continue the hero's save
 extern bool playEndingCinematic; // the game ends in victory
 extern uint32_t nextTickTime;    // clock milliseconds
 extern uint32_t gameTickCount;
-extern PauseMode pauseMode;
-
-inline bool IsPaused()
-{
-    return pauseMode != PauseMode::Running;
-}
 
 // Builds and populates the level that the level identity names. `firstEntry` also loads what lasts a whole game.
 void LoadCurrentLevel(bool firstEntry, LevelEntry entry);

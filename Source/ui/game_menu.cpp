@@ -4,9 +4,9 @@
 
 #include "engine/draw_sprite.h"
 #include "engine/panel_font.h"
-#include "game/session_state.h"
 #include "ui/interface_art.h"
 #include "ui/panel_layout.h"
+#include "ui/panel_state.h"
 #include "world/sounds/sounds.h"
 
 namespace vrk {

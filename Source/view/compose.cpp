@@ -3,7 +3,6 @@
 #include "engine/draw_state.h"
 #include "engine/light_table.h"
 #include "engine/palette.h"
-#include "game/session_state.h"
 #include "ui/automap.h"
 #include "ui/character_panel.h"
 #include "ui/control_panel.h"
