@@ -91,6 +91,15 @@ void DrawSlider(const GameMenuEntry &entry, int baseline)
     DrawCel(SpriteOrigin(fill) + Point{travel, 0}, menuSliderThumbCel, 1, ThumbWidth);
 }
 
+// In the large gold font at a back-buffer position, through the light row lightIndex.
+void DrawMenuFontText(Point position, std::string_view text)
+{
+    for (const char character : text) {
+        DrawCelLit(position, menuFontCel, bigFont.frame(character), bigFont.cellWidth);
+        position.x += bigFont.width(character) + GlyphSpacing;
+    }
+}
+
 void DrawEntry(int index)
 {
     constexpr int PentagramWidth = 48;
@@ -218,14 +227,6 @@ void DragGameMenuSlider(Point pointer)
 void ReleaseGameMenu()
 {
     gameMenuDragging = false;
-}
-
-void DrawMenuFontText(Point position, std::string_view text)
-{
-    for (const char character : text) {
-        DrawCelLit(position, menuFontCel, bigFont.frame(character), bigFont.cellWidth);
-        position.x += bigFont.width(character) + GlyphSpacing;
-    }
 }
 
 void DrawGameMenu()
