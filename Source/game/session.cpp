@@ -35,7 +35,6 @@ const std::string versionText = Format("version %s", ProgramVersion);
 bool gameLoopRunning;
 bool runGameAgain;
 bool firstGameStart;
-bool loadGameChosen;
 bool playEndingCinematic;
 uint32_t nextTickTime;
 uint32_t gameTickCount;

@@ -13,7 +13,6 @@ constexpr uint32_t TickMilliseconds = 50;
 extern bool gameLoopRunning;     // cleared to end the game
 extern bool runGameAgain;        // whether the selection screens follow this game, or the program's end
 extern bool firstGameStart;      // no game has begun since the main menu was left
-extern bool loadGameChosen;      // the player chose to continue the hero's saved game
 extern bool playEndingCinematic; // the game ends in victory
 extern uint32_t nextTickTime;    // clock milliseconds
 extern uint32_t gameTickCount;
