@@ -4,6 +4,7 @@
 #include "game/session_state.h"
 #include "port/cinematics.h"
 #include "view/frame.h"
+#include "world/game_requests.h"
 
 namespace vrk {
 

@@ -7,6 +7,7 @@
 #include "port/cinematics.h"
 #include "port/clock.h"
 #include "port/transport.h"
+#include "world/game_requests.h"
 #include "world/players/player.h"
 #include "world/sounds/sounds.h"
 

@@ -20,9 +20,11 @@
 #include "ui/game_menu.h"
 #include "ui/hero_choice.h"
 #include "view/frame.h"
+#include "world/game_requests.h"
 #include "world/levels/quests.h"
 #include "world/players/hero_speech.h"
 #include "world/players/player.h"
+#include "world/players/player_tick.h"
 #include "world/sounds/sounds.h"
 
 namespace vrk {
@@ -33,13 +35,9 @@ const std::string versionText = Format("version %s", ProgramVersion);
 bool gameLoopRunning;
 bool runGameAgain;
 bool firstGameStart;
-bool loadGameChosen;
 bool playEndingCinematic;
-bool processPlayersEnabled;
 uint32_t nextTickTime;
 uint32_t gameTickCount;
-PauseMode pauseMode;
-PointerButton pointerButtonDown;
 
 namespace {
 

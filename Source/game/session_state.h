@@ -8,46 +8,22 @@
 
 namespace vrk {
 
-enum class PauseMode : uint8_t { Running = 0, Paused = 2 };
-enum class PointerButton : uint8_t { None, Left, Right };
-
 constexpr uint32_t TickMilliseconds = 50;
 
 extern bool gameLoopRunning;     // cleared to end the game
 extern bool runGameAgain;        // whether the selection screens follow this game, or the program's end
 extern bool firstGameStart;      // no game has begun since the main menu was left
-extern bool loadGameChosen;      // the player chose to continue the hero's saved game
 extern bool playEndingCinematic; // the game ends in victory
-extern bool processPlayersEnabled;
-extern uint32_t nextTickTime; // clock milliseconds
+extern uint32_t nextTickTime;    // clock milliseconds
 extern uint32_t gameTickCount;
-extern PauseMode pauseMode;
-extern PointerButton pointerButtonDown;
-
-inline bool IsPaused()
-{
-    return pauseMode != PauseMode::Running;
-}
 
 // Builds and populates the level that the level identity names. `firstEntry` also loads what lasts a whole game.
 void LoadCurrentLevel(bool firstEntry, LevelEntry entry);
 // Frees what LoadCurrentLevel loaded for the level. A second call does nothing.
 void FreeLevelResources();
 
-// Interrupts play for a cinematic that cannot be skipped, and fades back into the game.
-void PlayCutscene(const char *fileName);
-// Ends the game in victory: the ending plays once the game loop has stopped.
-void HandOffToEnding();
-
-// Starts or stops the walk that follows a held left button.
-void SetRepeatWalk(bool start);
-// Uses the armed targeting cursor on what is pointed at. True if that took the click.
-bool ApplyCursorAction();
 // Closes everything that Escape closes, all at once. False when nothing was open.
 bool HandleEscapeKey();
-
-// Moves the pointer to the first attribute that can be raised, for a controller.
-void FocusCharacterPanel();
 
 // In a multiplayer game, writes the local hero now and starts the period of the regular saves afresh.
 void SaveMultiplayerHero();

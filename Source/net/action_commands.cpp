@@ -1,7 +1,7 @@
 // The commands that set a player's path and destination action, for CheckNewPath to carry out.
 #include "net/handlers.h"
 #include "net/monster_sync.h"
-#include "net/player_messages.h"
+#include "ui/player_messages.h"
 #include "world/items/floor_items.h"
 #include "world/missiles/spells.h"
 #include "world/monsters/monster.h"

@@ -5,6 +5,7 @@
 #include "net/net_state.h"
 #include "net/records.h"
 #include "net/roster.h"
+#include "net/send.h"
 
 namespace vrk {
 namespace {

@@ -5,6 +5,7 @@
 #include "net/monster_sync.h"
 #include "net/net_state.h"
 #include "net/roster.h"
+#include "net/send.h"
 #include "port/transport.h"
 
 namespace vrk {

@@ -3,6 +3,7 @@
 #include "net/net_game.h"
 #include "net/net_state.h"
 #include "net/roster.h"
+#include "net/send.h"
 #include "world/levels/map.h"
 #include "world/players/player_grid.h"
 #include "world/players/player_walk.h"

@@ -5,6 +5,7 @@
 #include "net/level_data.h"
 #include "net/net_game.h"
 #include "net/net_state.h"
+#include "net/send.h"
 #include "net/turns.h"
 #include "port/clock.h"
 #include "port/fatal.h"

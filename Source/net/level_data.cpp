@@ -6,6 +6,7 @@
 #include "net/handlers.h"
 #include "net/level_deltas.h"
 #include "net/net_state.h"
+#include "net/send.h"
 #include "port/compression.h"
 
 namespace vrk {

@@ -14,8 +14,8 @@
 #include "net/net_state.h"
 #include "net/net_thread.h"
 #include "net/outgoing.h"
-#include "net/player_messages.h"
 #include "net/roster.h"
+#include "net/send.h"
 #include "net/stall.h"
 #include "net/turns.h"
 #include "port/clock.h"
@@ -23,12 +23,13 @@
 #include "port/front_end.h"
 #include "saves/hero_slots.h"
 #include "ui/hero_choice.h"
+#include "ui/player_messages.h"
 #include "world/items/taken_items.h"
+#include "world/players/player.h"
 
 namespace vrk {
 
 CommandBufferMode commandBufferMode;
-uint8_t playersInGame;
 bool bossKillerLeft;
 std::atomic<bool> gameEnded;
 bool netStalled;

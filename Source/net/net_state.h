@@ -6,12 +6,6 @@
 
 namespace vrk {
 
-// Who joins a running game keeps the commands that arrive until it has the level data, and then replays them.
-enum class CommandBufferMode : uint8_t { Normal, Buffering, Replaying };
-
-extern CommandBufferMode commandBufferMode;
-
-extern uint8_t playersInGame;
 // A player has left after killing the final boss.
 extern bool bossKillerLeft;
 // The transport says that the game is gone.

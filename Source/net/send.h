@@ -13,6 +13,12 @@
 
 namespace vrk {
 
+// Who joins a running game keeps the commands that arrive until it has the level data, and then replays them.
+// Sounds stay quiet until the replay is over.
+enum class CommandBufferMode : uint8_t { Normal, Buffering, Replaying };
+
+extern CommandBufferMode commandBufferMode;
+
 // An urgent command makes a packet leave at once, if none has in this turn; a normal one waits for the next.
 enum class SendPriority : bool { Normal, Urgent };
 

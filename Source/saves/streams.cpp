@@ -26,6 +26,7 @@
 #include "world/players/level_change.h"
 #include "world/players/player.h"
 #include "world/players/player_graphics.h"
+#include "world/players/player_tick.h"
 
 namespace vrk {
 namespace {

@@ -20,6 +20,8 @@ int hoverObject = NoHover;
 int hoverItem = NoHover;
 int hoverInventorySlot = NoHover;
 
+PointerButton pointerButtonDown;
+
 void LoadCursorGraphics()
 {
     cursorCel = LoadSprite("Data\\Inv\\Objcurs.CEL", SpriteFormat::HeaderedCel);

@@ -79,6 +79,11 @@ inline void SetHoverCell(Point cell)
     hoverCellY = cell.y;
 }
 
+enum class PointerButton : uint8_t { None, Left, Right };
+
+// The mouse button that is held down over the game, if any.
+extern PointerButton pointerButtonDown;
+
 inline bool IsAnythingHovered()
 {
     return hoverMonster != NoHover || hoverPlayer != NoHover || hoverObject != NoHover || hoverItem != NoHover;

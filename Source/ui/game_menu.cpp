@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/draw_sprite.h"
-#include "game/session_state.h"
+#include "engine/panel_font.h"
 #include "ui/interface_art.h"
-#include "ui/panel_font.h"
 #include "ui/panel_layout.h"
+#include "ui/panel_state.h"
 #include "world/sounds/sounds.h"
 
 namespace vrk {
@@ -89,6 +89,15 @@ void DrawSlider(const GameMenuEntry &entry, int baseline)
     for (int y = fill.y; y < fill.y + fill.height; y++)
         std::fill_n(backBuffer + BufferOffset(ScreenToBuffer({fill.x, y})), fill.width, FillColour);
     DrawCel(SpriteOrigin(fill) + Point{travel, 0}, menuSliderThumbCel, 1, ThumbWidth);
+}
+
+// In the large gold font at a back-buffer position, through the light row lightIndex.
+void DrawMenuFontText(Point position, std::string_view text)
+{
+    for (const char character : text) {
+        DrawCelLit(position, menuFontCel, bigFont.frame(character), bigFont.cellWidth);
+        position.x += bigFont.width(character) + GlyphSpacing;
+    }
 }
 
 void DrawEntry(int index)
@@ -218,14 +227,6 @@ void DragGameMenuSlider(Point pointer)
 void ReleaseGameMenu()
 {
     gameMenuDragging = false;
-}
-
-void DrawMenuFontText(Point position, std::string_view text)
-{
-    for (const char character : text) {
-        DrawCelLit(position, menuFontCel, bigFont.frame(character), bigFont.cellWidth);
-        position.x += bigFont.width(character) + GlyphSpacing;
-    }
 }
 
 void DrawGameMenu()

@@ -47,9 +47,6 @@ bool PressGameMenu(Point pointer);
 void DragGameMenuSlider(Point pointer); // for every pointer move
 void ReleaseGameMenu();
 
-// In the large gold font at a back-buffer position, through the light row lightIndex.
-void DrawMenuFontText(Point position, std::string_view text);
-
 void DrawGameMenu();
 void DrawPauseText();
 

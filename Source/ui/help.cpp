@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/session_state.h"
 #include "ui/info_box.h"
 #include "ui/interface_art.h"
 #include "ui/panel_state.h"
 #include "ui/panel_text.h"
 #include "ui/shops/shop_page.h"
 #include "ui/side_panels.h"
+#include "world/game_requests.h"
 
 namespace vrk {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "game/session_state.h"
 #include "port/transport.h"
 #include "saves/hero_slots.h"
 #include "saves/saved_game.h"
@@ -13,6 +12,7 @@
 namespace vrk {
 
 char selectedHeroName[HeroNameSize];
+bool loadGameChosen;
 char playerName[128];
 char playerDescription[128];
 

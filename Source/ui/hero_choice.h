@@ -8,6 +8,8 @@
 namespace vrk {
 
 extern char selectedHeroName[HeroNameSize];
+// The player chose to continue the hero's saved game.
+extern bool loadGameChosen;
 
 // The hero as a transport presents it to other players.
 extern char playerName[128];

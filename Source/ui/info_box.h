@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "ui/panel_font.h"
+#include "engine/panel_font.h"
 
 namespace vrk {
 

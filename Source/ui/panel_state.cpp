@@ -16,6 +16,8 @@ bool doomMapShown;
 
 bool playerFriendly = true;
 
+PauseMode pauseMode;
+
 bool redrawLifeFlask;
 bool redrawManaFlask;
 bool redrawBelt;

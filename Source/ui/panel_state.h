@@ -1,6 +1,8 @@
 // Which panels are open, and which parts of the screen must be drawn again.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/viewport.h"
 
 namespace vrk {
@@ -18,6 +20,16 @@ extern bool uniqueItemBoxOpen;
 extern bool doomMapShown; // the full-screen map
 
 extern bool playerFriendly; // clicks and blows spare the other players
+
+// A single-player game stands still while paused; opening the in-game menu ends the pause.
+enum class PauseMode : uint8_t { Running = 0, Paused = 2 };
+
+extern PauseMode pauseMode;
+
+inline bool IsPaused()
+{
+    return pauseMode != PauseMode::Running;
+}
 
 inline bool IsLeftPanelOpen()
 {

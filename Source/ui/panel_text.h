@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "base/point.h"
-#include "ui/panel_font.h"
+#include "engine/panel_font.h"
 
 namespace vrk {
 

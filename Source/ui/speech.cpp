@@ -4,12 +4,12 @@
 #include <string_view>
 
 #include "engine/draw_sprite.h"
+#include "engine/panel_font.h"
 #include "port/clock.h"
 #include "ui/interface_art.h"
-#include "ui/panel_font.h"
 #include "ui/panel_state.h"
-#include "ui/speech_table.h"
 #include "world/sounds/sounds.h"
+#include "world/sounds/speech_table.h"
 
 namespace vrk {
 

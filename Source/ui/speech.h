@@ -1,7 +1,7 @@
 // Spoken lines, and the box in which their text scrolls by.
 #pragma once
 
-#include "ui/speech_id.h"
+#include "world/sounds/speech_id.h"
 
 namespace vrk {
 

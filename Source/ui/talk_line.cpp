@@ -139,6 +139,23 @@ void CloseTalkLine()
     chatOpen = false;
 }
 
+namespace {
+
+// Steps back (-1) or forward (1) through the last lines sent.
+void RecallTalkHistory(int step)
+{
+    for (int distance = 1; distance <= HistorySize; distance++) {
+        const int entry = (talkRecallIndex + distance * step + HistorySize) % HistorySize;
+        if (!talkHistory[entry].empty()) {
+            talkRecallIndex = entry;
+            talkText = talkHistory[entry];
+            return;
+        }
+    }
+}
+
+} // namespace
+
 bool HandleTalkLineKey(VirtualKey key)
 {
     if (!chatOpen)
@@ -183,18 +200,6 @@ void ReleaseTalkButtons(Point pointer)
     talkButtonPressed = NoButton;
     if (const int button = ButtonAt(pointer); chatOpen && button != NoButton)
         talkTargets[PlayerOfButton(button)] = !talkTargets[PlayerOfButton(button)];
-}
-
-void RecallTalkHistory(int step)
-{
-    for (int distance = 1; distance <= HistorySize; distance++) {
-        const int entry = (talkRecallIndex + distance * step + HistorySize) % HistorySize;
-        if (!talkHistory[entry].empty()) {
-            talkRecallIndex = entry;
-            talkText = talkHistory[entry];
-            return;
-        }
-    }
 }
 
 void DrawTalkLine()

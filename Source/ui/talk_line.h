@@ -17,9 +17,6 @@ bool PressTalkButtons(Point pointer);
 
 void ReleaseTalkButtons(Point pointer);
 
-// Steps back (-1) or forward (1) through the last lines sent.
-void RecallTalkHistory(int step);
-
 void DrawTalkLine();
 
 } // namespace vrk

@@ -6,12 +6,12 @@
 
 #include "base/text.h"
 #include "engine/draw_sprite.h"
+#include "engine/panel_font.h"
 #include "engine/pcx.h"
 #include "engine/sprite_runs.h"
 #include "game/loading_picture_table.h"
 #include "port/files.h"
 #include "support/game_test.h"
-#include "ui/panel_font.h"
 #include "ui/panel_layout.h"
 #include "ui/spell_icon_table.h"
 #include "vorrel/smacker.h"

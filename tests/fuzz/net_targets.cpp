@@ -9,6 +9,7 @@
 #include "net/level_deltas.h"
 #include "net/net_game.h"
 #include "net/net_state.h"
+#include "net/send.h"
 #include "port/compression.h"
 #include "saves/packed_hero.h"
 #include "support/scripted_transport.h"

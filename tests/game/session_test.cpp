@@ -7,6 +7,7 @@
 #include "support/stage.h"
 #include "ui/cursor.h"
 #include "ui/panel_layout.h"
+#include "world/game_requests.h"
 #include "world/items/floor_items.h"
 #include "world/items/generation.h"
 #include "world/levels/map.h"

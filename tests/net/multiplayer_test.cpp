@@ -13,6 +13,7 @@
 #include "world/levels/map.h"
 #include "world/levels/portals.h"
 #include "world/missiles/missile.h"
+#include "world/players/player.h"
 #include "world/players/player_combat.h"
 #include "world/players/player_grid.h"
 #include "world/players/player_modes.h"

@@ -4,11 +4,11 @@
 #include <algorithm>
 
 #include "net/net_game.h"
-#include "net/player_messages.h"
 #include "saves/packed_hero.h"
 #include "support/game_test.h"
 #include "support/scripted_transport.h"
 #include "support/stage.h"
+#include "ui/player_messages.h"
 
 namespace vrk {
 

@@ -14,6 +14,8 @@
 #include "port/fatal.h"
 #include "port/transport.h"
 #include "support/test_port.h"
+#include "ui/hero_choice.h"
+#include "ui/panel_state.h"
 #include "view/frame.h"
 #include "world/levels/lighting.h"
 #include "world/levels/quests.h"

@@ -13,6 +13,7 @@
 #include "ui/game_menu.h"
 #include "ui/speech.h"
 #include "view/frame.h"
+#include "world/game_requests.h"
 #include "world/items/floor_items.h"
 #include "world/items/inventory.h"
 #include "world/items/item_use.h"

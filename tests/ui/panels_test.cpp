@@ -2,7 +2,6 @@
 
 #include "engine/palette.h"
 #include "game/session_state.h"
-#include "net/player_messages.h"
 #include "port/settings.h"
 #include "saves/saved_game.h"
 #include "support/game_test.h"
@@ -17,10 +16,10 @@
 #include "ui/info_box.h"
 #include "ui/panel_state.h"
 #include "ui/panel_text.h"
+#include "ui/player_messages.h"
 #include "ui/quest_log.h"
 #include "ui/screen_messages.h"
 #include "ui/speech.h"
-#include "ui/speech_table.h"
 #include "ui/spell_book.h"
 #include "ui/spell_selector.h"
 #include "ui/talk_line.h"
@@ -31,6 +30,7 @@
 #include "world/levels/quests.h"
 #include "world/monsters/monster.h"
 #include "world/sounds/sounds.h"
+#include "world/sounds/speech_table.h"
 
 namespace vrk {
 namespace {

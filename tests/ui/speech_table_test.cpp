@@ -1,11 +1,11 @@
-#include "ui/speech_table.h"
+#include "world/sounds/speech_table.h"
 
 #include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
-#include "ui/panel_font.h"
+#include "engine/panel_font.h"
 
 namespace vrk {
 namespace {

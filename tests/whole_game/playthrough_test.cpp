@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "game/session_state.h"
 #include "support/game_test.h"
 #include "support/main_quest.h"
 #include "ui/cursor.h"
@@ -12,6 +11,7 @@
 #include "world/levels/map.h"
 #include "world/levels/quests.h"
 #include "world/missiles/missile.h"
+#include "world/players/player_tick.h"
 
 namespace vrk {
 namespace {

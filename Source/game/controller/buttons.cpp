@@ -11,6 +11,7 @@
 #include "ui/panel_state.h"
 #include "ui/side_panels.h"
 #include "ui/spell_selector.h"
+#include "world/game_requests.h"
 #include "world/items/inventory.h"
 #include "world/items/inventory_clicks.h"
 #include "world/items/item_use.h"

@@ -13,6 +13,7 @@
 #include "ui/panel_state.h"
 #include "ui/spell_icon_table.h"
 #include "ui/spell_selector.h"
+#include "world/game_requests.h"
 #include "world/players/player.h"
 
 namespace vrk {

@@ -2,6 +2,7 @@
 #include "game/session_state.h"
 #include "net/send.h"
 #include "ui/cursor.h"
+#include "world/game_requests.h"
 #include "world/items/inventory.h"
 #include "world/items/item_skills.h"
 #include "world/items/item_totals.h"

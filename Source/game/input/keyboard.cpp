@@ -28,6 +28,7 @@
 #include "ui/speech.h"
 #include "ui/spell_selector.h"
 #include "ui/talk_line.h"
+#include "world/game_requests.h"
 #include "world/items/item_use.h"
 #include "world/players/player.h"
 

@@ -1,8 +1,8 @@
 // Routing the mouse to the menu, panel or part of the world that is under it.
 #pragma once
 
-#include "game/session_state.h"
 #include "port/messages.h"
+#include "ui/cursor.h"
 
 namespace vrk {
 

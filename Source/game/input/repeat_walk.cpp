@@ -5,6 +5,7 @@
 #include "net/send.h"
 #include "port/clock.h"
 #include "ui/cursor.h"
+#include "world/game_requests.h"
 #include "world/players/player.h"
 
 namespace vrk {

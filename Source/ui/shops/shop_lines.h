@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "ui/panel_font.h"
+#include "engine/panel_font.h"
 #include "world/items/item.h"
 
 namespace vrk {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "engine/panel_font.h"
 #include "engine/random.h"
-#include "ui/panel_font.h"
 #include "world/items/candidates.h"
 #include "world/items/item_table.h"
 #include "world/items/powers.h"

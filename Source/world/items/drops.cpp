@@ -39,6 +39,20 @@ bool IsItemRatherThanGold()
     return RandomBelow(100) < ItemPercent;
 }
 
+// One of the free cells at or around `near`, else the nearest free one. Always draws once.
+std::optional<Point> FindItemDropCell(Point near)
+{
+    constexpr int LongestCount = 15;
+    std::array<Point, 9> freeCells;
+    int freeCount = 0;
+    for (const Point cell : PointsAround(near, 1)) {
+        if (CanCellTakeLoot(cell))
+            freeCells[freeCount++] = cell;
+    }
+    const int count = RandomBelow(LongestCount);
+    return freeCount > 0 ? freeCells[count % freeCount] : FindItemCellNear(near, CanCellTakeLoot, 2);
+}
+
 // `make` fills in the new record.
 template <class Make> int DropNear(Point near, DropOptions options, Make make)
 {
@@ -204,19 +218,6 @@ void InitLevelItems()
 bool HasRoomForDrop(Point near, int count)
 {
     return floorItemCount + count <= MaxFloorItems && FindItemCellNear(near).has_value();
-}
-
-std::optional<Point> FindItemDropCell(Point near)
-{
-    constexpr int LongestCount = 15;
-    std::array<Point, 9> freeCells;
-    int freeCount = 0;
-    for (const Point cell : PointsAround(near, 1)) {
-        if (CanCellTakeLoot(cell))
-            freeCells[freeCount++] = cell;
-    }
-    const int count = RandomBelow(LongestCount);
-    return freeCount > 0 ? freeCells[count % freeCount] : FindItemCellNear(near, CanCellTakeLoot, 2);
 }
 
 void DropMonsterLoot(int monsterIndex, Point near, bool send)

@@ -19,8 +19,6 @@ void InitLevelItems();
 
 // Whether a drop near this cell would find a slot and a cell. Quests ask before they advance.
 bool HasRoomForDrop(Point near, int count = 1);
-// One of the free cells at or around `near`, else the nearest free one. Always draws once.
-std::optional<Point> FindItemDropCell(Point near);
 
 void DropMonsterLoot(int monster, Point near, bool send);
 // What a unique monster leaves, and the chests of quest levels hold: equipment or a book, of the dungeon's level.

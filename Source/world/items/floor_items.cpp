@@ -5,7 +5,7 @@
 
 #include "base/direction.h"
 #include "engine/direction_to.h"
-#include "net/player_messages.h"
+#include "ui/player_messages.h"
 #include "world/items/floor_animation.h"
 #include "world/levels/level.h"
 #include "world/levels/map.h"

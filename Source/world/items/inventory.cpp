@@ -232,12 +232,16 @@ void RemoveInventoryItem(int pnum, int index)
     NoteItemRemoved(pnum);
 }
 
+namespace {
+
 void ClearBeltSlot(int player, int slot)
 {
     players[player].beltItems[slot].clear();
     NoteItemRemoved(player);
     fullRedraw = true;
 }
+
+} // namespace
 
 void RemoveCarriedItem(int player, int number)
 {
@@ -247,6 +251,9 @@ void RemoveCarriedItem(int player, int number)
         RemoveInventoryItem(player, number - FirstInventoryNumber);
 }
 
+namespace {
+
+// Whether the local player's held item could be put down beside them, towards the pointer.
 bool CanDropHeldItem()
 {
     const Point from = MyPlayer().cell();
@@ -254,6 +261,8 @@ bool CanDropHeldItem()
     return IsCellFreeForItem(from + towards) || IsCellFreeForItem(from + Rotate(towards, -1))
            || IsCellFreeForItem(from + Rotate(towards, 1)) || IsCellFreeForItem(from);
 }
+
+} // namespace
 
 bool DropHeldItem()
 {

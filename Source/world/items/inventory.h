@@ -45,12 +45,8 @@ int CountFreeInventoryCells(int player);
 
 // The last item of the pack takes over the index.
 void RemoveInventoryItem(int player, int index);
-void ClearBeltSlot(int player, int slot);
 // One of the two above, by carried-item number.
 void RemoveCarriedItem(int player, int number);
-
-// Whether the local player's held item could be put down beside them, towards the pointer.
-bool CanDropHeldItem();
 
 // Puts it down there. False when there is no room for it.
 bool DropHeldItem();

@@ -164,6 +164,27 @@ void AppendMagicLines(const ItemInstance &item)
     }
 }
 
+// Adds to the info box what using the item does.
+void AppendMiscItemInfo(const ItemInstance &item)
+{
+    if (item.useId > ItemUseId::None && item.useId <= ItemUseId::LastDraught) {
+        if (const char *effect = DraughtEffect(item.useId))
+            AddInfoBoxLine(effect);
+        AddInfoBoxLine("Right click to use");
+    } else if (item.useId == ItemUseId::Scroll) {
+        AddInfoBoxLine("Right-click to read");
+    } else if (item.useId == ItemUseId::TargetedScroll) {
+        AddInfoBoxLine("Right-click to read, then");
+        AddInfoBoxLine("left-click to target");
+    } else if (item.useId == ItemUseId::Book) {
+        AddInfoBoxLine("Right click to read");
+    } else if (item.useId == ItemUseId::StarMap) {
+        AddInfoBoxLine("Right click to view");
+    } else if (item.useId == ItemUseId::Ear) {
+        AddInfoBoxLine(Format("Level : %i", item.value));
+    }
+}
+
 void DescribeInInfoBox(const ItemInstance &item)
 {
     NameItemInInfoBox(item);
@@ -243,26 +264,6 @@ void NameItemInInfoBox(const ItemInstance &item)
         SetInfoBoxTitle(Format("%i gold %s", item.value, item.value == 1 ? "piece" : "pieces"));
     else
         SetInfoBoxTitle(item.identified ? item.identifiedName : item.name);
-}
-
-void AppendMiscItemInfo(const ItemInstance &item)
-{
-    if (item.useId > ItemUseId::None && item.useId <= ItemUseId::LastDraught) {
-        if (const char *effect = DraughtEffect(item.useId))
-            AddInfoBoxLine(effect);
-        AddInfoBoxLine("Right click to use");
-    } else if (item.useId == ItemUseId::Scroll) {
-        AddInfoBoxLine("Right-click to read");
-    } else if (item.useId == ItemUseId::TargetedScroll) {
-        AddInfoBoxLine("Right-click to read, then");
-        AddInfoBoxLine("left-click to target");
-    } else if (item.useId == ItemUseId::Book) {
-        AddInfoBoxLine("Right click to read");
-    } else if (item.useId == ItemUseId::StarMap) {
-        AddInfoBoxLine("Right click to view");
-    } else if (item.useId == ItemUseId::Ear) {
-        AddInfoBoxLine(Format("Level : %i", item.value));
-    }
 }
 
 int BuildItemInfoText()

@@ -19,8 +19,6 @@ std::string FormatStaffCharges(const ItemInstance &item);
 
 // Makes the item's name the info box's title, in the colour of its quality.
 void NameItemInInfoBox(const ItemInstance &item);
-// Adds to the info box what using the item does.
-void AppendMiscItemInfo(const ItemInstance &item);
 // Fills the info box for the local player's item under the pointer; returns its carried-item number, or -1.
 int BuildItemInfoText();
 

@@ -3,9 +3,9 @@
 
 #include "base/enum_array.h"
 #include "base/point.h"
-#include "ui/speech_id.h"
 #include "world/levels/level.h"
 #include "world/levels/quest_id.h"
+#include "world/sounds/speech_id.h"
 
 #include <cstdint>
 

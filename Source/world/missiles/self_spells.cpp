@@ -1,10 +1,10 @@
 // Spells that act on their caster, or arm his cursor for a target.
-#include "game/session_state.h"
 #include "net/send.h"
 #include "port/controller.h"
 #include "ui/cursor.h"
 #include "ui/panel_layout.h"
 #include "ui/panel_state.h"
+#include "world/game_requests.h"
 #include "world/items/item_totals.h"
 #include "world/missiles/procedures.h"
 #include "world/players/player_death.h"

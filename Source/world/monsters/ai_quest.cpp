@@ -1,5 +1,5 @@
 // The quests' monsters. All but the king go from speech to speech, and then fight like one of the others.
-#include "game/session_state.h"
+#include "world/game_requests.h"
 #include "world/levels/level.h"
 #include "world/levels/lighting.h"
 #include "world/levels/quests.h"

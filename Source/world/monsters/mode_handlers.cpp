@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "engine/viewport.h"
-#include "game/session_state.h"
+#include "world/game_requests.h"
 #include "world/levels/corpses.h"
 #include "world/levels/lighting.h"
 #include "world/missiles/missile.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/random.h"
-#include "net/net_state.h"
 #include "port/fatal.h"
 #include "world/levels/level.h"
 #include "world/levels/map.h"
@@ -207,6 +206,9 @@ void ScaleStrengthToDifficulty(Monster &monster)
         *damage = static_cast<uint8_t>(scale.factor * *damage + scale.damageBonus);
 }
 
+namespace {
+
+// Makes a slot a monster of one of the level's kinds. The active list and `monsterMap` are the caller's.
 void SetupMonster(int index, Direction direction, int typeIndex, Point cell)
 {
     Monster &monster = monsters[index];
@@ -227,6 +229,8 @@ void SetupMonster(int index, Direction direction, int typeIndex, Point cell)
     ScaleStrengthToDifficulty(monster);
     ScaleSkillToDifficulty(monster);
 }
+
+} // namespace
 
 int AddMonsterOffMap(Direction direction, int typeIndex, Point cell)
 {

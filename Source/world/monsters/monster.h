@@ -202,9 +202,6 @@ Monster &CheckedTypedMonster(int index, const char *operation);
 // Empties the level's kinds and the pool, before a level is built.
 void ResetMonsterTable();
 
-// Makes a slot a monster of one of the level's kinds. The active list and `monsterMap` are the caller's.
-void SetupMonster(int index, Direction direction, int typeIndex, Point cell);
-
 // Takes the next free slot and sets it up, off `monsterMap`. Returns the slot, or -1 when the pool is full.
 int AddMonsterOffMap(Direction direction, int typeIndex, Point cell);
 

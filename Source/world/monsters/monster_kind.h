@@ -6,7 +6,7 @@
 
 #include "base/enum_array.h"
 #include "base/flags.h"
-#include "ui/speech_id.h"
+#include "world/sounds/speech_id.h"
 
 namespace vrk {
 

@@ -2,7 +2,6 @@
 
 #include "port/fatal.h"
 #include "ui/speech.h"
-#include "ui/speech_table.h"
 #include "world/items/drops.h"
 #include "world/items/inventory.h"
 #include "world/levels/level.h"
@@ -11,6 +10,7 @@
 #include "world/monsters/modes.h"
 #include "world/objects/map_changes.h"
 #include "world/players/player.h"
+#include "world/sounds/speech_table.h"
 
 namespace vrk {
 namespace {

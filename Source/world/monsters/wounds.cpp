@@ -1,7 +1,6 @@
 // What damage does to a monster: flinching, being knocked back, and dying.
 #include <limits>
 
-#include "game/session_state.h"
 #include "net/deltas.h"
 #include "net/send.h"
 #include "port/fatal.h"
@@ -15,6 +14,7 @@
 #include "world/monsters/movement.h"
 #include "world/players/experience.h"
 #include "world/players/player.h"
+#include "world/players/player_tick.h"
 
 namespace vrk {
 namespace {

@@ -1,6 +1,5 @@
 // What an object is called, and whether a stored record describes one at all.
 #include "base/text.h"
-#include "ui/speech_id.h"
 #include "world/levels/lighting.h"
 #include "world/levels/pieces.h"
 #include "world/levels/tile_data.h"
@@ -9,6 +8,7 @@
 #include "world/objects/doors.h"
 #include "world/objects/quest_objects.h"
 #include "world/objects/shrines.h"
+#include "world/sounds/speech_id.h"
 
 namespace vrk {
 namespace {

@@ -1,6 +1,5 @@
 // Creating an object. Levels are stored as seeds, so the draws of each kind count, in order.
 #include "engine/random.h"
-#include "ui/speech_id.h"
 #include "world/levels/lighting.h"
 #include "world/levels/themes.h"
 #include "world/missiles/missile_id.h"
@@ -11,6 +10,7 @@
 #include "world/objects/object_tick.h"
 #include "world/objects/quest_objects.h"
 #include "world/objects/shrines.h"
+#include "world/sounds/speech_id.h"
 
 namespace vrk {
 namespace {

@@ -7,6 +7,14 @@
 namespace vrk {
 namespace {
 
+bool IsCellFreeForObject(Point cell)
+{
+    if (IsCellSolid(cell) || monsterMap[cell] != 0 || playerMap[cell] != 0 || objectMap[cell] != 0
+        || cellFlags[cell].has(CellFlag::Populated))
+        return false;
+    return levelType != LevelType::Cathedral || !CathedralPiece::KeptFreeOfObjects.contains(pieceMap[cell]);
+}
+
 bool IsAreaFree(Rect area)
 {
     for (const Point cell : PointsIn(area)) {
@@ -49,14 +57,6 @@ void PlaceBarrelGroup(Point cell)
 }
 
 } // namespace
-
-bool IsCellFreeForObject(Point cell)
-{
-    if (IsCellSolid(cell) || monsterMap[cell] != 0 || playerMap[cell] != 0 || objectMap[cell] != 0
-        || cellFlags[cell].has(CellFlag::Populated))
-        return false;
-    return levelType != LevelType::Cathedral || !CathedralPiece::KeptFreeOfObjects.contains(pieceMap[cell]);
-}
 
 std::optional<Point> FindFreeArea(Rect footprint, int tries)
 {

@@ -7,8 +7,6 @@
 
 namespace vrk {
 
-bool IsCellFreeForObject(Point cell);
-
 // The searches that could otherwise run for ever stop after this many tries.
 constexpr int PatientSearch = 100000;
 

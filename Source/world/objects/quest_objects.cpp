@@ -1,8 +1,9 @@
 #include "world/objects/quest_objects.h"
 
-#include "game/session_state.h"
+#include "ui/cursor.h"
 #include "ui/screen_messages.h"
 #include "ui/speech.h"
+#include "world/game_requests.h"
 #include "world/items/drops.h"
 #include "world/items/inventory.h"
 #include "world/levels/quests.h"

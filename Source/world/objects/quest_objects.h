@@ -1,9 +1,9 @@
 // The objects that change the map or tell a story: levers, books, the pedestal of blood and the magic circles.
 #pragma once
 
-#include "ui/speech_id.h"
 #include "world/levels/quest_id.h"
 #include "world/objects/operation.h"
+#include "world/sounds/speech_id.h"
 
 namespace vrk {
 

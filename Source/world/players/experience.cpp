@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <bit>
 
-#include "game/session_state.h"
 #include "net/send.h"
 #include "port/controller.h"
 #include "ui/panel_state.h"
+#include "world/game_requests.h"
 #include "world/players/player.h"
 
 namespace vrk {

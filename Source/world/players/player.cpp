@@ -12,6 +12,7 @@ namespace vrk {
 
 std::array<Player, MaxPlayers> players;
 int myPlayerIndex;
+uint8_t playersInGame;
 bool myPlayerDead;
 int deathDelay;
 

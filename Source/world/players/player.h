@@ -247,6 +247,8 @@ struct Player {
 
 extern std::array<Player, MaxPlayers> players;
 extern int myPlayerIndex;
+// How many players the game has, the local one included.
+extern uint8_t playersInGame;
 
 // The local player's death has played out, and the death screen is up.
 extern bool myPlayerDead;

@@ -36,6 +36,23 @@ bool KeepsBelongings(const Player &player)
     return !IsSinglePlayer() && player.dungeonLevel == FinalLevel;
 }
 
+// Moves the item to the floor near the player, at that offset if it can. Without room the item stays.
+bool PlrDeadItem(int pnum, ItemInstance &item, Point offset)
+{
+    if (item.isEmpty())
+        return false;
+    const Point centre = CheckedPlayer(pnum, "PlrDeadItem").cell();
+    if (IsFloorFull())
+        return false;
+    const bool asAsked = offset != Point{} && CanCellTakeLoot(centre + offset);
+    const std::optional<Point> cell = asAsked ? centre + offset : FindItemCellNear(centre);
+    if (!cell)
+        return false;
+    SendPutItem(SendPriority::Normal, CommandId::CmdPutItemSync, *cell, item);
+    DropItemRecordOnFloor(item, *cell);
+    return true;
+}
+
 // Drops up to `wanted` from the first pile among those carried-item numbers, and returns how much that was.
 int DropFromFirstPile(int pnum, int firstNumber, int endNumber, bool fullPilesToo, int wanted)
 {
@@ -205,22 +222,6 @@ void StartPlayerKill(int pnum, DeathLoot loot)
         }
     }
     SetPlayerHitPoints(pnum, 0); // Losing the gear has changed them.
-}
-
-bool PlrDeadItem(int pnum, ItemInstance &item, Point offset)
-{
-    if (item.isEmpty())
-        return false;
-    const Point centre = CheckedPlayer(pnum, "PlrDeadItem").cell();
-    if (IsFloorFull())
-        return false;
-    const bool asAsked = offset != Point{} && CanCellTakeLoot(centre + offset);
-    const std::optional<Point> cell = asAsked ? centre + offset : FindItemCellNear(centre);
-    if (!cell)
-        return false;
-    SendPutItem(SendPriority::Normal, CommandId::CmdPutItemSync, *cell, item);
-    DropItemRecordOnFloor(item, *cell);
-    return true;
 }
 
 void LayPlayerDead(int pnum)

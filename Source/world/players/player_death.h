@@ -16,9 +16,6 @@ enum class DeathLoot : int32_t { Nothing = -1, WornItems = 0, Ear = 1 };
 void KillPlrUnlessShielded(int pnum, DeathLoot loot);
 void StartPlayerKill(int pnum, DeathLoot loot);
 
-// Moves the item to the floor near the player, at that offset if it can. Without room the item stays.
-bool PlrDeadItem(int pnum, ItemInstance &item, Point offset);
-
 // Shows a player who arrives dead lying on the floor.
 void LayPlayerDead(int pnum);
 

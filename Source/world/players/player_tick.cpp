@@ -303,6 +303,8 @@ void ApplyCursedItems(Player &player)
 
 } // namespace
 
+bool processPlayersEnabled;
+
 void ProcessPlayers()
 {
     Player &me = CheckedPlayer(myPlayerIndex, "ProcessPlayers");

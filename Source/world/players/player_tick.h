@@ -5,6 +5,9 @@ namespace vrk {
 
 struct Player;
 
+// Cleared when the final boss falls, so that the heroes stand still while the ending comes.
+extern bool processPlayersEnabled;
+
 void ProcessPlayers();
 
 // Starts the player's next step or, at the end of its path, its destination action.

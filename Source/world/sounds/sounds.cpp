@@ -7,7 +7,7 @@
 #include "base/text.h"
 #include "engine/files.h"
 #include "engine/random.h"
-#include "net/net_state.h"
+#include "net/send.h"
 #include "port/clock.h"
 #include "port/fatal.h"
 #include "port/files.h"
@@ -119,6 +119,14 @@ void Stream(Sfx id, Placement placement)
         streamedSound = id;
 }
 
+// A missing file is fatal. Loads nothing while the mixer is closed.
+LoadedSound LoadSoundFile(std::string_view fileName)
+{
+    if (!audioOpened)
+        return {};
+    return {CreateSoundBuffer(ReadFileAlloc(fileName).bytes()), LongEnoughAgo()};
+}
+
 LoadedSound &Loaded(Sfx id)
 {
     LoadedSound &sound = loadedEffects[id];
@@ -155,13 +163,6 @@ uint8_t AudibleVoices()
 }
 
 } // namespace
-
-LoadedSound LoadSoundFile(std::string_view fileName)
-{
-    if (!audioOpened)
-        return {};
-    return {CreateSoundBuffer(ReadFileAlloc(fileName).bytes()), LongEnoughAgo()};
-}
 
 void LoadFrontEndSounds()
 {

@@ -31,9 +31,6 @@ struct LoadedSound {
     uint32_t startTime = 0;
 };
 
-// A missing file is fatal. Loads nothing while the mixer is closed.
-LoadedSound LoadSoundFile(std::string_view fileName);
-
 void LoadFrontEndSounds();
 
 // Loads what a game needs and is not loaded yet, including the lines of the classes that can be met.

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "base/enum_array.h"
-#include "ui/speech_id.h"
 #include "world/levels/quest_id.h"
+#include "world/sounds/speech_id.h"
 #include "world/town/npc_kind.h"
 
 namespace vrk {

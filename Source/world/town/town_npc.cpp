@@ -122,6 +122,20 @@ void InitTownNpcs()
         AddCow(place);
 }
 
+namespace {
+
+// Ends the conversation when the player has walked off.
+void StopTownerTalkIfAway(int npcIndex)
+{
+    TownNpc &npc = townNpcs[npcIndex];
+    if (npc.talkTimer == 0 || CellDistance(npc.cell(), players[npc.talkingPlayer].cell()) <= 1)
+        return;
+    npc.talkTimer = 0;
+    StopSpeech();
+}
+
+} // namespace
+
 void UpdateTownNpcs()
 {
     for (int i = 0; i < townNpcCount; i++) {
@@ -137,15 +151,6 @@ void FreeTownNpcs()
     townNpcs = {};
     townNpcCount = 0;
     npcFiles = {};
-}
-
-void StopTownerTalkIfAway(int npcIndex)
-{
-    TownNpc &npc = townNpcs[npcIndex];
-    if (npc.talkTimer == 0 || CellDistance(npc.cell(), players[npc.talkingPlayer].cell()) <= 1)
-        return;
-    npc.talkTimer = 0;
-    StopSpeech();
 }
 
 } // namespace vrk

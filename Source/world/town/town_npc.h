@@ -42,7 +42,4 @@ void InitTownNpcs();
 void UpdateTownNpcs();
 void FreeTownNpcs();
 
-// Ends the conversation when the player has walked off.
-void StopTownerTalkIfAway(int npcIndex);
-
 } // namespace vrk

@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "engine/panel_font.h"
 #include "saves/packed_hero.h"
 #include "support/item_test.h"
-#include "ui/panel_font.h"
 #include "world/items/base_pickers.h"
 #include "world/items/item_description.h"
 #include "world/items/item_table.h"

@@ -1,9 +1,9 @@
 // The three fonts of the game screen, fitted to the game's width tables, and the four sizes of the front end.
 #include "base/text.h"
 #include "core/formats.h"
+#include "engine/panel_font.h"
 #include "groups.h"
 #include "paint/decor.h"
-#include "ui/panel_font.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "net/player_messages.h"
+#include "ui/player_messages.h"
 
 #include <optional>
 

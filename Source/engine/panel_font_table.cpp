@@ -1,4 +1,4 @@
-#include "ui/panel_font.h"
+#include "engine/panel_font.h"
 
 #include <initializer_list>
 

@@ -1,4 +1,4 @@
-#include "ui/speech_table.h"
+#include "world/sounds/speech_table.h"
 
 #include <iterator>
 
