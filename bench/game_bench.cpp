@@ -6,7 +6,6 @@
 
 #include "engine/viewport.h"
 #include "game/level_transition.h"
-#include "game/session_state.h"
 #include "host/host.h"
 #include "measure.h"
 #include "port/audio.h"
@@ -18,6 +17,7 @@
 #include "view/frame.h"
 #include "world/players/level_change.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 #include "world/sounds/sounds.h"
 
 namespace vrk::bench {

@@ -5,10 +5,10 @@
 #include <sys/resource.h>
 
 #include "dx/video.h"
-#include "game/session_state.h"
 #include "measure.h"
 #include "port/audio.h"
 #include "world/levels/level.h"
+#include "world/running_game.h"
 
 namespace vrk::bench {
 namespace {

@@ -1,10 +1,9 @@
 // A cinematic in the middle of play.
 #include "engine/palette.h"
 #include "engine/viewport.h"
-#include "game/session_state.h"
 #include "port/cinematics.h"
 #include "view/frame.h"
-#include "world/game_requests.h"
+#include "world/running_game.h"
 
 namespace vrk {
 

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/session_state.h"
 #include "port/cinematics.h"
 #include "port/clock.h"
 #include "port/transport.h"
-#include "world/game_requests.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 #include "world/sounds/sounds.h"
 
 namespace vrk {

@@ -6,7 +6,6 @@
 #include "engine/random.h"
 #include "engine/viewport.h"
 #include "game/loading_screen.h"
-#include "game/session_state.h"
 #include "net/deltas.h"
 #include "saves/saved_game.h"
 #include "ui/automap.h"
@@ -32,6 +31,7 @@
 #include "world/players/player.h"
 #include "world/players/player_graphics.h"
 #include "world/players/player_grid.h"
+#include "world/running_game.h"
 #include "world/sounds/sounds.h"
 #include "world/town/town_npc.h"
 

@@ -1,5 +1,5 @@
 // Turning the level identity into a playable level. LoadCurrentLevel and FreeLevelResources, which saved games need
-// too, are declared in session_state.h.
+// too, are declared in world/running_game.h.
 #pragma once
 
 namespace vrk {

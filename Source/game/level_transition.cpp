@@ -3,7 +3,6 @@
 #include "engine/palette.h"
 #include "game/loading_screen.h"
 #include "game/session.h"
-#include "game/session_state.h"
 #include "net/deltas.h"
 #include "net/net_game.h"
 #include "net/net_state.h"
@@ -13,9 +12,9 @@
 #include "saves/saved_game.h"
 #include "ui/cursor.h"
 #include "ui/player_messages.h"
-#include "world/game_requests.h"
 #include "world/levels/portals.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 #include "world/sounds/sounds.h"
 
 namespace vrk {

@@ -6,9 +6,9 @@
 #include "engine/draw_state.h"
 #include "engine/palette.h"
 #include "engine/viewport.h"
-#include "game/session_state.h"
 #include "port/video.h"
 #include "view/frame.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/viewport.h"
 #include "game/input/mouse.h"
-#include "game/session_state.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

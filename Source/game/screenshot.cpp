@@ -3,12 +3,12 @@
 #include "base/text.h"
 #include "engine/palette.h"
 #include "engine/pcx.h"
-#include "game/session_state.h"
 #include "port/clock.h"
 #include "port/files.h"
 #include "port/memory_file.h"
 #include "port/video.h"
 #include "view/frame.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

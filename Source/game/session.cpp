@@ -9,7 +9,6 @@
 #include "game/level_loading.h"
 #include "game/level_transition.h"
 #include "game/message_pump.h"
-#include "game/session_state.h"
 #include "game/tick.h"
 #include "net/net_game.h"
 #include "port/clock.h"
@@ -20,11 +19,11 @@
 #include "ui/game_menu.h"
 #include "ui/hero_choice.h"
 #include "view/frame.h"
-#include "world/game_requests.h"
 #include "world/levels/quests.h"
 #include "world/players/hero_speech.h"
 #include "world/players/player.h"
 #include "world/players/player_tick.h"
+#include "world/running_game.h"
 #include "world/sounds/sounds.h"
 
 namespace vrk {

@@ -4,7 +4,6 @@
 
 #include "game/controller/movement.h"
 #include "game/input/cursor_target.h"
-#include "game/session_state.h"
 #include "net/net_game.h"
 #include "port/clock.h"
 #include "saves/hero_slots.h"
@@ -18,6 +17,7 @@
 #include "world/monsters/monster.h"
 #include "world/objects/object.h"
 #include "world/players/player_tick.h"
+#include "world/running_game.h"
 #include "world/sounds/sounds.h"
 #include "world/town/town_npc.h"
 

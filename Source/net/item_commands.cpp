@@ -1,7 +1,6 @@
 // Taking items from the floor and putting them down. One machine on each level, its master, decides who gets an item.
 #include <deque>
 
-#include "game/session_state.h"
 #include "net/handlers.h"
 #include "net/level_deltas.h"
 #include "net/outgoing.h"
@@ -11,6 +10,7 @@
 #include "world/items/inventory.h"
 #include "world/items/pickup.h"
 #include "world/items/taken_items.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

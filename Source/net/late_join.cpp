@@ -1,6 +1,5 @@
 #include "net/late_join.h"
 
-#include "game/session_state.h"
 #include "net/command_buffering.h"
 #include "net/level_data.h"
 #include "net/net_game.h"
@@ -10,6 +9,7 @@
 #include "port/clock.h"
 #include "port/fatal.h"
 #include "port/front_end.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/random.h"
-#include "game/session_state.h"
 #include "net/command_buffering.h"
 #include "net/downloads.h"
 #include "net/handlers.h"
@@ -26,6 +25,7 @@
 #include "ui/player_messages.h"
 #include "world/items/taken_items.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 
 namespace vrk {
 

@@ -2,12 +2,12 @@
 
 #include <atomic>
 
-#include "game/session_state.h"
 #include "net/net_game.h"
 #include "net/turns.h"
 #include "port/clock.h"
 #include "port/fatal.h"
 #include "port/threads.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

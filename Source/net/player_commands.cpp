@@ -1,6 +1,5 @@
 // The commands that change a player's attributes, gear, life or level.
 #include "engine/random.h"
-#include "game/session_state.h"
 #include "net/handlers.h"
 #include "net/net_state.h"
 #include "net/send.h"
@@ -11,6 +10,7 @@
 #include "world/missiles/missile.h"
 #include "world/players/level_change.h"
 #include "world/players/player_death.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

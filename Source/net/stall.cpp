@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engine/viewport.h"
-#include "game/session_state.h"
 #include "net/net_state.h"
 #include "net/turns.h"
 #include "port/clock.h"
@@ -11,6 +10,7 @@
 #include "ui/info_box.h"
 #include "view/frame.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

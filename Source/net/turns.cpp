@@ -1,10 +1,10 @@
 #include "net/turns.h"
 
-#include "game/session_state.h"
 #include "net/level_data.h"
 #include "net/outgoing.h"
 #include "net/records.h"
 #include "port/clock.h"
+#include "world/running_game.h"
 
 namespace vrk {
 

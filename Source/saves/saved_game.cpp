@@ -6,12 +6,12 @@
 
 #include "base/text.h"
 #include "engine/random.h"
-#include "game/session_state.h"
 #include "port/fatal.h"
 #include "saves/hero_slots.h"
 #include "saves/save_entries.h"
 #include "saves/streams.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 
 namespace vrk {
 

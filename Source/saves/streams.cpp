@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/viewport.h"
-#include "game/session_state.h"
 #include "net/level_deltas.h"
 #include "saves/fields.h"
 #include "saves/records.h"
@@ -27,6 +26,7 @@
 #include "world/players/player.h"
 #include "world/players/player_graphics.h"
 #include "world/players/player_tick.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

@@ -1,6 +1,5 @@
 // What the in-game menu offers, and what each entry does.
 #include "engine/palette.h"
-#include "game/session_state.h"
 #include "net/send.h"
 #include "port/audio.h"
 #include "port/settings.h"
@@ -11,6 +10,7 @@
 #include "ui/screen_messages.h"
 #include "view/frame.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 #include "world/sounds/sounds.h"
 
 namespace vrk {

@@ -9,7 +9,7 @@
 #include "ui/panel_text.h"
 #include "ui/shops/shop_page.h"
 #include "ui/side_panels.h"
-#include "world/game_requests.h"
+#include "world/running_game.h"
 
 namespace vrk {
 

@@ -2,7 +2,6 @@
 #include "fuzz/edits.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/play.h"
-#include "game/session_state.h"
 #include "net/deltas.h"
 #include "net/dispatch.h"
 #include "net/level_data.h"
@@ -13,6 +12,7 @@
 #include "port/compression.h"
 #include "saves/packed_hero.h"
 #include "support/scripted_transport.h"
+#include "world/running_game.h"
 
 namespace vrk::fuzz {
 namespace {

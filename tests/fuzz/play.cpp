@@ -1,6 +1,5 @@
 #include "fuzz/play.h"
 
-#include "game/session_state.h"
 #include "net/downloads.h"
 #include "net/net_thread.h"
 #include "net/turns.h"
@@ -9,6 +8,7 @@
 #include "world/objects/object.h"
 #include "world/players/level_change.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 
 namespace vrk::fuzz {
 namespace {

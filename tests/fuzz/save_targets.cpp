@@ -5,7 +5,6 @@
 #include "fuzz/fuzz_target.h"
 #include "fuzz/play.h"
 #include "game/level_loading.h"
-#include "game/session_state.h"
 #include "host/disk.h"
 #include "saves/archive_cipher.h"
 #include "saves/hero_slots.h"
@@ -13,6 +12,7 @@
 #include "saves/save_entries.h"
 #include "saves/saved_game.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 
 namespace vrk::fuzz {
 namespace {

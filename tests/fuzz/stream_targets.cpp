@@ -5,7 +5,6 @@
 #include "fuzz/edits.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/play.h"
-#include "game/session_state.h"
 #include "net/level_deltas.h"
 #include "saves/records.h"
 #include "saves/streams.h"
@@ -19,6 +18,7 @@
 #include "world/monsters/monster.h"
 #include "world/objects/object.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 
 namespace vrk::fuzz {
 namespace {

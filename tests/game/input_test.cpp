@@ -2,7 +2,6 @@
 
 #include "engine/viewport.h"
 #include "game/input/cursor_target.h"
-#include "game/session_state.h"
 #include "port/settings.h"
 #include "support/game_test.h"
 #include "ui/cursor.h"
@@ -13,6 +12,7 @@
 #include "ui/speech.h"
 #include "world/items/generation.h"
 #include "world/items/inventory.h"
+#include "world/running_game.h"
 #include "world/town/town_npc.h"
 
 namespace vrk {

@@ -1,13 +1,11 @@
 #include "game/session.h"
 
-#include "game/session_state.h"
 #include "port/clock.h"
 #include "support/game_test.h"
 #include "support/route.h"
 #include "support/stage.h"
 #include "ui/cursor.h"
 #include "ui/panel_layout.h"
-#include "world/game_requests.h"
 #include "world/items/floor_items.h"
 #include "world/items/generation.h"
 #include "world/levels/map.h"
@@ -16,6 +14,7 @@
 #include "world/levels/triggers.h"
 #include "world/monsters/monster.h"
 #include "world/players/level_change.h"
+#include "world/running_game.h"
 #include "world/sounds/sounds.h"
 
 namespace vrk {

@@ -1,7 +1,6 @@
 #include <random>
 
 #include "engine/panel_font.h"
-#include "game/session_state.h"
 #include "net/dispatch.h"
 #include "net/level_deltas.h"
 #include "net/monster_sync.h"
@@ -15,6 +14,7 @@
 #include "view/frame.h"
 #include "world/levels/quests.h"
 #include "world/players/player_grid.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

@@ -1,4 +1,3 @@
-#include "game/session_state.h"
 #include "net/command_buffering.h"
 #include "net/level_data.h"
 #include "net/level_deltas.h"
@@ -17,6 +16,7 @@
 #include "world/players/player_combat.h"
 #include "world/players/player_grid.h"
 #include "world/players/player_modes.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

@@ -7,7 +7,6 @@
 #include "game/input/cursor_target.h"
 #include "game/message_pump.h"
 #include "game/session.h"
-#include "game/session_state.h"
 #include "game/tick.h"
 #include "net/net_game.h"
 #include "port/clock.h"
@@ -24,6 +23,7 @@
 #include "world/players/player_grid.h"
 #include "world/players/player_modes.h"
 #include "world/players/player_walk.h"
+#include "world/running_game.h"
 
 namespace vrk::test {
 namespace {

@@ -1,8 +1,8 @@
 #include "support/main_quest.h"
 
-#include "game/session_state.h"
 #include "world/levels/quests.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 
 namespace vrk::test {
 namespace {

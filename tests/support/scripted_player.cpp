@@ -6,14 +6,12 @@
 #include <utility>
 
 #include "base/text.h"
-#include "game/session_state.h"
 #include "net/send.h"
 #include "support/game_driver.h"
 #include "ui/cursor.h"
 #include "ui/game_menu.h"
 #include "ui/speech.h"
 #include "view/frame.h"
-#include "world/game_requests.h"
 #include "world/items/floor_items.h"
 #include "world/items/inventory.h"
 #include "world/items/item_use.h"
@@ -24,6 +22,7 @@
 #include "world/missiles/missile.h"
 #include "world/monsters/talk.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 #include "world/town/town_npc.h"
 
 namespace vrk::test {

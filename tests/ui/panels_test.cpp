@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "engine/palette.h"
-#include "game/session_state.h"
 #include "port/settings.h"
 #include "saves/saved_game.h"
 #include "support/game_test.h"
@@ -29,6 +28,7 @@
 #include "world/levels/map.h"
 #include "world/levels/quests.h"
 #include "world/monsters/monster.h"
+#include "world/running_game.h"
 #include "world/sounds/sounds.h"
 #include "world/sounds/speech_table.h"
 

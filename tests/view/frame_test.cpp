@@ -6,7 +6,6 @@
 
 #include "engine/draw_state.h"
 #include "engine/light_table.h"
-#include "game/session_state.h"
 #include "support/game_test.h"
 #include "ui/cursor.h"
 #include "ui/panel_state.h"
@@ -16,6 +15,7 @@
 #include "world/levels/map.h"
 #include "world/monsters/monster.h"
 #include "world/players/player_walk.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

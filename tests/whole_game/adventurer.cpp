@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "game/session_state.h"
 #include "net/send.h"
 #include "support/main_quest.h"
 #include "world/items/inventory.h"
@@ -12,6 +11,7 @@
 #include "world/levels/portals.h"
 #include "world/levels/triggers.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 
 namespace vrk::test {
 namespace {

@@ -1,9 +1,9 @@
 // How hard the game is for heroes who get no help.
-#include "game/session_state.h"
 #include "support/game_test.h"
 #include "support/main_quest.h"
 #include "whole_game/adventurer.h"
 #include "whole_game/seeds.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

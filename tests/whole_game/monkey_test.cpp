@@ -3,7 +3,6 @@
 #include <random>
 
 #include "game/input/keyboard.h"
-#include "game/session_state.h"
 #include "net/net_game.h"
 #include "port/audio.h"
 #include "support/game_test.h"
@@ -18,6 +17,7 @@
 #include "world/levels/triggers.h"
 #include "world/missiles/spells.h"
 #include "world/players/player_grid.h"
+#include "world/running_game.h"
 #include "world/town/town_npc.h"
 
 namespace vrk {

@@ -3,7 +3,6 @@
 
 #include "game/controller/targeting.h"
 #include "game/input/world_click.h"
-#include "game/session_state.h"
 #include "net/send.h"
 #include "ui/character_panel.h"
 #include "ui/cursor.h"
@@ -11,7 +10,6 @@
 #include "ui/panel_state.h"
 #include "ui/side_panels.h"
 #include "ui/spell_selector.h"
-#include "world/game_requests.h"
 #include "world/items/inventory.h"
 #include "world/items/inventory_clicks.h"
 #include "world/items/item_use.h"
@@ -19,6 +17,7 @@
 #include "world/monsters/monster.h"
 #include "world/players/player.h"
 #include "world/players/spell_request.h"
+#include "world/running_game.h"
 #include "world/sounds/sounds.h"
 #include "world/town/town_npc.h"
 

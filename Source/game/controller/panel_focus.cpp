@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "game/session_state.h"
 #include "port/clock.h"
 #include "port/messages.h"
 #include "ui/cursor.h"
@@ -13,8 +12,8 @@
 #include "ui/panel_state.h"
 #include "ui/spell_icon_table.h"
 #include "ui/spell_selector.h"
-#include "world/game_requests.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

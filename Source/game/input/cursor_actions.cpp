@@ -1,13 +1,12 @@
 // What the targeting cursors do to the thing that they are clicked on.
-#include "game/session_state.h"
 #include "net/send.h"
 #include "ui/cursor.h"
-#include "world/game_requests.h"
 #include "world/items/inventory.h"
 #include "world/items/item_skills.h"
 #include "world/items/item_totals.h"
 #include "world/monsters/monster.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

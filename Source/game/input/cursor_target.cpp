@@ -8,7 +8,6 @@
 #include "game/controller/targeting.h"
 #include "game/input/pointer_search.h"
 #include "game/input/repeat_walk.h"
-#include "game/session_state.h"
 #include "net/net_state.h"
 #include "port/controller.h"
 #include "port/video.h"
@@ -22,6 +21,7 @@
 #include "world/levels/portals.h"
 #include "world/levels/triggers.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

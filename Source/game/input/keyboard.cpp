@@ -9,7 +9,6 @@
 #include "game/input/hotkey_messages.h"
 #include "game/screenshot.h"
 #include "game/session.h"
-#include "game/session_state.h"
 #include "net/net_state.h"
 #include "net/send.h"
 #include "port/audio.h"
@@ -28,9 +27,9 @@
 #include "ui/speech.h"
 #include "ui/spell_selector.h"
 #include "ui/talk_line.h"
-#include "world/game_requests.h"
 #include "world/items/item_use.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

@@ -2,7 +2,6 @@
 
 #include "game/input/cursor_target.h"
 #include "game/input/world_click.h"
-#include "game/session_state.h"
 #include "net/net_state.h"
 #include "ui/character_panel.h"
 #include "ui/control_panel.h"
@@ -18,11 +17,11 @@
 #include "ui/spell_book.h"
 #include "ui/spell_selector.h"
 #include "ui/talk_line.h"
-#include "world/game_requests.h"
 #include "world/items/inventory_clicks.h"
 #include "world/items/item_use.h"
 #include "world/players/player.h"
 #include "world/players/spell_request.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

@@ -1,12 +1,11 @@
 #include "game/input/repeat_walk.h"
 
 #include "base/grid.h"
-#include "game/session_state.h"
 #include "net/send.h"
 #include "port/clock.h"
 #include "ui/cursor.h"
-#include "world/game_requests.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 
 namespace vrk {
 

@@ -4,10 +4,10 @@
 #include "ui/cursor.h"
 #include "ui/panel_layout.h"
 #include "ui/panel_state.h"
-#include "world/game_requests.h"
 #include "world/items/item_totals.h"
 #include "world/missiles/procedures.h"
 #include "world/players/player_death.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

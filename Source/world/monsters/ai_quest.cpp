@@ -1,5 +1,4 @@
 // The quests' monsters. All but the king go from speech to speech, and then fight like one of the others.
-#include "world/game_requests.h"
 #include "world/levels/level.h"
 #include "world/levels/lighting.h"
 #include "world/levels/quests.h"
@@ -8,6 +7,7 @@
 #include "world/monsters/talk.h"
 #include "world/objects/map_changes.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

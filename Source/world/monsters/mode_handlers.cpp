@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "engine/viewport.h"
-#include "world/game_requests.h"
 #include "world/levels/corpses.h"
 #include "world/levels/lighting.h"
 #include "world/missiles/missile.h"
@@ -12,6 +11,7 @@
 #include "world/monsters/modes.h"
 #include "world/monsters/pack.h"
 #include "world/monsters/talk.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

@@ -3,7 +3,6 @@
 #include "ui/cursor.h"
 #include "ui/screen_messages.h"
 #include "ui/speech.h"
-#include "world/game_requests.h"
 #include "world/items/drops.h"
 #include "world/items/inventory.h"
 #include "world/levels/quests.h"
@@ -15,6 +14,7 @@
 #include "world/players/player.h"
 #include "world/players/player_modes.h"
 #include "world/players/player_walk.h"
+#include "world/running_game.h"
 
 #include <algorithm>
 

@@ -6,8 +6,8 @@
 #include "net/send.h"
 #include "port/controller.h"
 #include "ui/panel_state.h"
-#include "world/game_requests.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

@@ -2,7 +2,6 @@
 #include <set>
 
 #include "engine/random.h"
-#include "game/session_state.h"
 #include "port/audio.h"
 #include "world/levels/corpses.h"
 #include "world/monsters/ai.h"
@@ -10,6 +9,7 @@
 #include "world/monsters/combat.h"
 #include "world/monsters/modes.h"
 #include "world/monsters/movement.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

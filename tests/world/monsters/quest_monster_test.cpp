@@ -1,6 +1,5 @@
 // The quests' monsters, met where they stand on their own levels.
 #include "engine/viewport.h"
-#include "game/session_state.h"
 #include "net/send.h"
 #include "ui/speech.h"
 #include "world/items/floor_items.h"
@@ -12,6 +11,7 @@
 #include "world/monsters/combat.h"
 #include "world/monsters/movement.h"
 #include "world/monsters/talk.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {

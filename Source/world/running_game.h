@@ -1,4 +1,5 @@
 // The running game as the layers beneath it see it: its plain flags, and the few things that they may ask of it.
+// The game implements them; this is the one header through which the layers beneath it reach it.
 #pragma once
 
 #include <cstdint>
@@ -42,5 +43,20 @@ public:
 private:
     WindowProc previous_;
 };
+
+// What play asks of the running game: the few acts that need the screen, the input or the game loop.
+
+// Interrupts play for a cinematic that cannot be skipped, and fades back into the game.
+void PlayCutscene(const char *fileName);
+// Ends the game in victory: the ending plays once the game loop has stopped.
+void HandOffToEnding();
+
+// Starts or stops the walk that follows a held left button.
+void SetRepeatWalk(bool start);
+// Uses the armed targeting cursor on what is pointed at. True if that took the click.
+bool ApplyCursorAction();
+
+// Moves the pointer to the first attribute that can be raised, for a controller.
+void FocusCharacterPanel();
 
 } // namespace vrk
