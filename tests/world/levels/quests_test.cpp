@@ -11,7 +11,17 @@
 namespace vrk {
 namespace {
 
-using QuestTest = DungeonTest;
+class QuestTest : public DungeonTest {
+protected:
+    // Goes by way of the quest's level to its set level, which is left without monsters.
+    static const Quest &EnterEmptySetLevelOf(QuestId id)
+    {
+        const Quest &quest = StartOnLevelOf(id);
+        GoToSetLevel(quest.setLevel);
+        RemoveMonsters();
+        return quest;
+    }
+};
 using enum QuestId;
 
 int CountAbsent(std::initializer_list<QuestId> quests)
@@ -25,6 +35,9 @@ int CountRedPortals()
     return static_cast<int>(std::count_if(LiveMissiles().begin(), LiveMissiles().end(),
                                           [](int index) { return missiles[index].kind == MissileId::RedPortal; }));
 }
+
+// The quests whose set level a game can reach by its stairs.
+constexpr QuestId QuestsWithSetLevels[] = {KingVadidi, PoisonedWater, ChamberOfBone, Archbishop};
 
 void KillUnique(UniqueMonster unique)
 {
@@ -76,11 +89,9 @@ TEST_F(QuestTest, AnEntranceLeadsInAndTheExitBackBesideIt)
 
 TEST_F(QuestTest, ATownPortalLeadsBackIntoASetLevelAndItsExitStillWorks)
 {
-    for (const QuestId id : {KingVadidi, PoisonedWater, ChamberOfBone, Archbishop}) {
+    for (const QuestId id : QuestsWithSetLevels) {
         SCOPED_TRACE(questTemplates[id].name);
-        const Quest &quest = StartOnLevelOf(id);
-        GoToSetLevel(quest.setLevel);
-        RemoveMonsters();
+        const Quest &quest = EnterEmptySetLevelOf(id);
         const Grid<int32_t> pieces = pieceMap;
         ScriptedPlayer player;
         player.makeStrong();
@@ -101,11 +112,9 @@ TEST_F(QuestTest, ATownPortalLeadsBackIntoASetLevelAndItsExitStillWorks)
 
 TEST_F(QuestTest, AGameSavedOnASetLevelGoesOnThereWithItsWayOut)
 {
-    for (const QuestId id : {KingVadidi, PoisonedWater, ChamberOfBone, Archbishop}) {
+    for (const QuestId id : QuestsWithSetLevels) {
         SCOPED_TRACE(questTemplates[id].name);
-        const Quest &quest = StartOnLevelOf(id);
-        GoToSetLevel(quest.setLevel);
-        RemoveMonsters();
+        const Quest &quest = EnterEmptySetLevelOf(id);
         const Grid<int32_t> pieces = pieceMap;
         const std::vector<Trigger> ways(ActiveTriggers().begin(), ActiveTriggers().end());
         const Point cell = hero().cell();

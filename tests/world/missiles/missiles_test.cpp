@@ -26,6 +26,31 @@ protected:
         return CreateMissile(hero().cell(), target, 0, kind, CasterKind::Player, myPlayerIndex, 0, 0);
     }
 
+    // The kinds that somebody may cast.
+    static std::vector<MissileId> CastKinds()
+    {
+        std::vector<MissileId> kinds;
+        for (const MissileId kind : EnumValues<MissileId>()) {
+            if (missileProcedures[kind].casters != Casters::Nobody)
+                kinds.push_back(kind);
+        }
+        return kinds;
+    }
+
+    // A kind that monsters alone cast comes from the monster; any other from the hero, at the monster.
+    static int FireAsItsCasterWould(MissileId kind, const Monster &monster)
+    {
+        if (missileProcedures[kind].casters == Casters::Monsters)
+            return Fire(kind, monster, Middle);
+        return Shoot(kind, monster.cell());
+    }
+
+    static void RemoveAllMissiles()
+    {
+        while (activeMissileCount > 0)
+            RemoveMissile(activeMissiles[0], 0);
+    }
+
     static int HitsInAThousand(const std::function<bool()> &attempt)
     {
         int hits = 0;
@@ -97,12 +122,9 @@ TEST_F(MissileTest, AMonsterMayShootWhatAnyoneCanAndItComesToAnEnd)
 TEST_F(MissileTest, EveryKindCanBeSavedAtEveryTickOfItsLife)
 {
     Monster &monster = AddDummy(Middle + Point{3, 3});
-    for (const MissileId kind : EnumValues<MissileId>()) {
-        const Casters casters = missileProcedures[kind].casters;
-        if (casters == Casters::Nobody)
-            continue;
+    for (const MissileId kind : CastKinds()) {
         Refresh();
-        casters == Casters::Monsters ? Fire(kind, monster, Middle) : Shoot(kind, Middle + Point{3, 3});
+        FireAsItsCasterWould(kind, monster);
         for (int tick = 0; tick < 300 && activeMissileCount > 0; tick++) {
             for (const int index : LiveMissiles()) {
                 Missile loaded = missiles[index];
@@ -112,8 +134,7 @@ TEST_F(MissileTest, EveryKindCanBeSavedAtEveryTickOfItsLife)
             }
             RunMissiles(1);
         }
-        while (activeMissileCount > 0)
-            RemoveMissile(activeMissiles[0], 0);
+        RemoveAllMissiles();
         RunMissiles(1);
         PlaceHero(Middle);
     }
@@ -145,16 +166,11 @@ TEST_F(MissileTest, ALoadedMissileThatWouldIndexOutOfRangeIsRefused)
 TEST_F(MissileTest, AKindThatEndsAtOnceAlsoEndsWhenASavedGameBringsItBack)
 {
     Monster &monster = AddDummy(Middle + Point{3, 3});
-    for (const MissileId kind : EnumValues<MissileId>()) {
-        const Casters casters = missileProcedures[kind].casters;
-        if (casters == Casters::Nobody)
-            continue;
-        while (activeMissileCount > 0)
-            RemoveMissile(activeMissiles[0], 0);
+    for (const MissileId kind : CastKinds()) {
+        RemoveAllMissiles();
         PlaceHero(Middle);
         Refresh();
-        const int index =
-            casters == Casters::Monsters ? Fire(kind, monster, Middle) : Shoot(kind, Middle + Point{3, 3});
+        const int index = FireAsItsCasterWould(kind, monster);
         if (index < 0 || !missiles[index].deleteFlag)
             continue;
         // Only the stored one is kept: the pillars that a set-up raises burn on without frames of their own.
