@@ -17,6 +17,10 @@ namespace {
 
 constexpr int ShootingRange = 7;
 
+// From the command to the spell's landing: the casting up to its release, and the bolt's flight.
+constexpr int SpellWindUpTicks = 8;
+constexpr int TicksPerCellOfFlight = 2;
+
 // After so many attacks that did nothing he stops shooting from afar, and after twice as many he walks on.
 constexpr int MaxAttacksInVain = 6;
 
@@ -197,9 +201,14 @@ void ScriptedPlayer::attack(const Monster &foe)
     if (!IsReadyToAttack(hero) || (hero.destAction != DestinationAction::None && !chasesAnother))
         return;
     const SpellId spell = chooseSpell(foe);
-    if (duels_[foe.index()].attacksInVain++ < MaxAttacksInVain && spell != SpellId::None) {
+    Duel &duel = duels_[foe.index()];
+    if (spell != SpellId::None && ticksPlayed < duel.spellLandsBy)
+        return; // Another spell would be spent on what the last one may kill.
+    if (duel.attacksInVain++ < MaxAttacksInVain && spell != SpellId::None) {
         Ready(spell);
         SendCommand(CommandId::CmdCastAtMonster, {foe.index(), ToInt(spell), hero.spellLevel(spell)});
+        duel.spellLandsBy = ticksPlayed + CommandTicks + SpellWindUpTicks
+                            + TicksPerCellOfFlight * CellDistance(hero.cell(), foe.cell());
     } else {
         SendCommandParam(hero.usesBow ? CommandId::CmdShootMonster : CommandId::CmdAttackMonster, foe.index());
     }

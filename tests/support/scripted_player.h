@@ -131,6 +131,7 @@ private:
     struct Duel {
         int hitPoints = 0;
         int attacksInVain = 0;
+        int spellLandsBy = 0; // the tick by which his last spell at it has flown, hit or missed
     };
 
     bool strong_ = false;

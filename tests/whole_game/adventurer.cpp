@@ -139,10 +139,10 @@ int Gain(const ItemInstance &item)
     return Merit(item) - Merit(MyPlayer().bodyItems[*slot]);
 }
 
-// The Butcher is for a hero who comes back later.
-bool IsWorthHunting(const Monster &monster)
+bool IsUniqueOrOfItsPack(const Monster &monster)
 {
-    return monster.kind() != MonsterKind::Butcher;
+    return monster.isUnique()
+           || (monster.leaderRelation == LeaderRelation::Following && monsters[monster.leader].isUnique());
 }
 
 bool IsFoeNear(int distance)
@@ -160,6 +160,12 @@ bool IsFoeNear(int distance)
 Adventurer::Adventurer(Outfit outfit) : usesLoot_(outfit == Outfit::BestHeCanGet)
 {
     player.ticksPerFrame = 0;
+}
+
+// The Butcher is for a hero who comes back later; and once a level has beaten him, so are its uniques and their packs.
+bool Adventurer::isWorthHunting(const Monster &monster) const
+{
+    return monster.kind() != MonsterKind::Butcher && (hesitation == 0 || !IsUniqueOrOfItsPack(monster));
 }
 
 bool Adventurer::mustRetreat() const
@@ -200,7 +206,7 @@ bool Adventurer::clearLevel()
         player.breaksOff = [&] {
             return mustRetreat() || (player.ticksPlayed - start > TicksBetweenLooting && !IsFoeNear(Nearby));
         };
-        cleared = player.killAll(IsWorthHunting) && !openTheWay();
+        cleared = player.killAll([this](const Monster &monster) { return isWorthHunting(monster); }) && !openTheWay();
         player.breaksOff = [&] { return mustRetreat() || IsFoeNear(Nearby / 2); };
         spendStatPoints();
         gatherLoot();

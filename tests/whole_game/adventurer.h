@@ -21,6 +21,7 @@ public:
     bool clearLevel();
 
 private:
+    bool isWorthHunting(const Monster &monster) const;
     bool mustRetreat() const;
     bool wants(const ItemInstance &item) const;
     void gatherLoot();

@@ -37,9 +37,12 @@ struct KindIdentity {
     const char *translationFile;
 };
 
-// To-hit, damage and armour grow with the level, to match the gear and life of a hero who has cleared the level above:
-// the first two more slowly beyond level 9, where the heroes' gains slow down. Each family leans one way from that
-// line. Experience grows faster, as the heroes' thresholds do.
+// To-hit and armour grow with the level, to match the gear of a hero who has cleared the levels above the first one that
+// the kind is found on; each family leans one way from that line. From level 2 on, damage is held to what such a hero
+// can take: one blow, counting the chance that it lands, costs him at most 2.5% of his life on level 2, and 0.15% more
+// on each level below; a shot from afar about a third of that, as a pack shoots all at once; and the mean blow stays
+// below his character level, at which a hero reels. Experience grows faster than the level, as the heroes' thresholds
+// do.
 struct KindStrength {
     int8_t level;
     int minHitPoints, maxHitPoints;
@@ -260,117 +263,117 @@ constexpr KindIdentity Identities[ToInt(MonsterKind::Count)] = {
 constexpr KindStrength Strengths[ToInt(MonsterKind::Count)] = {
 //   lvl  life        int  hit  dmg      hit2  dmg2      AC  exp    resists      on Hell
     {1,   4,    7,    0,   10,  2,   5,  0,    0,    0,  5,  54,    IM|SP,       IM|SP},       // Zombie
-    {2,   7,    11,   1,   13,  3,   7,  0,    0,    0,  7,  83,    IM,          RL|IM},       // Ghoul
-    {4,   15,   25,   2,   21,  4,   10, 0,    0,    0,  11, 178,   IM,          RF|IM},       // RottingCarcass
-    {6,   25,   40,   3,   28,  6,   14, 0,    0,    0,  16, 316,   RL|IM,       IM|IL},       // BlackDeath
+    {2,   7,    11,   1,   13,  2,   5,  0,    0,    0,  7,  83,    IM,          RL|IM},       // Ghoul
+    {4,   15,   25,   2,   21,  2,    5, 0,    0,    0,  11, 178,   IM,          RF|IM},       // RottingCarcass
+    {6,   25,   40,   3,   28,  3,    8, 0,    0,    0,  16, 316,   RL|IM,       IM|IL},       // BlackDeath
     {1,   1,    4,    0,   15,  1,   3,  0,    0,    0,  0,  46,    0,           0},           // FallenOneSpear
     {3,   4,    8,    1,   21,  2,   5,  0,    0,    0,  4,  108,   0,           RL},          // CarverSpear
-    {5,   12,   24,   2,   28,  3,   7,  0,    0,    0,  8,  210,   RF,          IF},          // DevilKinSpear
-    {7,   20,   36,   3,   36,  4,   9,  0,    0,    0,  13, 346,   RL,          IL},          // DarkOneSpear
+    {5,   12,   24,   2,   28,  2,   5,  0,    0,    0,  8,  210,   RF,          IF},          // DevilKinSpear
+    {7,   20,   36,   3,   36,  3,   7,  0,    0,    0,  13, 346,   RL,          IL},          // DarkOneSpear
     {1,   2,    4,    0,   15,  1,   3,  0,    0,    0,  2,  57,    IM,          RF|IM},       // SkeletonAxe
     {2,   4,    7,    1,   18,  2,   4,  0,    0,    0,  5,  88,    IM,          RL|IM},       // CorpseAxe
-    {4,   8,    12,   2,   26,  3,   7,  0,    0,    0,  9,  188,   RF|IM,       IM|IF},       // BurningDeadAxe
-    {6,   12,   20,   3,   33,  4,   9,  0,    0,    0,  14, 334,   RL|IM,       IM|IL},       // HorrorAxe
+    {4,   8,    12,   2,   26,  2,   5,  0,    0,    0,  9,  188,   RF|IM,       IM|IF},       // BurningDeadAxe
+    {6,   12,   20,   3,   33,  3,   8,  0,    0,    0,  14, 334,   RL|IM,       IM|IL},       // HorrorAxe
     {1,   2,    5,    0,   13,  1,   3,  0,    0,    0,  5,  50,    0,           RF},          // FallenOneSword
-    {3,   5,    9,    1,   20,  2,   6,  0,    0,    0,  10, 116,   0,           RL},          // CarverSword
-    {5,   16,   24,   2,   28,  3,   8,  0,    0,    0,  14, 226,   RF,          IF},          // DevilKinSword
-    {7,   24,   36,   3,   35,  4,   10, 0,    0,    0,  19, 373,   RL,          IL},          // DarkOneSword
+    {3,   5,    9,    1,   20,  2,   5,  0,    0,    0,  10, 116,   0,           RL},          // CarverSword
+    {5,   16,   24,   2,   28,  2,   5,  0,    0,    0,  14, 226,   RF,          IF},          // DevilKinSword
+    {7,   24,   36,   3,   35,  3,    7, 0,    0,    0,  19, 373,   RL,          IL},          // DarkOneSword
     {2,   3,    6,    0,   19,  2,   4,  0,    0,    0,  8,  83,    0,           RF},          // Scavenger
-    {4,   12,   24,   1,   27,  3,   6,  0,    0,    0,  12, 178,   0,           RL},          // PlagueEater
-    {6,   24,   36,   2,   34,  4,   8,  0,    0,    0,  17, 316,   RL,          IL},          // ShadowBeast
-    {8,   28,   40,   3,   42,  4,   10, 0,    0,    0,  21, 492,   RM,          IM},          // BoneGasher
+    {4,   12,   24,   1,   27,  2,   5,  0,    0,    0,  12, 178,   0,           RL},          // PlagueEater
+    {6,   24,   36,   2,   34,  4,   7,  0,    0,    0,  17, 316,   RL,          IL},          // ShadowBeast
+    {8,   28,   40,   3,   42,  3,    9, 0,    0,    0,  21, 492,   RM,          IM},          // BoneGasher
     {3,   2,    4,    0,   21,  1,   3,  0,    0,    0,  3,  128,   IM,          RF|IM},       // SkeletonBow
     {5,   8,    16,   1,   28,  2,   4,  0,    0,    0,  8,  248,   IM,          RL|IM},       // CorpseBow
     {7,   10,   24,   2,   36,  2,   6,  0,    0,    0,  12, 408,   RF|IM,       IM|IF},       // BurningDeadBow
     {9,   15,   45,   3,   43,  3,   7,  0,    0,    0,  17, 606,   RL|IM,       IM|IL},       // HorrorBow
     {2,   3,    6,    0,   20,  2,   5,  0,    0,    0,  11, 101,   IM,          RF|IM},       // SkeletonCaptain
-    {4,   12,   20,   1,   28,  3,   8,  0,    0,    0,  15, 218,   IM,          RL|IM},       // CorpseCaptain
-    {6,   16,   30,   2,   35,  5,   11, 0,    0,    0,  20, 386,   RF|IM,       IM|IF},       // BurningDeadCaptain
-    {8,   35,   50,   3,   43,  6,   14, 0,    0,    0,  24, 601,   RL|IM,       IM|IL},       // HorrorCaptain
+    {4,   12,   20,   1,   28,  2,   5,  0,    0,    0,  15, 218,   IM,          RL|IM},       // CorpseCaptain
+    {6,   16,   30,   2,   35,  3,    7, 0,    0,    0,  20, 386,   RF|IM,       IM|IF},       // BurningDeadCaptain
+    {8,   35,   50,   3,   43,  4,    8, 0,    0,    0,  24, 601,   RL|IM,       IM|IL},       // HorrorCaptain
     {14,  278,  278,  3,   65,  16,  30, 0,    0,    0,  60, 2000,  RM|RF|RL|SP, RM|RF|RL|SP}, // InvisibleLord
-    {5,   8,    24,   0,   32,  3,   8,  0,    0,    0,  16, 269,   0,           RF},          // Hidden
-    {9,   30,   45,   1,   47,  5,   12, 0,    0,    0,  25, 659,   0,           RL},          // Stalker
-    {11,  35,   50,   2,   52,  6,   14, 0,    0,    0,  29, 912,   RM,          IM},          // Unseen
-    {13,  40,   60,   3,   56,  7,   16, 0,    0,    0,  34, 1200,  RM|RF,       RM|IF},       // IllusionWeaver
-    {12,  351,  351,  3,   62,  12,  27, 0,    0,    0,  42, 1682,  RM|RF,       RM|IF},       // LordSayter
-    {8,   30,   45,   0,   43,  5,   12, 35,   8,    18, 27, 557,   0,           RF},          // FleshClanMace
-    {10,  40,   55,   1,   48,  6,   15, 40,   9,    22, 32, 796,   RM,          IM},          // StoneClanMace
-    {12,  50,   65,   2,   53,  7,   16, 45,   10,   25, 37, 1072,  RF,          IF},          // FireClanMace
-    {14,  55,   70,   3,   57,  8,   19, 49,   13,   28, 41, 1384,  RM|RL,       RM|IL},       // NightClanMace
+    {5,   8,    24,   0,   32,  2,   5,  0,    0,    0,  16, 269,   0,           RF},          // Hidden
+    {9,   30,   45,   1,   47,  4,   10, 0,    0,    0,  25, 659,   0,           RL},          // Stalker
+    {11,  35,   50,   2,   52,  4,   10, 0,    0,    0,  29, 912,   RM,          IM},          // Unseen
+    {13,  40,   60,   3,   56,  6,   15, 0,    0,    0,  34, 1200,  RM|RF,       RM|IF},       // IllusionWeaver
+    {12,  351,  351,  3,   62,   5,  11, 0,    0,    0,  42, 1682,  RM|RF,       RM|IF},       // LordSayter
+    {8,   30,   45,   0,   43,  3,    8, 35,   5,    12, 27, 557,   0,           RF},          // FleshClanMace
+    {10,  40,   55,   1,   48,  4,    9, 40,   6,    14, 32, 796,   RM,          IM},          // StoneClanMace
+    {12,  50,   65,   2,   53,  4,   10, 45,    6,   15, 37, 1072,  RF,          IF},          // FireClanMace
+    {14,  55,   70,   3,   57,  5,   12, 49,    8,   17, 41, 1384,  RM|RL,       RM|IL},       // NightClanMace
     {3,   3,    6,    0,   26,  2,   4,  0,    0,    0,  5,  111,   0,           RF},          // Fiend
-    {7,   12,   28,   1,   41,  3,   8,  0,    0,    0,  14, 355,   0,           RL},          // Blink
-    {9,   28,   36,   2,   48,  4,   10, 0,    0,    0,  19, 527,   RM,          IM},          // Gloom
-    {13,  20,   35,   3,   57,  6,   13, 0,    0,    0,  28, 960,   RM|IL,       IM|IL},       // Familiar
+    {7,   12,   28,   1,   41,  2,   6,  0,    0,    0,  14, 355,   0,           RL},          // Blink
+    {9,   28,   36,   2,   48,  3,    7, 0,    0,    0,  19, 527,   RM,          IM},          // Gloom
+    {13,  20,   35,   3,   57,  4,    9, 0,    0,    0,  28, 960,   RM|IL,       IM|IL},       // Familiar
     {8,   20,   35,   0,   36,  3,   8,  0,    0,    0,  20, 536,   0,           RF},          // FleshClanBow
     {10,  30,   40,   1,   41,  4,   9,  0,    0,    0,  25, 765,   RM,          IM},          // StoneClanBow
     {12,  40,   50,   2,   46,  5,   11, 0,    0,    0,  30, 1030,  RF,          IF},          // FireClanBow
     {14,  50,   65,   3,   50,  5,   12, 0,    0,    0,  34, 1329,  RM|RL,       RM|IL},       // NightClanBow
     {11,  40,   66,   0,   42,  2,   6,  0,    0,    0,  23, 912,   IA,          RF|IA},       // AcidBeast
-    {15,  60,   85,   1,   51,  4,   9,  0,    0,    0,  32, 1522,  IA,          RL|IA},       // PoisonSpitter
-    {21,  80,   110,  2,   64,  5,   12, 0,    0,    0,  46, 2678,  RM|IA,       IM|IA},       // PitBeast
-    {25,  100,  150,  3,   72,  6,   13, 0,    0,    0,  55, 3599,  IF|IA,       RL|IF|IA},    // LavaMaw
+    {15,  60,   85,   1,   51,  3,   6,  0,    0,    0,  32, 1522,  IA,          RL|IA},       // PoisonSpitter
+    {21,  80,   110,  2,   64,  3,    7, 0,    0,    0,  46, 2678,  RM|IA,       IM|IA},       // PitBeast
+    {25,  100,  150,  3,   72,  4,    8, 0,    0,    0,  55, 3599,  IF|IA,       RL|IF|IA},    // LavaMaw
     {9,   140,  140,  3,   60,  6,   16, 0,    0,    0,  70, 570,   RF|RL|IM|SP, IM|IF|IL|SP}, // SkeletonKing
     {1,   320,  320,  3,   50,  6,   12, 0,    0,    0,  50, 710,   RF|RL,       RM|IF|IL},    // Butcher
-    {10,  60,   80,   0,   47,  8,   18, 39,   13,   29, 29, 921,   0,           RF},          // Overlord
-    {14,  100,  125,  1,   56,  9,   22, 48,   15,   36, 38, 1601,  RL,          IL},          // MudMan
-    {16,  135,  160,  2,   61,  11,  25, 53,   17,   39, 43, 2000,  RM,          IM},          // ToadDemon
-    {20,  160,  200,  3,   70,  12,  29, 62,   19,   46, 52, 2910,  RM|RF,       RM|IF},       // FlayedOne
-    {11,  60,   90,   0,   45,  7,   16, 0,    0,    0,  21, 866,   RM,          IM},          // Wyrm
-    {13,  75,   110,  1,   49,  8,   18, 0,    0,    0,  26, 1140,  RM,          IM},          // CaveSlug
-    {15,  100,  140,  2,   53,  8,   19, 0,    0,    0,  30, 1446,  RM|RF,       RM|IF},       // DevilWyrm
-    {17,  125,  200,  3,   58,  9,   22, 0,    0,    0,  35, 1782,  RM|RF,       RM|IF},       // Devourer
-    {13,  50,   70,   0,   49,  6,   12, 0,    0,    0,  40, 1296,  IF,          RL|IF},       // MagmaDemon
-    {14,  55,   75,   1,   51,  6,   13, 0,    0,    0,  42, 1465,  IF,          RL|IF},       // BloodStone
-    {16,  60,   80,   2,   56,  6,   14, 0,    0,    0,  47, 1831,  RM|IF,       IM|IF},       // HellStone
-    {18,  70,   85,   3,   60,  6,   15, 0,    0,    0,  51, 2231,  RM|IF,       IM|IF},       // LavaLord
-    {13,  40,   80,   0,   55,  8,   18, 0,    13,   30, 38, 1248,  0,           RF},          // HornedDemon
-    {15,  50,   90,   1,   59,  8,   19, 0,    14,   33, 42, 1583,  0,           RL},          // MudRunner
-    {17,  60,   100,  2,   64,  9,   22, 0,    15,   37, 47, 1951,  RL,          IL},          // FrostCharger
-    {19,  70,   110,  3,   68,  10,  23, 0,    17,   40, 52, 2353,  RM|RL,       RM|IL},       // ObsidianLord
-    {12,  70,   70,   3,   50,  6,   14, 0,    0,    0,  36, 1156,  IM,          RF|IM},       // BoneDemon
-    {16,  96,   96,   0,   59,  6,   14, 0,    0,    0,  33, 1864,  IM,          RF|IM},       // DizDeath
-    {18,  110,  110,  1,   63,  6,   15, 0,    0,    0,  37, 2272,  RL|IM,       IM|IL},       // LitchDemon
-    {22,  130,  130,  2,   71,  7,   17, 0,    0,    0,  47, 3187,  RL|IM,       IM|IL},       // UndeadBalrog
-    {16,  30,   45,   0,   62,  7,   17, 0,    0,    0,  27, 1695,  IF,          RL|IF},       // Incinerator
-    {18,  40,   55,   1,   66,  8,   19, 0,    0,    0,  31, 2065,  IF,          RL|IF},       // FlameLord
-    {20,  50,   65,   2,   71,  9,   20, 0,    0,    0,  36, 2466,  RM|IF,       IM|IF},       // DoomFire
-    {22,  60,   80,   3,   74,  9,   22, 0,    0,    0,  41, 2898,  RM|IF,       IM|IF},       // HellBurner
-    {18,  55,   110,  0,   63,  6,   15, 0,    0,    0,  37, 2272,  IM,          RF|IM},       // DizStorm
-    {20,  60,   120,  1,   68,  7,   16, 0,    0,    0,  42, 2713,  RL|IM,       IM|IL},       // StormRider
-    {22,  75,   135,  2,   71,  7,   17, 0,    0,    0,  47, 3187,  RL|IM,       IM|IL},       // StormLord
-    {24,  90,   150,  3,   77,  8,   19, 0,    0,    0,  51, 3694,  RM|IL,       IM|IL},       // Maelstorm
-    {24,  160,  220,  3,   79,  14,  32, 0,    0,    0,  59, 3358,  0,           RF},          // DevilKinBrute
-    {9,   45,   60,   0,   47,  6,   15, 0,    0,    0,  33, 692,   RM,          IM},          // WingedDemon
-    {13,  60,   90,   1,   56,  9,   20, 0,    0,    0,  42, 1260,  RM|RL,       RM|IL},       // Gargoyle
-    {19,  75,   125,  2,   69,  11,  25, 0,    0,    0,  56, 2375,  RM|RF,       RM|IF},       // BloodClaw
-    {23,  90,   150,  3,   78,  12,  29, 0,    0,    0,  65, 3280,  RF|IM,       IM|IF},       // DeathWing
-    {20,  120,  140,  0,   73,  14,  32, 0,    0,    0,  52, 2713,  RF,          IF},          // Slayer
-    {22,  140,  160,  1,   76,  14,  33, 0,    0,    0,  57, 3187,  IF,          RL|IF},       // Guardian
-    {24,  160,  180,  2,   82,  15,  35, 0,    0,    0,  61, 3694,  RM|IF,       IM|IF},       // VortexLord
-    {26,  180,  200,  3,   85,  16,  37, 0,    0,    0,  66, 4232,  RM|IF,       IM|IF},       // Balrog
-    {21,  100,  150,  0,   73,  8,   20, 0,    11,   26, 50, 2785,  RM,          IM},          // CaveViper
-    {23,  120,  170,  1,   77,  9,   22, 0,    11,   29, 55, 3249,  IF,          RL|IF},       // FireDrake
-    {25,  140,  180,  2,   82,  10,  23, 0,    13,   30, 59, 3743,  RM|RL,       RM|IL},       // GoldViper
-    {27,  160,  200,  3,   86,  10,  24, 0,    13,   31, 64, 4266,  RF|RL,       RL|IF},       // AzureDrake
-    {24,  150,  150,  0,   83,  12,  28, 0,    0,    0,  68, 3761,  RM|RL,       RM|IL},       // BlackKnight
-    {26,  165,  165,  1,   86,  12,  29, 0,    0,    0,  73, 4308,  RM|RF,       RM|IF},       // DoomGuard
-    {28,  180,  180,  2,   92,  13,  30, 0,    0,    0,  77, 4887,  RM|RF|RL,    RM|RL|IF},    // SteelLord
-    {30,  200,  200,  3,   95,  13,  31, 0,    0,    0,  82, 5496,  RF|IM,       IM|IF},       // BloodKnight
+    {10,  60,   80,   0,   47,  4,    9, 39,    7,   15, 29, 921,   0,           RF},          // Overlord
+    {14,  100,  125,  1,   56,  5,   12, 48,    8,   20, 38, 1601,  RL,          IL},          // MudMan
+    {16,  135,  160,  2,   61,   5,  12, 53,    8,   18, 43, 2000,  RM,          IM},          // ToadDemon
+    {20,  160,  200,  3,   70,   5,  13, 62,    8,   20, 52, 2910,  RM|RF,       RM|IF},       // FlayedOne
+    {11,  60,   90,   0,   45,  4,    9, 0,    0,    0,  21, 866,   RM,          IM},          // Wyrm
+    {13,  75,   110,  1,   49,  5,   10, 0,    0,    0,  26, 1140,  RM,          IM},          // CaveSlug
+    {15,  100,  140,  2,   53,  5,   12, 0,    0,    0,  30, 1446,  RM|RF,       RM|IF},       // DevilWyrm
+    {17,  125,  200,  3,   58,  5,   12, 0,    0,    0,  35, 1782,  RM|RF,       RM|IF},       // Devourer
+    {13,  50,   70,   0,   49,  3,    7, 0,    0,    0,  40, 1296,  IF,          RL|IF},       // MagmaDemon
+    {14,  55,   75,   1,   51,  3,    7, 0,    0,    0,  42, 1465,  IF,          RL|IF},       // BloodStone
+    {16,  60,   80,   2,   56,  3,    7, 0,    0,    0,  47, 1831,  RM|IF,       IM|IF},       // HellStone
+    {18,  70,   85,   3,   60,  3,    6, 0,    0,    0,  51, 2231,  RM|IF,       IM|IF},       // LavaLord
+    {13,  40,   80,   0,   55,  6,   13, 0,     9,   21, 38, 1248,  0,           RF},          // HornedDemon
+    {15,  50,   90,   1,   59,  5,   13, 0,     9,   22, 42, 1583,  0,           RL},          // MudRunner
+    {17,  60,   100,  2,   64,  5,   13, 0,     9,   22, 47, 1951,  RL,          IL},          // FrostCharger
+    {19,  70,   110,  3,   68,   6,  14, 0,    10,   24, 52, 2353,  RM|RL,       RM|IL},       // ObsidianLord
+    {12,  70,   70,   3,   50,  4,   10, 0,    0,    0,  36, 1156,  IM,          RF|IM},       // BoneDemon
+    {16,  96,   96,   0,   59,  3,    6, 0,    0,    0,  33, 1864,  IM,          RF|IM},       // DizDeath
+    {18,  110,  110,  1,   63,  3,    6, 0,    0,    0,  37, 2272,  RL|IM,       IM|IL},       // LitchDemon
+    {22,  130,  130,  2,   71,  3,    8, 0,    0,    0,  47, 3187,  RL|IM,       IM|IL},       // UndeadBalrog
+    {16,  30,   45,   0,   62,  5,   12, 0,    0,    0,  27, 1695,  IF,          RL|IF},       // Incinerator
+    {18,  40,   55,   1,   66,  5,   12, 0,    0,    0,  31, 2065,  IF,          RL|IF},       // FlameLord
+    {20,  50,   65,   2,   71,  6,   12, 0,    0,    0,  36, 2466,  RM|IF,       IM|IF},       // DoomFire
+    {22,  60,   80,   3,   74,  6,   15, 0,    0,    0,  41, 2898,  RM|IF,       IM|IF},       // HellBurner
+    {18,  55,   110,  0,   63,  3,    6, 0,    0,    0,  37, 2272,  IM,          RF|IM},       // DizStorm
+    {20,  60,   120,  1,   68,  3,    7, 0,    0,    0,  42, 2713,  RL|IM,       IM|IL},       // StormRider
+    {22,  75,   135,  2,   71,  3,    8, 0,    0,    0,  47, 3187,  RL|IM,       IM|IL},       // StormLord
+    {24,  90,   150,  3,   77,  4,    9, 0,    0,    0,  51, 3694,  RM|IL,       IM|IL},       // Maelstorm
+    {24,  160,  220,  3,   79,   6,  13, 0,    0,    0,  59, 3358,  0,           RF},          // DevilKinBrute
+    {9,   45,   60,   0,   47,  4,   10, 0,    0,    0,  33, 692,   RM,          IM},          // WingedDemon
+    {13,  60,   90,   1,   56,  5,   12, 0,    0,    0,  42, 1260,  RM|RL,       RM|IL},       // Gargoyle
+    {19,  75,   125,  2,   69,   5,  11, 0,    0,    0,  56, 2375,  RM|RF,       RM|IF},       // BloodClaw
+    {23,  90,   150,  3,   78,   4,  10, 0,    0,    0,  65, 3280,  RF|IM,       IM|IF},       // DeathWing
+    {20,  120,  140,  0,   73,   5,  12, 0,    0,    0,  52, 2713,  RF,          IF},          // Slayer
+    {22,  140,  160,  1,   76,   6,  14, 0,    0,    0,  57, 3187,  IF,          RL|IF},       // Guardian
+    {24,  160,  180,  2,   82,   7,  16, 0,    0,    0,  61, 3694,  RM|IF,       IM|IF},       // VortexLord
+    {26,  180,  200,  3,   85,   7,  17, 0,    0,    0,  66, 4232,  RM|IF,       IM|IF},       // Balrog
+    {21,  100,  150,  0,   73,  6,   16, 0,     9,   21, 50, 2785,  RM,          IM},          // CaveViper
+    {23,  120,  170,  1,   77,  7,   18, 0,     9,   24, 55, 3249,  IF,          RL|IF},       // FireDrake
+    {25,  140,  180,  2,   82,   8,  18, 0,    10,   23, 59, 3743,  RM|RL,       RM|IL},       // GoldViper
+    {27,  160,  200,  3,   86,   9,  21, 0,    11,   27, 64, 4266,  RF|RL,       RL|IF},       // AzureDrake
+    {24,  150,  150,  0,   83,   7,  16, 0,    0,    0,  68, 3761,  RM|RL,       RM|IL},       // BlackKnight
+    {26,  165,  165,  1,   86,   7,  17, 0,    0,    0,  73, 4308,  RM|RF,       RM|IF},       // DoomGuard
+    {28,  180,  180,  2,   92,   7,  16, 0,    0,    0,  77, 4887,  RM|RF|RL,    RM|RL|IF},    // SteelLord
+    {30,  200,  200,  3,   95,   6,  13, 0,    0,    0,  82, 5496,  RF|IM,       IM|IF},       // BloodKnight
     {25,  70,   150,  0,   70,  11,  25, 0,    0,    0,  55, 3419,  IM,          RF|IM},       // Unraveler
-    {27,  135,  240,  1,   75,  11,  27, 0,    0,    0,  60, 3897,  IM,          RL|IM},       // HollowOne
-    {29,  110,  200,  2,   79,  12,  27, 0,    0,    0,  65, 4401,  RF|IM,       IM|IF},       // PainMaster
-    {30,  135,  240,  3,   81,  12,  28, 0,    0,    0,  67, 4662,  RL|IM,       IM|IL},       // RealityWeaver
-    {24,  120,  150,  0,   69,  6,   13, 0,    0,    0,  51, 3425,  RM,          IM},          // Succubus
-    {26,  135,  175,  1,   72,  5,   13, 0,    0,    0,  56, 3924,  RL,          IL},          // SnowWitch
-    {28,  150,  200,  2,   78,  6,   14, 0,    0,    0,  60, 4451,  RM|RF,       RM|IF},       // HellSpawn
-    {30,  140,  225,  3,   81,  6,   14, 0,    0,    0,  65, 5006,  RM|RF|RL,    RM|RL|IF},    // SoulBurner
-    {25,  70,   70,   0,   68,  10,  23, 0,    0,    0,  17, 3815,  RF,          IF},          // Counselor
-    {27,  85,   85,   1,   73,  10,  24, 0,    0,    0,  22, 4348,  RL,          IL},          // Magistrate
-    {29,  120,  120,  2,   77,  10,  24, 0,    0,    0,  27, 4910,  RM|RL,       RM|IL},       // Cabalist
-    {30,  145,  145,  3,   79,  11,  25, 0,    0,    0,  29, 5202,  RM|RF|RL,    RM|RL|IF},    // Advocate
+    {27,  135,  240,  1,   75,  10,  25, 0,    0,    0,  60, 3897,  IM,          RL|IM},       // HollowOne
+    {29,  110,  200,  2,   79,   8,  19, 0,    0,    0,  65, 4401,  RF|IM,       IM|IF},       // PainMaster
+    {30,  135,  240,  3,   81,   9,  20, 0,    0,    0,  67, 4662,  RL|IM,       IM|IL},       // RealityWeaver
+    {24,  120,  150,  0,   69,  4,    8, 0,    0,    0,  51, 3425,  RM,          IM},          // Succubus
+    {26,  135,  175,  1,   72,  3,    9, 0,    0,    0,  56, 3924,  RL,          IL},          // SnowWitch
+    {28,  150,  200,  2,   78,  4,    9, 0,    0,    0,  60, 4451,  RM|RF,       RM|IF},       // HellSpawn
+    {30,  140,  225,  3,   81,  4,    9, 0,    0,    0,  65, 5006,  RM|RF|RL,    RM|RL|IF},    // SoulBurner
+    {25,  70,   70,   0,   68,   4,   9, 0,    0,    0,  17, 3815,  RF,          IF},          // Counselor
+    {27,  85,   85,   1,   73,   4,  10, 0,    0,    0,  22, 4348,  RL,          IL},          // Magistrate
+    {29,  120,  120,  2,   77,   4,  10, 0,    0,    0,  27, 4910,  RM|RL,       RM|IL},       // Cabalist
+    {30,  145,  145,  3,   79,   4,  10, 0,    0,    0,  29, 5202,  RM|RF|RL,    RM|RL|IF},    // Advocate
     {12,  1,    1,    0,   0,   1,   1,  0,    0,    0,  1,  0,     0,           0},           // Golem
     {30,  1666, 1666, 3,   220, 30,  60, 0,    0,    0,  70, 31666, RF|RL|IM|SP, RF|RL|IM|SP}, // DarkLord
-    {30,  160,  160,  3,   89,  12,  28, 0,    0,    0,  59, 5889,  RF|RL|IM,    RL|IM|IF},    // ArchLitch
+    {30,  160,  160,  3,   89,   4,  10, 0,    0,    0,  59, 5889,  RF|RL|IM,    RL|IM|IF},    // ArchLitch
 };
 // clang-format on
 
