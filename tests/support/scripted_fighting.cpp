@@ -1,7 +1,9 @@
 // How the scripted player fights and stays alive.
 #include <algorithm>
+#include <optional>
 
 #include "net/send.h"
+#include "support/route.h"
 #include "support/scripted_player.h"
 #include "support/stage.h"
 #include "world/items/item_totals.h"
@@ -10,6 +12,7 @@
 #include "world/missiles/spells.h"
 #include "world/monsters/movement.h"
 #include "world/monsters/talk.h"
+#include "world/players/path.h"
 #include "world/players/player.h"
 
 namespace vrk::test {
@@ -79,6 +82,31 @@ bool IsReadyToAttack(const Player &hero)
     default:
         return hero.mode == PlayerMode::Stand || hero.isWalking();
     }
+}
+
+// He steps into a corner or a doorway when so many foes close in on him, and not again for a while. The cell must
+// be reached from at least so many fewer cells than his own.
+constexpr int Crowd = 4;
+constexpr int CrowdDistance = 2; // cells
+constexpr int SidesWorthAStep = 3;
+constexpr int TicksBetweenSidesteps = 40;
+
+int OpenSides(Point cell)
+{
+    int open = 0;
+    for (const Direction direction : AllDirections)
+        open += IsOnMap(cell + direction) && IsPassable(cell + direction);
+    return open;
+}
+
+int CountFoesNear(Point cell, int distance)
+{
+    int count = 0;
+    for (const int index : ActiveMonsters()) {
+        const Monster &monster = monsters[index];
+        count += IsFoe(monster) && monster.activity > 0 && CellDistance(monster.cell(), cell) <= distance;
+    }
+    return count;
 }
 
 } // namespace
@@ -229,12 +257,38 @@ bool ScriptedPlayer::raiseManaShield()
     return true;
 }
 
+// A fighter in the open with foes all round takes the free cell beside him that fewest cells lead to; one who
+// shoots keeps his room.
+bool ScriptedPlayer::sidestep()
+{
+    const Player &hero = MyPlayer();
+    const Point here = hero.futureCell();
+    if (strong_ || hero.heroClass != HeroClass::Warrior || hero.mode != PlayerMode::Stand || ticksPlayed < nextSidestep_
+        || CountFoesNear(here, CrowdDistance) < Crowd)
+        return false;
+    std::optional<Point> best;
+    int fewest = OpenSides(here) - SidesWorthAStep + 1;
+    for (const Direction direction : AllDirections) {
+        const Point beside = here + direction;
+        if (IsOnMap(beside) && IsPassable(beside) && monsterMap[beside] == 0 && PathDiagonalOK(here, beside)
+            && OpenSides(beside) < fewest) {
+            best = beside;
+            fewest = OpenSides(beside);
+        }
+    }
+    nextSidestep_ = ticksPlayed + TicksBetweenSidesteps;
+    if (!best)
+        return false;
+    SendCellCommand(CommandId::CmdWalkTo, *best);
+    return true;
+}
+
 // Attacks the nearest foe that he can hit from where he is, the weakest of equals. False if there is none.
 bool ScriptedPlayer::defend()
 {
     if (IsInTown() || fleeing)
         return false;
-    if (raiseManaShield())
+    if (raiseManaShield() || sidestep())
         return true;
     const Monster *target = nullptr;
     std::pair nearest = {ShootingRange + 1, 0};

@@ -111,6 +111,7 @@ private:
 
     bool defend();
     bool raiseManaShield();
+    bool sidestep();
     bool canShoot(const Monster &foe) const;
     SpellId chooseSpell(const Monster &foe) const;
     void attack(const Monster &foe);
@@ -136,6 +137,7 @@ private:
 
     bool strong_ = false;
     int lastProgress_ = 0;
+    int nextSidestep_ = 0;
     std::vector<Point> route_; // what is left of it, the next cell last
     std::array<Duel, MaxMonsters> duels_{};
 };

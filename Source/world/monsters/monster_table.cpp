@@ -37,12 +37,12 @@ struct KindIdentity {
     const char *translationFile;
 };
 
-// To-hit and armour grow with the level, to match the gear of a hero who has cleared the levels above the first one that
-// the kind is found on; each family leans one way from that line. From level 2 on, damage is held to what such a hero
-// can take: one blow, counting the chance that it lands, costs him at most 2.5% of his life on level 2, and 0.15% more
-// on each level below; a shot from afar about a third of that, as a pack shoots all at once; and the mean blow stays
-// below his character level, at which a hero reels. Experience grows faster than the level, as the heroes' thresholds
-// do.
+// To-hit and armour grow with the level, to match the gear of a hero who has cleared the levels above the first one
+// that the kind is found on; each family leans one way from that line. From level 2 on, damage is held to what such a
+// hero can take: one blow, counting the chance that it lands, costs him at most 2.5% of his life on level 2, and 0.15%
+// more on each level below; a shot from afar about a third of that, as a pack shoots all at once; and the mean blow
+// stays below his character level, at which a hero reels. Experience grows faster than the level, as the heroes'
+// thresholds do.
 struct KindStrength {
     int8_t level;
     int minHitPoints, maxHitPoints;
