@@ -200,9 +200,10 @@ void ScriptedPlayer::noteWounds()
 SpellId ScriptedPlayer::chooseSpell(const Monster &foe) const
 {
     const Player &hero = MyPlayer();
-    // Mana costs gold, and a few blows of the staff do not.
-    const bool easyPrey =
-        foe.hitPoints <= 2 * hero.itemMaxDamage * OnePoint && hero.hitPoints > hero.maxHitPoints * 2 / 3;
+    // Mana costs gold, and a few blows of the staff do not; but every blow that a Black Death lands takes life for
+    // good.
+    const bool easyPrey = foe.hitPoints <= 2 * hero.itemMaxDamage * OnePoint
+                          && hero.hitPoints > hero.maxHitPoints * 2 / 3 && foe.kind() != MonsterKind::BlackDeath;
     if (hero.heroClass != HeroClass::Sorcerer || (easyPrey && !strong_))
         return SpellId::None;
     for (const AttackSpell &spell : AttackSpells) {
