@@ -42,7 +42,8 @@ struct KindIdentity {
 // hero can take: one blow, counting the chance that it lands, costs him at most 2.5% of his life on level 2, and 0.15%
 // more on each level below; a shot from afar about a third of that, as a pack shoots all at once; and the mean blow
 // stays below his character level, at which a hero reels. Experience grows faster than the level, as the heroes'
-// thresholds do.
+// thresholds do. Fire is a sorcerer's first spell, so on the first seven levels, of the kinds met at random, only those
+// that burn resist it.
 struct KindStrength {
     int8_t level;
     int minHitPoints, maxHitPoints;
@@ -268,7 +269,7 @@ constexpr KindStrength Strengths[ToInt(MonsterKind::Count)] = {
     {6,   25,   40,   3,   28,  3,    8, 0,    0,    0,  16, 316,   RL|IM,       IM|IL},       // BlackDeath
     {1,   1,    4,    0,   15,  1,   3,  0,    0,    0,  0,  46,    0,           0},           // FallenOneSpear
     {3,   4,    8,    1,   21,  2,   5,  0,    0,    0,  4,  108,   0,           RL},          // CarverSpear
-    {5,   12,   24,   2,   28,  2,   5,  0,    0,    0,  8,  210,   RF,          IF},          // DevilKinSpear
+    {5,   12,   24,   2,   28,  2,   5,  0,    0,    0,  8,  210,   0,           RF},          // DevilKinSpear
     {7,   20,   36,   3,   36,  3,   7,  0,    0,    0,  13, 346,   RL,          IL},          // DarkOneSpear
     {1,   2,    4,    0,   15,  1,   3,  0,    0,    0,  2,  57,    IM,          RF|IM},       // SkeletonAxe
     {2,   4,    7,    1,   18,  2,   4,  0,    0,    0,  5,  88,    IM,          RL|IM},       // CorpseAxe
@@ -276,7 +277,7 @@ constexpr KindStrength Strengths[ToInt(MonsterKind::Count)] = {
     {6,   12,   20,   3,   33,  3,   8,  0,    0,    0,  14, 334,   RL|IM,       IM|IL},       // HorrorAxe
     {1,   2,    5,    0,   13,  1,   3,  0,    0,    0,  5,  50,    0,           RF},          // FallenOneSword
     {3,   5,    9,    1,   20,  2,   5,  0,    0,    0,  10, 116,   0,           RL},          // CarverSword
-    {5,   16,   24,   2,   28,  2,   5,  0,    0,    0,  14, 226,   RF,          IF},          // DevilKinSword
+    {5,   16,   24,   2,   28,  2,   5,  0,    0,    0,  14, 226,   0,           RF},          // DevilKinSword
     {7,   24,   36,   3,   35,  3,    7, 0,    0,    0,  19, 373,   RL,          IL},          // DarkOneSword
     {2,   3,    6,    0,   19,  2,   4,  0,    0,    0,  8,  83,    0,           RF},          // Scavenger
     {4,   12,   24,   1,   27,  2,   5,  0,    0,    0,  12, 178,   0,           RL},          // PlagueEater
