@@ -1,4 +1,8 @@
 // How hard the game is for heroes who get no help.
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "support/game_test.h"
 #include "support/main_quest.h"
 #include "whole_game/adventurer.h"
@@ -45,13 +49,43 @@ int RetryFromSave(Adventurer &adventurer, const std::function<bool()> &attempt)
     return failures;
 }
 
-// With DUSKHOLLOW_DEPTH=16 this surveys what each level costs, for whoever changes the tables. The hero walks into
-// every pack in the open, so he gives out sooner than a player would.
+// What one level cost the heroes who got to it; the medians are of those who cleared it.
+struct LevelCost {
+    int reached = 0;
+    int cleared = 0;
+    int failedTries = 0;
+    std::vector<int> potions;
+    std::vector<int> trips;
+};
+
+int Median(std::vector<int> values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + values.size() / 2;
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+void PrintLevelCosts(const std::array<LevelCost, FinalLevel + 1> &costs)
+{
+    std::printf("level  reached  cleared  failed tries  potions  trips\n");
+    for (int level = 1; level <= FinalLevel && costs[level].reached > 0; level++) {
+        const LevelCost &cost = costs[level];
+        std::printf("%5d  %7d  %7d  %12d  %7d  %5d\n", level, cost.reached, cost.cleared, cost.failedTries,
+                    Median(cost.potions), Median(cost.trips));
+    }
+}
+
+// With DUSKHOLLOW_DEPTH=16 this surveys what each level costs, for whoever changes the tables: a level is a fair step
+// when most of the heroes who cleared the one above clear it too, at a cost that grows little by little. The hero
+// walks into every pack in the open, so he gives out sooner than a player would.
 TEST_P(BalanceTest, AHeroWhoUsesLootAndShopsMakesHisWayDown)
 {
     const char *asked = std::getenv("DUSKHOLLOW_DEPTH");
     const int depth = asked != nullptr ? std::min(std::atoi(asked), FinalLevel) : 1;
     const SeedRange seeds = SeedsToPlay({1, 1});
+    std::array<LevelCost, FinalLevel + 1> costs;
     for (uint32_t seed = seeds.first; seed <= seeds.last; seed++) {
         StartGame({.heroClass = GetParam(), .seed = seed});
         Adventurer adventurer(Adventurer::Outfit::BestHeCanGet);
@@ -65,6 +99,14 @@ TEST_P(BalanceTest, AHeroWhoUsesLootAndShopsMakesHisWayDown)
             deaths += RetryFromSave(adventurer, [&] { return adventurer.goDownTo(level) && adventurer.clearLevel(); });
             if (level == FinalLevel && player.trouble.empty())
                 player.waitUntil([] { return !gameLoopRunning; }, "the game end");
+            LevelCost &cost = costs[level];
+            cost.reached++;
+            cost.failedTries += deaths;
+            if (player.trouble.empty()) {
+                cost.cleared++;
+                cost.potions.push_back(player.potionsDrunk);
+                cost.trips.push_back(adventurer.tripsToTown);
+            }
             std::printf(
                 "seed %u level %d: deaths %d trips %d potions %d, character level %d life %d armour %d gold %d %s\n",
                 seed, level, deaths, adventurer.tripsToTown, player.potionsDrunk, hero().charLevel,
@@ -74,6 +116,7 @@ TEST_P(BalanceTest, AHeroWhoUsesLootAndShopsMakesHisWayDown)
         }
         EXPECT_EQ(player.trouble, "") << "seed " << seed;
     }
+    PrintLevelCosts(costs);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachClass, BalanceTest, EachHeroClass(), HeroClassName);
