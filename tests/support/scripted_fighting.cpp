@@ -168,7 +168,7 @@ void ScriptedPlayer::keepAlive()
 {
     using enum ItemUseId;
     const Player &hero = MyPlayer();
-    if (strong_) {
+    if (strong_ || (sheltered && !hero.isDead())) {
         RestorePlayerLife(myPlayerIndex, hero.maxHitPoints);
         RestorePlayerMana(myPlayerIndex, hero.maxMana);
         return;

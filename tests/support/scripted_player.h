@@ -42,11 +42,12 @@ public:
 
     int ticksPerFrame = 100; // how often a frame is drawn; 0 for never
     bool fleeing = false;    // fights only what bars the way
+    bool sheltered = false;  // his life and mana come back by themselves, and he drinks nothing
     // Asked on every tick. While it holds, deeds stop short and return false, without trouble.
     std::function<bool()> breaksOff;
     std::function<void()> afterTick;
 
-    // The only help that he can get: an amulet that makes him a match for anything, weapons that last, and life and
+    // The most help that he can get: an amulet that makes him a match for anything, weapons that last, and life and
     // mana that come back. A sorcerer also learns the attack spells.
     void makeStrong();
     void learn(SpellId spell);

@@ -67,10 +67,10 @@ int Median(std::vector<int> values)
     return *middle;
 }
 
-void PrintLevelCosts(const std::array<LevelCost, FinalLevel + 1> &costs)
+void PrintLevelCosts(const std::array<LevelCost, FinalLevel + 1> &costs, int firstLevel)
 {
     std::printf("level  reached  cleared  failed tries  potions  trips\n");
-    for (int level = 1; level <= FinalLevel && costs[level].reached > 0; level++) {
+    for (int level = firstLevel; level <= FinalLevel && costs[level].reached > 0; level++) {
         const LevelCost &cost = costs[level];
         std::printf("%5d  %7d  %7d  %12d  %7d  %5d\n", level, cost.reached, cost.cleared, cost.failedTries,
                     Median(cost.potions), Median(cost.trips));
@@ -79,11 +79,16 @@ void PrintLevelCosts(const std::array<LevelCost, FinalLevel + 1> &costs)
 
 // With DUSKHOLLOW_DEPTH=16 this surveys what each level costs, for whoever changes the tables: a level is a fair step
 // when most of the heroes who cleared the one above clear it too, at a cost that grows little by little. The hero
-// walks into every pack in the open, so he gives out sooner than a player would.
+// walks into every pack in the open, so he gives out sooner than a player would. With DUSKHOLLOW_UNHELPED_FROM=N he
+// is sheltered on the levels above N, which shows what level N asks of one who got there with what those gave him.
 TEST_P(BalanceTest, AHeroWhoUsesLootAndShopsMakesHisWayDown)
 {
-    const char *asked = std::getenv("DUSKHOLLOW_DEPTH");
-    const int depth = asked != nullptr ? std::min(std::atoi(asked), FinalLevel) : 1;
+    const auto levelAsked = [](const char *name, int usual) {
+        const char *asked = std::getenv(name);
+        return asked != nullptr ? std::clamp(std::atoi(asked), 1, FinalLevel) : usual;
+    };
+    const int depth = levelAsked("DUSKHOLLOW_DEPTH", 1);
+    const int firstUnhelped = levelAsked("DUSKHOLLOW_UNHELPED_FROM", 1);
     const SeedRange seeds = SeedsToPlay({1, 1});
     std::array<LevelCost, FinalLevel + 1> costs;
     for (uint32_t seed = seeds.first; seed <= seeds.last; seed++) {
@@ -92,6 +97,7 @@ TEST_P(BalanceTest, AHeroWhoUsesLootAndShopsMakesHisWayDown)
         ScriptedPlayer &player = adventurer.player;
         for (int level = 1; level <= depth && player.trouble.empty(); level++) {
             player.potionsDrunk = adventurer.tripsToTown = 0;
+            player.sheltered = level < firstUnhelped;
             int deaths = 0;
             if (level == FinalLevel)
                 deaths += RetryFromSave(adventurer,
@@ -116,7 +122,7 @@ TEST_P(BalanceTest, AHeroWhoUsesLootAndShopsMakesHisWayDown)
         }
         EXPECT_EQ(player.trouble, "") << "seed " << seed;
     }
-    PrintLevelCosts(costs);
+    PrintLevelCosts(costs, firstUnhelped);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachClass, BalanceTest, EachHeroClass(), HeroClassName);
