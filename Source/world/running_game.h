@@ -65,7 +65,7 @@ void FocusInventory();
 // The panels that play opens and closes; the game passes each act on to its panel.
 
 // The in-game menu over the death screen: it opens there in a single-player game, and leaving the screen closes it,
-// or whichever table is open.
+// whatever it shows by then.
 void OpenDeathMenu();
 void CloseDeathMenu();
 
