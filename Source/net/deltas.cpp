@@ -3,7 +3,7 @@
 #include "engine/random.h"
 #include "net/level_deltas.h"
 #include "net/monster_sync.h"
-#include "ui/automap.h"
+#include "world/levels/automap_seen.h"
 #include "world/levels/corpses.h"
 #include "world/levels/map.h"
 #include "world/monsters/ai.h"

@@ -4,12 +4,14 @@
 #include <array>
 
 #include "base/point.h"
+#include "engine/draw_state.h"
 #include "port/video.h"
 #include "world/items/inventory_slots.h"
 
 namespace vrk {
 
 constexpr Rect ControlPanelRect = {0, 352, 640, 128};
+static_assert(ControlPanelRect.y == ViewHeight, "the view ends where the control panel begins");
 constexpr Rect LeftPanelRect = {0, 0, 320, 352};
 constexpr Rect RightPanelRect = {320, 0, 320, 352};
 constexpr Rect InfoBoxRect = {177, 398, 288, 60};

@@ -18,6 +18,8 @@ bool playerFriendly = true;
 
 PauseMode pauseMode;
 
+ShopPage shopPage;
+
 bool redrawLifeFlask;
 bool redrawManaFlask;
 bool redrawBelt;

@@ -41,6 +41,41 @@ inline bool IsRightPanelOpen()
     return inventoryOpen || spellBookOpen;
 }
 
+// A shop or talk page shows in place of the side panels.
+enum class ShopPage : uint8_t {
+    None,
+    Smith,
+    SmithBuy,
+    SmithSell,
+    SmithRepair,
+    Witch,
+    WitchBuy,
+    WitchSell,
+    WitchRecharge,
+    NoGold,
+    NoRoom,
+    Confirm,
+    Boy,
+    BoyOffer,
+    Healer,
+    Storyteller,
+    HealerBuy,
+    Identify,
+    SmithPremium,
+    Gossip,
+    IdentifyResult,
+    Tavern,
+    Drunk,
+    Barmaid,
+};
+
+extern ShopPage shopPage;
+
+inline bool IsShopOpen()
+{
+    return shopPage != ShopPage::None;
+}
+
 // The view is composed for every frame; the control panel under it only as these, or fullRedraw, ask.
 // A presented frame clears them.
 extern bool redrawLifeFlask;

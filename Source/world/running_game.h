@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "port/messages.h"
+#include "ui/panel_state.h"
 #include "world/levels/level.h"
 
 namespace vrk {
@@ -58,5 +59,28 @@ bool ApplyCursorAction();
 
 // Moves the pointer to the first attribute that can be raised, for a controller.
 void FocusCharacterPanel();
+// Moves the pointer into the first cell of the pack, for a controller.
+void FocusInventory();
+
+// The panels that play opens and closes; the game passes each act on to its panel.
+
+// The in-game menu over the death screen: it opens there in a single-player game, and leaving the screen closes it,
+// whatever it shows by then.
+void OpenDeathMenu();
+void CloseDeathMenu();
+
+// The dialog that takes part of a gold pile into the hand. It names the pile by its carried-item number: whatever
+// changes the pack must close it.
+void OpenGoldSplit(int number, int pile);
+void CloseGoldSplit();
+
+// The star map over the whole view.
+void ShowStarMap();
+
+// The chat line of a multiplayer game.
+void CloseChatLine();
+
+// A shop or talk page, in place of the side panels.
+void ShowShopPage(ShopPage page);
 
 } // namespace vrk

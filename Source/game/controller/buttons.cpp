@@ -6,7 +6,6 @@
 #include "net/send.h"
 #include "ui/character_panel.h"
 #include "ui/cursor.h"
-#include "ui/panel_layout.h"
 #include "ui/panel_state.h"
 #include "ui/side_panels.h"
 #include "ui/spell_selector.h"
@@ -73,7 +72,7 @@ void SwitchInventory()
     }
     ToggleInventory();
     MakeWayForPanel();
-    WarpMouse(InventoryFocusPoint);
+    FocusInventory();
 }
 
 WindowMessage SwitchSpellSelector()

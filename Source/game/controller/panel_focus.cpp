@@ -138,4 +138,9 @@ void FocusCharacterPanel()
     }
 }
 
+void FocusInventory()
+{
+    WarpMouse(InventoryFocusPoint);
+}
+
 } // namespace vrk

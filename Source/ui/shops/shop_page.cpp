@@ -14,8 +14,6 @@
 
 namespace vrk {
 
-ShopPage shopPage;
-
 namespace {
 
 // The page under the gossip, a message or a confirmation, as it was left.

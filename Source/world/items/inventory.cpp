@@ -7,7 +7,6 @@
 #include "engine/viewport.h"
 #include "net/send.h"
 #include "ui/cursor.h"
-#include "ui/gold_split.h"
 #include "ui/panel_state.h"
 #include "world/items/floor_items.h"
 #include "world/items/item_graphic_table.h"
@@ -16,6 +15,7 @@
 #include "world/levels/map.h"
 #include "world/levels/quests.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 
 namespace vrk {
 
@@ -103,7 +103,7 @@ ItemInstance *FindBeltSlot(int player, const ItemInstance &item)
 void NoteItemRemoved(int player)
 {
     if (player == myPlayerIndex)
-        CloseGoldSplitDialog(); // It names its pile by a number that may just have changed.
+        CloseGoldSplit(); // It names its pile by a number that may just have changed.
     UpdateItemSpells(player);
     if (players[player].readySpellType == SpellSourceType::Scroll)
         fullRedraw = true;

@@ -6,7 +6,6 @@
 #include "net/send.h"
 #include "port/messages.h"
 #include "ui/cursor.h"
-#include "ui/gold_split.h"
 #include "ui/panel_state.h"
 #include "world/items/floor_animation.h"
 #include "world/items/gold.h"
@@ -15,6 +14,7 @@
 #include "world/items/item_graphic_table.h"
 #include "world/items/item_totals.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 #include "world/sounds/sounds.h"
 
 namespace vrk {
@@ -200,7 +200,7 @@ void PutHeldItemInInventory(int pnum, Point pointer)
 
 void TakeItemFromInventory(int pnum, Point pointer)
 {
-    CloseGoldSplitDialog();
+    CloseGoldSplit();
     const int number = CarriedNumberOnScreenCell(pnum, ScreenCellAt(pointer));
     if (CarriedItem(pnum, number) == nullptr)
         return;

@@ -3,11 +3,7 @@
 #include "engine/random.h"
 #include "net/send.h"
 #include "ui/cursor.h"
-#include "ui/full_screen_map.h"
-#include "ui/gold_split.h"
 #include "ui/panel_state.h"
-#include "ui/shops/shop_page.h"
-#include "ui/talk_line.h"
 #include "world/items/floor_animation.h"
 #include "world/items/inventory.h"
 #include "world/items/item_totals.h"
@@ -16,6 +12,7 @@
 #include "world/players/hero_speech.h"
 #include "world/players/player.h"
 #include "world/players/player_walk.h"
+#include "world/running_game.h"
 #include "world/sounds/sounds.h"
 
 namespace vrk {
@@ -122,7 +119,7 @@ void ApplyEffect(int player, const ItemInstance &item)
         ReadBook(player, item.spell);
         break;
     case StarMap:
-        OpenFullScreenMap();
+        ShowStarMap();
         break;
     default:
         break;
@@ -146,7 +143,7 @@ bool RemarkOn(const ItemInstance &item)
 
 void Consume(int player, int number, const ItemInstance &item)
 {
-    CloseGoldSplitDialog();
+    CloseGoldSplit();
     if (item.isScroll() && currentLevel == TownLevel && !spellDefs[item.spell].townCast)
         return;
     if (item.useId == ItemUseId::Book)
@@ -178,8 +175,8 @@ bool UseCarriedItem(int pnum, int number)
         PlaySoundEffect(HeroSound(HeroLine::CannotUseYet, player.heroClass));
     } else if (item->isGold()) {
         if (chatOpen)
-            CloseTalkLine();
-        OpenGoldSplitDialog(number, item->value);
+            CloseChatLine();
+        OpenGoldSplit(number, item->value);
     } else {
         Consume(pnum, number, *item);
     }

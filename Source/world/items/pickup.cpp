@@ -5,7 +5,6 @@
 #include "engine/random.h"
 #include "net/send.h"
 #include "ui/cursor.h"
-#include "ui/gold_split.h"
 #include "world/items/floor_animation.h"
 #include "world/items/floor_items.h"
 #include "world/items/gold.h"
@@ -15,6 +14,7 @@
 #include "world/levels/quests.h"
 #include "world/players/hero_speech.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 #include "world/sounds/sounds.h"
 
 namespace vrk {
@@ -84,7 +84,7 @@ void ApplyQuestItemPickup(const Player &player, ItemBase base)
 // Null if somebody else was quicker.
 ItemInstance *ReachFor(int player, int index)
 {
-    CloseGoldSplitDialog();
+    CloseGoldSplit();
     ItemInstance &item = items[index];
     if (index != ScratchItem && OccupantIndex(itemMap.valueOr(item.cell(), 0)) != index)
         return nullptr;

@@ -1,9 +1,9 @@
 // Recognising stairs, warps and quest entrances under the pointer.
 #include "base/text.h"
+#include "engine/draw_state.h"
 #include "port/controller.h"
 #include "ui/cursor.h"
 #include "ui/info_box.h"
-#include "ui/panel_layout.h"
 #include "world/levels/map.h"
 #include "world/levels/pieces.h"
 #include "world/levels/quests.h"
@@ -170,7 +170,7 @@ bool IsPointerOverGate(Point cell)
 void CheckTriggerUnderCursor()
 {
     pointerOnLevelTrigger = false;
-    if (!uiControllerActive && pointerY >= ControlPanelRect.y)
+    if (!uiControllerActive && pointerY >= ViewHeight)
         return;
     if (setLevelActive) {
         CheckSetLevelExit();

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <span>
 
-#include "ui/automap.h"
+#include "world/levels/automap_seen.h"
 #include "world/levels/level.h"
 #include "world/levels/lighting.h"
 #include "world/levels/map.h"

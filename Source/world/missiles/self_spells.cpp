@@ -2,7 +2,6 @@
 #include "net/send.h"
 #include "port/controller.h"
 #include "ui/cursor.h"
-#include "ui/panel_layout.h"
 #include "ui/panel_state.h"
 #include "world/items/item_totals.h"
 #include "world/missiles/procedures.h"
@@ -207,7 +206,7 @@ void AddItemSpellCursor(Missile &missile, const Launch &)
     if (!ArmCursor(missile))
         return;
     if (!inventoryOpen && uiControllerActive)
-        WarpMouse(InventoryFocusPoint);
+        FocusInventory();
     spellBookOpen = false;
     inventoryOpen = true;
 }

@@ -3,7 +3,7 @@
 
 #include "base/point.h"
 #include "engine/sprite.h"
-#include "net/command_id.h"
+#include "net/send.h"
 #include "world/levels/level_files.h"
 #include "world/objects/object_kind.h"
 

@@ -2,15 +2,15 @@
 
 #include "engine/random.h"
 #include "net/deltas.h"
-#include "ui/automap.h"
-#include "ui/gold_split.h"
 #include "ui/panel_state.h"
 #include "ui/screen_messages.h"
 #include "world/items/drops.h"
 #include "world/items/item_totals.h"
+#include "world/levels/automap_seen.h"
 #include "world/objects/containers.h"
 #include "world/objects/shrine_effects.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 
 namespace vrk {
 namespace {
@@ -204,7 +204,7 @@ void UseShrine(const Operation &use)
 {
     if (!use.object.isSelectable())
         return;
-    CloseGoldSplitDialog();
+    CloseGoldSplit();
     ActivateShrine(use, Sfx::Magic);
 }
 

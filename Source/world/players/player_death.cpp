@@ -5,7 +5,6 @@
 #include "engine/viewport.h"
 #include "net/send.h"
 #include "ui/cursor.h"
-#include "ui/game_menu.h"
 #include "ui/panel_state.h"
 #include "world/items/floor_items.h"
 #include "world/items/gold.h"
@@ -19,6 +18,7 @@
 #include "world/players/player_grid.h"
 #include "world/players/player_modes.h"
 #include "world/players/player_walk.h"
+#include "world/running_game.h"
 #include "world/sounds/sounds.h"
 
 namespace vrk {
@@ -159,7 +159,7 @@ void StartFalling(int pnum)
 void LeaveDeathScreen()
 {
     myPlayerDead = false;
-    CloseGameMenu();
+    CloseDeathMenu();
     redrawLifeFlask = true;
     redrawManaFlask = true;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/random.h"
-#include "ui/game_menu.h"
 #include "ui/panel_state.h"
 #include "world/items/gold.h"
 #include "world/levels/map.h"
@@ -15,6 +14,7 @@
 #include "world/players/player_graphics.h"
 #include "world/players/player_modes.h"
 #include "world/players/player_walk.h"
+#include "world/running_game.h"
 #include "world/sounds/sounds.h"
 
 namespace vrk {
@@ -171,7 +171,7 @@ void CountDownToDeathScreen()
         return;
     myPlayerDead = true;
     if (IsSinglePlayer())
-        OpenGameMenu();
+        OpenDeathMenu();
 }
 
 void ContinueDeath(int pnum)

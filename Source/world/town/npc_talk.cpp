@@ -3,13 +3,14 @@
 #include "engine/random.h"
 #include "net/send.h"
 #include "ui/cursor.h"
-#include "ui/shops/shop_page.h"
+#include "ui/panel_state.h"
 #include "ui/speech.h"
 #include "world/items/drops.h"
 #include "world/items/floor_items.h"
 #include "world/items/inventory.h"
 #include "world/levels/quests.h"
 #include "world/players/player.h"
+#include "world/running_game.h"
 #include "world/sounds/sounds.h"
 #include "world/town/town_npc.h"
 
@@ -351,7 +352,7 @@ void Greet(TownNpcKind kind)
         cowClicks = 0;
         cowMessage = 0;
         StartSpeechText(greeting.speech);
-        OpenShopPage(greeting.page);
+        ShowShopPage(greeting.page);
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include "core/catalog.h"
 #include "core/image.h"
-#include "ui/automap_flags.h"
+#include "world/levels/automap_flags.h"
 
 #include <array>
 #include <map>

@@ -1,0 +1,93 @@
+#include "world/levels/automap_seen.h"
+
+#include <algorithm>
+
+#include "world/levels/level.h"
+#include "world/levels/map.h"
+#include "world/levels/tile_data.h"
+
+namespace vrk {
+
+std::array<AutomapFlags, 512> automapTypes;
+Grid<bool, AutomapSize> automapSeen;
+
+namespace {
+
+constexpr AutomapFlags SolidFloor = {ToInt(AutomapFeature::Rubble) | ToInt(AutomapShape::Corner)};
+
+constexpr Point UpperLeft = {-1, 0};
+constexpr Point UpperRight = {0, -1};
+constexpr Point LowerLeft = {0, 1};
+constexpr Point LowerRight = {1, 0};
+
+void SeeRubble(Point megatile)
+{
+    if (AutomapTypeAt(megatile).has(AutomapFeature::Rubble))
+        automapSeen[megatile] = true;
+}
+
+void SeeSolidFloor(Point megatile)
+{
+    if (AutomapTypeAt(megatile) == SolidFloor)
+        automapSeen[megatile] = true;
+}
+
+// A wall that is seen shows the rock behind it.
+void SeeBehindWall(Point megatile, AutomapShape shape)
+{
+    using enum AutomapShape;
+    if (shape == LeftWall || shape == LeftWallEnd || shape == BothWalls)
+        SeeRubble(megatile + UpperLeft);
+    if (shape == RightWall || shape == RightWallEnd || shape == BothWalls)
+        SeeRubble(megatile + UpperRight);
+    if (shape == BothWalls)
+        SeeRubble(megatile + UpperLeft + UpperRight);
+}
+
+// One that stands in the rock itself shows the rock along it.
+void SeeAlongWall(Point megatile, AutomapShape shape)
+{
+    using enum AutomapShape;
+    if (shape == LeftWall || shape == LeftWallEnd || shape == BothWalls)
+        SeeSolidFloor(megatile + LowerLeft);
+    if (shape == RightWall || shape == RightWallEnd || shape == BothWalls)
+        SeeSolidFloor(megatile + LowerRight);
+    if (shape == LeftWallEnd)
+        SeeRubble(megatile + UpperRight);
+    if (shape == RightWallEnd)
+        SeeRubble(megatile + UpperLeft);
+}
+
+} // namespace
+
+void InitAutomapLevel()
+{
+    automapTypes.fill({});
+    if (IsInTown())
+        return;
+    const AutomapWords words = ReadAutomapFile();
+    std::transform(words.begin(), words.end(), automapTypes.begin(), [](uint16_t word) { return AutomapFlags{word}; });
+    automapSeen.fill(false);
+    for (const Point cell : PointsIn(WholeMap))
+        cellFlags[cell].clear(CellFlag::Explored);
+}
+
+void MarkAutomapSeen(Point cell)
+{
+    const Point megatile = MegaTileOfCell(cell);
+    if (!automapSeen.contains(megatile))
+        return;
+    automapSeen[megatile] = true;
+    const AutomapFlags type = AutomapTypeAt(megatile);
+    if (type.has(AutomapFeature::Rubble))
+        SeeAlongWall(megatile, type.shape());
+    else
+        SeeBehindWall(megatile, type.shape());
+}
+
+AutomapFlags AutomapTypeAt(Point megatile)
+{
+    return automapSeen.contains(megatile) ? automapTypes[megaMap[megatile]] : AutomapFlags{};
+}
+
+} // namespace vrk
