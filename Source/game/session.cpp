@@ -28,6 +28,8 @@
 
 namespace vrk {
 
+constexpr const char *ProgramVersion = DUSKHOLLOW_VERSION; // the project's, which the build gives
+
 const std::string programTitleText = Format("%s v%s", ProgramName, ProgramVersion);
 const std::string versionText = Format("version %s", ProgramVersion);
 

@@ -6,7 +6,6 @@
 namespace vrk {
 
 inline constexpr const char *ProgramName = "Duskhollow";
-inline constexpr const char *ProgramVersion = "";
 
 extern const std::string programTitleText;
 extern const std::string versionText;

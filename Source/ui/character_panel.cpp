@@ -25,7 +25,7 @@ using enum PanelTextColour;
 constexpr int ButtonWidth = 41;
 constexpr int FirstButtonFrame = 2; // each attribute has two, released and pressed
 
-constexpr EnumArray<HeroClass, const char *> ClassNames = {"Warrior", "Rogue", "Sorceror"};
+constexpr EnumArray<HeroClass, const char *> ClassNames = {"Warrior", "Rogue", "Sorcerer"};
 constexpr EnumArray<Attribute, int> AttributeRows = {155, 183, 211, 239};
 constexpr EnumArray<Attribute, int> StatButtonRows = {159, 187, 216, 244};
 constexpr EnumArray<Attribute, CommandId> RaiseCommands = {CommandId::CmdRaiseStrength, CommandId::CmdRaiseMagic,

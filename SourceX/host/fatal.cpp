@@ -94,7 +94,7 @@ void FatalFileError(std::string_view fileName)
 
 void FatalMissingArchive()
 {
-    FailWith("Date File Error",
+    FailWith("Data File Error",
              Format("Unable to open %s.\n\n"
                     "Make sure that it is in the game folder and that the file name is in all lowercase.",
                     MainArchiveName));

@@ -73,6 +73,11 @@ void SDL_Log(const char *format, ...)
 
 void InitPlatform()
 {
+    // Hidden and grabbed, SDL's X11 pointer would report only how far it moved from the middle of the window, where
+    // SDL keeps it. A tablet, a remote desktop or a virtual machine puts the pointer at a place instead, and the game's
+    // cursor would go elsewhere. The grab alone keeps the pointer inside the window. This comes before any thread
+    // runs, and a user's own choice stands.
+    setenv("SDL_MOUSE_RELATIVE", "0", 0);
     RequireSdl(SDL_Init(SDL_INIT_EVERYTHING & ~SDL_INIT_AUDIO) == 0);
     std::atexit(SDL_Quit);
     // On its own, because this is what fails on a machine without a sound card.

@@ -51,7 +51,7 @@ TEST_F(DialogsTest, AnErrorIsReadableWithAndWithoutTheGamesData)
             EXPECT_LT(CountOnDisplay(TextArea, IsWhite), 10000);
         });
         ThenClick({300, 345});
-        UiRunErrorDialog("Date File Error", "Unable to open kavrdat.mpq.\n\nMake sure that it is in the game folder "
+        UiRunErrorDialog("Data File Error", "Unable to open kavrdat.mpq.\n\nMake sure that it is in the game folder "
                                             "and that the file name is in all lowercase.");
     }
 }

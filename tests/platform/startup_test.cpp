@@ -29,7 +29,7 @@ void ExpectFailureWith(const std::string &message)
 
 TEST_F(StartupTest, AMissingArchiveIsReported)
 {
-    ExpectFailureWith("Date File Error: Unable to open kavrdat.mpq.");
+    ExpectFailureWith("Data File Error: Unable to open kavrdat.mpq.");
 }
 
 TEST_F(StartupTest, ADirectoryThatCannotBeWrittenIsReported)

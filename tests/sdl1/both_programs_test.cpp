@@ -1,5 +1,7 @@
 // The two programs, played with real key and mouse events, must look alike and share their saves.
 
+#include <algorithm>
+
 #include "support/program_test.h"
 
 namespace vrk {
@@ -39,6 +41,39 @@ TEST_F(BothProgramsTest, EachContinuesWhereTheOtherSaved)
     ASSERT_NO_FATAL_FAILURE(LoadTheGame());
     EXPECT_GT(Likeness(display.capture(), place), SamePlace);
 }
+
+class PointerTest : public ProgramTest, public testing::WithParamInterface<const char *> {
+protected:
+    // Over the control panel, which is otherwise still, only the game's cursor changes what is drawn.
+    void ExpectTheCursorAfterPutting(Point position)
+    {
+        const Screenshot before = display.capture();
+        display.movePointer(position);
+        const Rect underTheTip{position.x, position.y, 8, 8};
+        EXPECT_TRUE(Eventually([&] { return Likeness(display.capture(), before, underTheTip) < 1; }))
+            << "No cursor at " << position.x << ", " << position.y;
+    }
+};
+
+// Tablets, remote desktops and virtual machines put the pointer at a place, and a grabbed pointer must follow them
+// there even from the edge of the screen, where a pointer that only reports its motion would be taken back to the
+// middle.
+TEST_P(PointerTest, TheCursorGoesWhereThePointerIsPut)
+{
+    InstallGameData();
+    Program program(GetParam(), display);
+    ASSERT_NO_FATAL_FAILURE(StartAsANewHero());
+    EXPECT_NE(Settings().find("grab input=1"), std::string::npos);
+    ExpectTheCursorAfterPutting({0, 410});
+    ExpectTheCursorAfterPutting({320, 410});
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, PointerTest, testing::Values("duskhollow", "duskhollow-sdl1"),
+                         [](const testing::TestParamInfo<const char *> &info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 } // namespace
 } // namespace vrk

@@ -140,13 +140,18 @@ void Display::click(Point position) const
     xdotool(Format("mousemove %d %d click 1", position.x, position.y));
 }
 
+void Display::movePointer(Point position) const
+{
+    xdotool(Format("mousemove %d %d", position.x, position.y));
+}
+
 // The pointer is drawn where it last went, so it is sent to and fro between two places that are otherwise still.
 void Display::awaitFrame()
 {
     constexpr Rect RestingPlaces[] = {{240, 462, 12, 12}, {390, 462, 12, 12}};
     const Rect place = RestingPlaces[framesAwaited_++ % 2];
     const Screenshot before = capture();
-    xdotool(Format("mousemove %d %d", place.x, place.y));
+    movePointer({place.x, place.y});
     EXPECT_TRUE(Eventually([&] { return Likeness(capture(), before, place) < 1; })) << "Nothing is being drawn";
 }
 

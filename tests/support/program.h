@@ -53,6 +53,8 @@ public:
     void press(const std::string &keys) const;
     void type(const std::string &text) const;
     void click(Point position) const;
+    // Puts the pointer there, as a tablet does, rather than moving it by so much.
+    void movePointer(Point position) const;
 
     // Waits until a menu or a game that has faded in has taken all input so far, and has drawn a frame since.
     void awaitFrame();
