@@ -1,6 +1,7 @@
 #include "support/level_listing.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -128,8 +129,11 @@ void ListInhabitants(const CatalogueEntry &pinned, LevelListing &listing)
         listing.add("object " + ObjectName(objects[index]), Place(objects[index].cell()));
     for (const int index : ActiveMonsters()) {
         const Monster &monster = monsters[index];
-        if (!monster.isParked())
-            listing.add(Format("monster %s", monster.name), Place(monster.cell()));
+        if (monster.isParked())
+            continue;
+        // Skeletons that wait for a sarcophagus or a spell to raise them stand on no cell.
+        const bool waiting = monster.cell() == Point{0, 0};
+        listing.add(Format("monster %s", monster.name), waiting ? "off-map" : Place(monster.cell()));
     }
     for (const int index : FloorItemIndices())
         listing.add(Format("item %s", items[index].name), Place(items[index].cell()));
@@ -254,16 +258,23 @@ std::string ComparePlans(const LevelListing &was, const LevelListing &now)
     return text;
 }
 
-// Of "monster Zombie", "monsters".
-std::string KindOf(const std::string &label)
+// What the labels begin with, in the order in which a comparison reports them.
+constexpr std::array<std::pair<const char *, const char *>, 6> Kinds = {{
+    {"stairs", "stairs"},
+    {"set piece", "set pieces"},
+    {"theme room", "theme rooms"},
+    {"object", "objects"},
+    {"monster", "monsters"},
+    {"item", "items"},
+}};
+
+size_t KindOf(const std::string &label)
 {
-    if (label.starts_with("stairs"))
-        return "stairs";
-    if (label.starts_with("set piece"))
-        return "set pieces";
-    if (label.starts_with("theme room"))
-        return "theme rooms";
-    return label.substr(0, label.find(' ')) + 's';
+    for (size_t kind = 0; kind < Kinds.size(); kind++) {
+        if (label.starts_with(Kinds[kind].first))
+            return kind;
+    }
+    return Kinds.size();
 }
 
 std::string ComparePlaces(const LevelListing &was, const LevelListing &now)
@@ -273,8 +284,10 @@ std::string ComparePlaces(const LevelListing &was, const LevelListing &now)
         if (std::find(labels.begin(), labels.end(), label) == labels.end())
             labels.push_back(label);
     }
+    std::stable_sort(labels.begin(), labels.end(),
+                     [](const std::string &a, const std::string &b) { return KindOf(a) < KindOf(b); });
     std::string text;
-    std::vector<std::string> moved;
+    std::array<bool, Kinds.size() + 1> moved{};
     for (const std::string &label : labels) {
         if (label == PlanRowsLabel || label == RegionsLabel)
             continue;
@@ -282,8 +295,7 @@ std::string ComparePlaces(const LevelListing &was, const LevelListing &now)
         const std::vector<std::string> added = Missing(now.placesOf(label), was.placesOf(label));
         if (gone.empty() && added.empty())
             continue;
-        if (std::find(moved.begin(), moved.end(), KindOf(label)) == moved.end())
-            moved.push_back(KindOf(label));
+        moved[KindOf(label)] = true;
         text += "  " + label + ':';
         if (!gone.empty())
             text += " was at " + FewOf(gone) + (added.empty() ? ", and is gone" : ";");
@@ -291,9 +303,9 @@ std::string ComparePlaces(const LevelListing &was, const LevelListing &now)
         text += '\n';
     }
     std::string same;
-    for (const char *kind : {"stairs", "set pieces", "theme rooms", "objects", "monsters", "items"}) {
-        if (std::find(moved.begin(), moved.end(), kind) == moved.end())
-            same += std::string(same.empty() ? "" : ", ") + kind;
+    for (size_t kind = 0; kind < Kinds.size(); kind++) {
+        if (!moved[kind])
+            same += std::string(same.empty() ? "" : ", ") + Kinds[kind].second;
     }
     if (!same.empty())
         text += "  Unchanged: " + same + ".\n";
