@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -10,6 +9,7 @@
 
 #include "base/text.h"
 #include "support/game_driver.h"
+#include "support/listings.h"
 #include "world/items/floor_items.h"
 #include "world/levels/map.h"
 #include "world/levels/quests.h"
@@ -163,12 +163,10 @@ std::string Write(const LevelListing &listing)
     return text;
 }
 
-std::vector<LevelListing> ReadListings(std::istream &in)
+std::vector<LevelListing> StoredListings()
 {
     std::vector<LevelListing> listings;
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#')
-            continue;
+    for (const std::string &line : ReadListing(LevelListingFile())) {
         if (line[0] != ' ') {
             listings.push_back({.heading = line});
             continue;
@@ -184,12 +182,6 @@ std::vector<LevelListing> ReadListings(std::istream &in)
     return listings;
 }
 
-std::vector<LevelListing> StoredListings()
-{
-    std::ifstream in(LevelListingFile());
-    return ReadListings(in);
-}
-
 std::optional<LevelListing> StoredListing(const CatalogueEntry &entry)
 {
     for (LevelListing &listing : StoredListings()) {
@@ -197,12 +189,6 @@ std::optional<LevelListing> StoredListing(const CatalogueEntry &entry)
             return listing;
     }
     return std::nullopt;
-}
-
-std::string HowToRewrite()
-{
-    return "When a level has moved on purpose, mend the catalogue, then write the listing afresh: run this test with "
-           "DUSKHOLLOW_WRITE_LISTING=1.";
 }
 
 // "3 to 5, 12".
@@ -228,17 +214,6 @@ std::string FewOf(const std::vector<std::string> &places)
     if (places.size() > MostPlacesShown)
         text += Format(" and %zu more", places.size() - MostPlacesShown);
     return text;
-}
-
-// The places in `from` that `without` lacks, each taken once.
-std::vector<std::string> Missing(std::vector<std::string> from, const std::vector<std::string> &without)
-{
-    for (const std::string &place : without) {
-        const auto found = std::find(from.begin(), from.end(), place);
-        if (found != from.end())
-            from.erase(found);
-    }
-    return from;
 }
 
 std::string ComparePlans(const LevelListing &was, const LevelListing &now)
@@ -291,8 +266,8 @@ std::string ComparePlaces(const LevelListing &was, const LevelListing &now)
     for (const std::string &label : labels) {
         if (label == PlanRowsLabel || label == RegionsLabel)
             continue;
-        const std::vector<std::string> gone = Missing(was.placesOf(label), now.placesOf(label));
-        const std::vector<std::string> added = Missing(now.placesOf(label), was.placesOf(label));
+        const std::vector<std::string> gone = Without(was.placesOf(label), now.placesOf(label));
+        const std::vector<std::string> added = Without(now.placesOf(label), was.placesOf(label));
         if (gone.empty() && added.empty())
             continue;
         moved[KindOf(label)] = true;
@@ -316,7 +291,7 @@ std::string ComparePlaces(const LevelListing &was, const LevelListing &now)
 
 std::string LevelListingFile()
 {
-    return DUSKHOLLOW_SOURCE_DIR "/tests/support/level_catalogue.txt";
+    return "tests/support/level_catalogue.txt";
 }
 
 std::string ListCatalogue()
@@ -324,7 +299,7 @@ std::string ListCatalogue()
     std::string text =
         "# What the levels of the catalogue in level_digest.cpp hold: their plan row by row, their regions,\n"
         "# and the places of all in them. Written by StoredSeedsStillGiveTheSameLevels with\n"
-        "# DUSKHOLLOW_WRITE_LISTING=1; a level that moves is compared with it.\n";
+        "# DUSKHOLLOW_WRITE_LISTINGS=1; a level that moves is compared with it.\n";
     for (const CatalogueEntry &entry : LevelCatalogue())
         text += '\n' + Write(ListLevel(entry));
     return text;
@@ -336,7 +311,7 @@ std::string ExplainMovedLevel(const CatalogueEntry &pinned, const CatalogueEntry
                               now.level, now.seed, now.digest, now.draws, pinned.digest, pinned.draws);
     const std::optional<LevelListing> was = StoredListing(pinned);
     if (!was)
-        return text + "  " + LevelListingFile() + " has no listing of it. " + HowToRewrite();
+        return text + "  " + LevelListingFile() + " has no listing of it. " + HowToRewriteListings();
     const LevelListing current = ListLevel(pinned);
     return text + ComparePlans(*was, current) + ComparePlaces(*was, current);
 }
@@ -355,7 +330,7 @@ std::string CheckListingAgainstCatalogue()
     if (stored.size() != LevelCatalogue().size())
         text += Format("%s lists %zu levels, the catalogue %zu.\n", LevelListingFile().c_str(), stored.size(),
                        LevelCatalogue().size());
-    return text.empty() ? text : text + HowToRewrite();
+    return text.empty() ? text : text + HowToRewriteListings();
 }
 
 } // namespace vrk::test

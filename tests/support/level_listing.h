@@ -7,7 +7,7 @@
 
 namespace vrk::test {
 
-// Where the listing of the catalogue's levels is kept in the source tree.
+// Where the listing of the catalogue's levels is kept, from the top of the source tree.
 std::string LevelListingFile();
 
 // The listing of the whole catalogue as the generators make it now. Plays games: call it from a GameTest.

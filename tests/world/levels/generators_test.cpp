@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 
 #include "base/text.h"
 #include "engine/random.h"
@@ -8,6 +6,7 @@
 #include "support/game_test.h"
 #include "support/level_digest.h"
 #include "support/level_listing.h"
+#include "support/listings.h"
 #include "world/levels/map.h"
 #include "world/levels/quests.h"
 #include "world/levels/triggers.h"
@@ -39,11 +38,10 @@ bool HasWarp(int level)
 }
 
 // A level that moved is compared with the listing of what it held when it was pinned. Whoever moves one on purpose
-// mends its catalogue entry, then writes the listing afresh by running this test with DUSKHOLLOW_WRITE_LISTING=1.
+// mends its catalogue entry, then writes the listing afresh by running this test with DUSKHOLLOW_WRITE_LISTINGS=1.
 TEST_F(GeneratorTest, StoredSeedsStillGiveTheSameLevels)
 {
-    if (std::getenv("DUSKHOLLOW_WRITE_LISTING") != nullptr)
-        std::ofstream(LevelListingFile()) << ListCatalogue();
+    WriteListingIfAsked(LevelListingFile(), ListCatalogue);
     EXPECT_EQ(CheckListingAgainstCatalogue(), "");
     for (const CatalogueEntry &pinned : LevelCatalogue()) {
         const CatalogueEntry now = Rebuilt(pinned);
