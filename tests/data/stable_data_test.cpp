@@ -1,7 +1,7 @@
 // Saved games rebuild their levels from seeds, so a change to one of these digests breaks the saves that players have.
-// Pictures may change freely.
+// Pictures may change freely. Each digest has a listing beside it, in this folder, from which a failure says what
+// moved.
 #include <filesystem>
-#include <functional>
 #include <set>
 
 #include "base/text.h"
@@ -18,12 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using StableDataTest = GameTest;
-
-// Each digest has a listing beside it, in this folder, from which a failure says what moved.
-std::string CompareLines(const std::vector<std::string> &stored, const std::vector<std::string> &now)
-{
-    return "What moved:\n" + CompareListings(stored, now);
-}
 
 // By megatile, since the numbers of ordinary pieces follow from their pictures.
 TEST_F(StableDataTest, DungeonTilesStopWhatTheyAlwaysStopped)
@@ -46,7 +40,7 @@ TEST_F(StableDataTest, DungeonTilesStopWhatTheyAlwaysStopped)
             footings.lines.push_back(line);
         }
     }
-    footings.check(test::DigestOf(digested), [&](auto &stored) { return CompareLines(stored, footings.lines); });
+    EXPECT_TRUE(footings.check(test::DigestOf(digested)));
 }
 
 TEST_F(StableDataTest, TheHandMadeMapsAreAsTheyWere)
@@ -65,13 +59,14 @@ TEST_F(StableDataTest, TheHandMadeMapsAreAsTheyWere)
         digests.uint32(ofFile);
         maps.lines.push_back(Format("%s: %08X", name.c_str(), ofFile));
     }
-    maps.check(test::DigestOf(digests.data()), [&](auto &stored) { return CompareLines(stored, maps.lines); });
+    EXPECT_TRUE(maps.check(test::DigestOf(digests.data())));
 }
 
 TEST_F(StableDataTest, NothingInTownHasMoved)
 {
     StartGame();
     DigestListing solid{.path = "tests/data/town_solid_cells.txt", .pinned = 3159348242U};
+    constexpr size_t RowNumberWidth = 4;
     Bytes digested;
     for (int y = 0; y < MapSize; y++) {
         std::string line = Format("%3d ", y);
@@ -81,16 +76,19 @@ TEST_F(StableDataTest, NothingInTownHasMoved)
         }
         solid.lines.push_back(line);
     }
-    solid.check(test::DigestOf(digested), [&](const std::vector<std::string> &stored) {
+    const auto cellsThatMoved = [&](const std::vector<std::string> &stored) {
         std::string text = "What moved:\n";
         for (size_t y = 0; y < solid.lines.size() && y < stored.size(); y++) {
-            for (size_t x = 4; x < solid.lines[y].size() && x < stored[y].size(); x++) {
-                if (solid.lines[y][x] != stored[y][x])
-                    text += Format("  %zu,%zu is %s\n", x - 4, y, solid.lines[y][x] == '#' ? "solid" : "open");
+            for (size_t x = RowNumberWidth; x < solid.lines[y].size() && x < stored[y].size(); x++) {
+                if (solid.lines[y][x] != stored[y][x]) {
+                    text +=
+                        Format("  %zu,%zu is %s\n", x - RowNumberWidth, y, solid.lines[y][x] == '#' ? "solid" : "open");
+                }
             }
         }
         return stored.size() == solid.lines.size() ? text : text + CompareListings(stored, solid.lines);
-    });
+    };
+    EXPECT_TRUE(solid.check(test::DigestOf(digested), cellsThatMoved));
 }
 
 } // namespace

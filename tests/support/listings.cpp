@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <fstream>
 
-#include <gtest/gtest.h>
-
 #include "base/text.h"
 
 namespace vrk::test {
@@ -64,8 +62,8 @@ std::string CompareListings(const std::vector<std::string> &was, const std::vect
     return FewOf("was", Without(was, now), most) + FewOf("now", Without(now, was), most);
 }
 
-void DigestListing::check(uint32_t digest,
-                          const std::function<std::string(const std::vector<std::string> &)> &explain) const
+testing::AssertionResult
+DigestListing::check(uint32_t digest, const std::function<std::string(const std::vector<std::string> &)> &explain) const
 {
     const std::string heading = Format("digest %u", pinned);
     WriteListingIfAsked(path, [&] {
@@ -76,11 +74,22 @@ void DigestListing::check(uint32_t digest,
         return text;
     });
     std::vector<std::string> stored = ReadListing(path);
-    const bool listed = !stored.empty() && stored.front() == heading;
-    EXPECT_TRUE(listed) << path << " was not taken with the pinned digest. " << HowToRewriteListings();
-    if (listed)
-        stored.erase(stored.begin());
-    EXPECT_EQ(digest, pinned) << explain(stored) << HowToRewriteListings();
+    if (stored.empty() || stored.front() != heading)
+        return testing::AssertionFailure()
+               << path << " was not taken with the pinned digest. " << HowToRewriteListings();
+    stored.erase(stored.begin());
+    if (digest != pinned) {
+        return testing::AssertionFailure() << Format("The digest is %u, where %u is pinned. ", digest, pinned)
+                                           << explain(stored) << HowToRewriteListings();
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult DigestListing::check(uint32_t digest) const
+{
+    return check(digest, [this](const std::vector<std::string> &stored) {
+        return "What moved:\n" + CompareListings(stored, lines);
+    });
 }
 
 std::string HowToRewriteListings()

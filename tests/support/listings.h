@@ -2,6 +2,8 @@
 // A test writes its listing afresh when it runs with DUSKHOLLOW_WRITE_LISTINGS=1.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -17,7 +19,10 @@ struct DigestListing {
 
     // Writes the listing first if the run asks for it. Fails when the stored one was taken with another digest, and
     // when `digest` is not the pinned one, then with `explain` of the stored lines.
-    void check(uint32_t digest, const std::function<std::string(const std::vector<std::string> &)> &explain) const;
+    testing::AssertionResult check(uint32_t digest,
+                                   const std::function<std::string(const std::vector<std::string> &)> &explain) const;
+    // The same, explained by the lines that differ.
+    testing::AssertionResult check(uint32_t digest) const;
 };
 
 // The listing at this path from the top of the source tree, line by line; none if it is missing.

@@ -109,7 +109,7 @@ TEST_F(GenerationTest, StoredSeedsKeepTheirItems)
             listing.lines.push_back(Format("%4zu:", n));
         listing.lines.back() += ' ' + digestOf(n);
     }
-    listing.check(hash, [&](const std::vector<std::string> &stored) {
+    const auto explain = [&](const std::vector<std::string> &stored) {
         std::vector<std::string> was;
         for (const std::string &line : stored) {
             std::istringstream digests(line.substr(line.find(':') + 1));
@@ -127,7 +127,8 @@ TEST_F(GenerationTest, StoredSeedsKeepTheirItems)
             }
         }
         return Format("%d of %zu items differ from the listing:\n", count, fingerprints.size()) + moved;
-    });
+    };
+    EXPECT_TRUE(listing.check(hash, explain));
 }
 
 TEST_F(GenerationTest, ALoneHeroCanFindEveryUniqueButOnlyOnce)

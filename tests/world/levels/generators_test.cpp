@@ -42,7 +42,8 @@ bool HasWarp(int level)
 TEST_F(GeneratorTest, StoredSeedsStillGiveTheSameLevels)
 {
     WriteListingIfAsked(LevelListingFile(), ListCatalogue);
-    EXPECT_EQ(CheckListingAgainstCatalogue(), "");
+    const std::string stale = CheckListingAgainstCatalogue();
+    EXPECT_TRUE(stale.empty()) << stale;
     for (const CatalogueEntry &pinned : LevelCatalogue()) {
         const CatalogueEntry now = Rebuilt(pinned);
         if (now != pinned)
