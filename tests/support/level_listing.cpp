@@ -49,7 +49,10 @@ struct LevelListing {
 
 std::string Key(const CatalogueEntry &entry)
 {
-    return Format("level %d from seed %u, quest %d", entry.level, entry.seed, static_cast<int>(entry.quest));
+    std::string key = Format("level %d from seed %u", entry.level, entry.seed);
+    if (entry.quest != QuestId::None)
+        key += Format(" with %s", questTemplates[entry.quest].name);
+    return key;
 }
 
 std::string Heading(const CatalogueEntry &entry)
@@ -307,8 +310,8 @@ std::string ListCatalogue()
 
 std::string ExplainMovedLevel(const CatalogueEntry &pinned, const CatalogueEntry &now)
 {
-    std::string text = Format("Level %d from seed %u is %08X in %d draws, where the catalogue has %08X in %d.\n",
-                              now.level, now.seed, now.digest, now.draws, pinned.digest, pinned.draws);
+    std::string text = Format("The %s is %08X in %d draws, where the catalogue has %08X in %d.\n", Key(now).c_str(),
+                              now.digest, now.draws, pinned.digest, pinned.draws);
     const std::optional<LevelListing> was = StoredListing(pinned);
     if (!was)
         return text + "  " + LevelListingFile() + " has no listing of it. " + HowToRewriteListings();

@@ -57,8 +57,6 @@ void WriteListingIfAsked(const std::string &path, const std::function<std::strin
 
 std::string CompareListings(const std::vector<std::string> &was, const std::vector<std::string> &now, size_t most)
 {
-    if (was.empty())
-        return "  There is no listing to compare with. " + HowToRewriteListings() + '\n';
     return FewOf("was", Without(was, now), most) + FewOf("now", Without(now, was), most);
 }
 
@@ -74,9 +72,10 @@ DigestListing::check(uint32_t digest, const std::function<std::string(const std:
         return text;
     });
     std::vector<std::string> stored = ReadListing(path);
-    if (stored.empty() || stored.front() != heading)
+    if (stored.empty() || stored.front() != heading) {
         return testing::AssertionFailure()
                << path << " was not taken with the pinned digest. " << HowToRewriteListings();
+    }
     stored.erase(stored.begin());
     if (digest != pinned) {
         return testing::AssertionFailure() << Format("The digest is %u, where %u is pinned. ", digest, pinned)
