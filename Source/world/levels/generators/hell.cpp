@@ -288,7 +288,6 @@ bool TryLayout(LevelEntry entry)
 
 void FixCrossings()
 {
-    constexpr int WallXEnd = 5;
     for (const Point p : PointsIn(PlanWithoutLastLines)) {
         if (IsAnyOf(megaMap[p], {OuterCorner, OuterCorner + CappedWallOffset}) && megaMap[p + Right] == WallX
             && megaMap[p + Below] == WallXEnd)
