@@ -265,10 +265,12 @@ std::string ComparePlaces(const LevelListing &was, const LevelListing &now)
     std::stable_sort(labels.begin(), labels.end(),
                      [](const std::string &a, const std::string &b) { return KindOf(a) < KindOf(b); });
     std::string text;
+    std::array<bool, Kinds.size() + 1> present{};
     std::array<bool, Kinds.size() + 1> moved{};
     for (const std::string &label : labels) {
         if (label == PlanRowsLabel || label == RegionsLabel)
             continue;
+        present[KindOf(label)] = true;
         const std::vector<std::string> gone = Without(was.placesOf(label), now.placesOf(label));
         const std::vector<std::string> added = Without(now.placesOf(label), was.placesOf(label));
         if (gone.empty() && added.empty())
@@ -282,11 +284,11 @@ std::string ComparePlaces(const LevelListing &was, const LevelListing &now)
     }
     std::string same;
     for (size_t kind = 0; kind < Kinds.size(); kind++) {
-        if (!moved[kind])
+        if (present[kind] && !moved[kind])
             same += std::string(same.empty() ? "" : ", ") + Kinds[kind].second;
     }
     if (!same.empty())
-        text += "  Unchanged: " + same + ".\n";
+        text += "  Where they were: " + same + ".\n";
     return text;
 }
 
