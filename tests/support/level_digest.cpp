@@ -9,6 +9,9 @@ namespace {
 
 using enum QuestId;
 
+// level_catalogue.txt, beside this file, lists what each of these levels holds, so that one that moves can say where.
+// After mending an entry on purpose, write it afresh: run StoredSeedsStillGiveTheSameLevels with
+// DUSKHOLLOW_WRITE_LISTINGS=1.
 // clang-format off
 constexpr CatalogueEntry Catalogue[] = {
     {12345,  1, None,          0xF5048C7E,   4027},

@@ -78,7 +78,7 @@ void CheckDizPortalUnderCursor()
 {
     if (const Missile *portal = PortalUnderCursor(MissileId::RedPortal)) {
         HoverOverTrigger(portal->cell(), "Portal to");
-        AddInfoBoxLine(setLevelActive ? "level 15" : "The Unholy Altar");
+        AddInfoBoxLine(setLevelActive ? Format("level %d", ArchbishopLevel) : "The Unholy Altar");
     }
 }
 

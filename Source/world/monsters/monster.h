@@ -130,7 +130,6 @@ struct Monster {
     int ticksStood() const { return modeVar2; }
 
     // While it walks. The walk cell is the step for Walk, the cell left for Walk2, and the cell ahead for Walk3.
-    Point walkCell() const { return {modeVar1, modeVar2}; }
     Point sideCell() const { return {modeVar4, modeVar5}; } // from which a sideways step is drawn
     Point fineOffset() const { return {modeVar6, modeVar7}; }
     void setWalkCell(Point p) { modeVar1 = p.x, modeVar2 = p.y; }

@@ -1,10 +1,13 @@
 #include "world/items/generation.h"
 
 #include <set>
+#include <sstream>
 
 #include "engine/panel_font.h"
 #include "saves/packed_hero.h"
 #include "support/item_test.h"
+#include "support/level_digest.h"
+#include "support/listings.h"
 #include "world/items/base_pickers.h"
 #include "world/items/item_description.h"
 #include "world/items/item_table.h"
@@ -75,10 +78,14 @@ TEST_F(GenerationTest, EveryShopHasGoodsAtEveryLevelAndTheyComeBackTheSame)
     }
 }
 
-// Saves hold seeds: whoever changes a table or the order of the draws changes every hero's belongings.
+// Saves hold seeds: whoever changes a table or the order of the draws changes every hero's belongings. The listing
+// beside the digest holds a digest of each item, so that a failure names the items that changed; run the test with
+// DUSKHOLLOW_WRITE_LISTINGS=1 to write it afresh.
 TEST_F(GenerationTest, StoredSeedsKeepTheirItems)
 {
+    constexpr size_t PerLine = 10;
     uint32_t hash = 0;
+    std::vector<std::string> fingerprints;
     for (uint32_t n = 0; n < 4000; n++) {
         SetSeed(Scramble(n));
         const int level = 1 + n % 32;
@@ -88,10 +95,40 @@ TEST_F(GenerationTest, StoredSeedsKeepTheirItems)
             GenerateShopItemFromSeed(item, Shops[n % 5], NextSeed(), level);
         else
             GenerateItemFromSeed(item, base, NextSeed(), {level, ItemSource::UniqueMonster});
-        for (const char c : Fingerprint(item))
+        fingerprints.push_back(Fingerprint(item));
+        for (const char c : fingerprints.back())
             hash = hash * 31 + c;
     }
-    EXPECT_EQ(hash, 2569436594U);
+    const auto digestOf = [&](size_t n) {
+        const std::string &print = fingerprints[n];
+        return Format("%08X", test::DigestOf({reinterpret_cast<const uint8_t *>(print.data()), print.size()}));
+    };
+    DigestListing listing{.path = "tests/world/items/stored_items.txt", .pinned = 2569436594U};
+    for (size_t n = 0; n < fingerprints.size(); n++) {
+        if (n % PerLine == 0)
+            listing.lines.push_back(Format("%4zu:", n));
+        listing.lines.back() += ' ' + digestOf(n);
+    }
+    const auto explain = [&](const std::vector<std::string> &stored) {
+        std::vector<std::string> was;
+        for (const std::string &line : stored) {
+            std::istringstream digests(line.substr(line.find(':') + 1));
+            for (std::string digest; digests >> digest;)
+                was.push_back(digest);
+        }
+        std::string moved;
+        int count = 0;
+        for (size_t n = 0; n < fingerprints.size(); n++) {
+            if (n < was.size() && was[n] == digestOf(n))
+                continue;
+            if (++count <= 5) {
+                moved += Format("  item %zu, of level %zu, %s, is now %s\n", n, 1 + n % 32,
+                                n % 4 == 0 ? "from a shop" : "dropped by a unique monster", fingerprints[n].c_str());
+            }
+        }
+        return Format("%d of %zu items differ from the listing:\n", count, fingerprints.size()) + moved;
+    };
+    EXPECT_TRUE(listing.check(hash, explain));
 }
 
 TEST_F(GenerationTest, ALoneHeroCanFindEveryUniqueButOnlyOnce)

@@ -5,6 +5,8 @@
 #include "engine/viewport.h"
 #include "support/game_test.h"
 #include "support/level_digest.h"
+#include "support/level_listing.h"
+#include "support/listings.h"
 #include "world/levels/map.h"
 #include "world/levels/quests.h"
 #include "world/levels/triggers.h"
@@ -35,12 +37,17 @@ bool HasWarp(int level)
     return level == FirstCatacombsLevel || level == FirstCavesLevel || level == FirstHellLevel;
 }
 
+// A level that moved is compared with the listing of what it held when it was pinned. Whoever moves one on purpose
+// mends its catalogue entry, then writes the listing afresh by running this test with DUSKHOLLOW_WRITE_LISTINGS=1.
 TEST_F(GeneratorTest, StoredSeedsStillGiveTheSameLevels)
 {
+    WriteListingIfAsked(LevelListingFile(), ListCatalogue);
+    const std::string stale = CheckListingAgainstCatalogue();
+    EXPECT_TRUE(stale.empty()) << stale;
     for (const CatalogueEntry &pinned : LevelCatalogue()) {
         const CatalogueEntry now = Rebuilt(pinned);
-        EXPECT_TRUE(now == pinned) << Format("seed %u, level %d: 0x%08X, %d", now.seed, now.level, now.digest,
-                                             now.draws);
+        if (now != pinned)
+            ADD_FAILURE() << ExplainMovedLevel(pinned, now);
     }
 }
 

@@ -22,9 +22,12 @@ struct DoorPattern {
 constexpr uint8_t WallPlaceholder = 255;
 
 // clang-format off
-constexpr std::array<uint8_t, 8> WallsBelowMovedDoor = {9, 8, 6, 7, 15, 13, 16, 14};
-constexpr std::array<uint8_t, 8> WallsBelowArch      = {7, 8, 6, 9, 14, 13, 16, 15};
-constexpr std::array<uint8_t, 8> WallsRightOfArch    = {9, 6, 8, 7, 15, 16, 13, 14};
+constexpr std::array<uint8_t, 8> WallsBelowMovedDoor = {WallXStart,      Corner,      WallEnd,     WallYStart,
+                                                        OuterWallXStart, OuterJoint,  OuterCorner, OuterWallYStart};
+constexpr std::array<uint8_t, 8> WallsBelowArch      = {WallYStart,      Corner,      WallEnd,     WallXStart,
+                                                        OuterWallYStart, OuterJoint,  OuterCorner, OuterWallXStart};
+constexpr std::array<uint8_t, 8> WallsRightOfArch    = {WallXStart,      WallEnd,     Corner,      WallYStart,
+                                                        OuterWallXStart, OuterCorner, OuterJoint,  OuterWallYStart};
 
 constexpr DoorPattern DoorPatterns[] = {
     {{"3 1 3 / 0 4 0 / 0 255 0",  "0 4 0 / 0 1 0 / 0 0 0"},       WallsBelowMovedDoor},
@@ -64,26 +67,26 @@ constexpr Decoration Decorations[] = {
 };
 
 constexpr TileClasses catacombsVariantClass = {
-    { 1, {1, 19, 20, 23, 24, 25, 26, 27, 28, 68, 69, 70, 79}},
-    { 2, {2, 21, 22, 29, 30, 31, 32, 33, 73, 74, 75}},
-    { 3, {3, 88, 89, 90, 91, 105, 106, 107, 109, 111}},
-    { 4, {4}},
-    { 5, {5}},
-    { 6, {6}},
-    { 7, {7}},
-    { 8, {8, 38}},
-    { 9, {9}},
-    {17, {17}},
-    {18, {18}},
+    {WallY,      {WallY, 19, 20, 23, 24, 25, 26, 27, 28, 68, 69, 70, 79}},
+    {WallX,      {WallX, 21, 22, 29, 30, 31, 32, 33, 73, 74, 75}},
+    {Floor,      {Floor, 88, 89, 90, 91, 105, 106, 107, 109, 111}},
+    {DoorY,      {DoorY}},
+    {DoorX,      {DoorX}},
+    {WallEnd,    {WallEnd}},
+    {WallYStart, {WallYStart}},
+    {Corner,     {Corner, 38}},
+    {WallXStart, {WallXStart}},
+    {17,         {17}},
+    {18,         {18}},
 };
 
 constexpr TileClasses catacombsShadowClass = {
-    { 1, {1, 19, 20, 23, 24, 25, 26, 27, 28, 68, 69, 70, 79, 80, 81, 82, 116, 117, 124, 125, 132, 133}},
-    { 2, {2, 21, 22, 29, 30, 31, 32, 33, 73, 74, 75, 84, 85, 86, 118, 119, 126, 127, 136, 137}},
-    { 3, {3, 88, 89, 90, 91, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 120, 121, 122, 123, 128,
-          129, 130, 131, 134, 135, 138, 139}},
-    { 6, {6, 39, 40, 41, 83}},
-    { 9, {9, 42}},
+    {WallY,      {WallY, 19, 20, 23, 24, 25, 26, 27, 28, 68, 69, 70, 79, 80, 81, 82, 116, 117, 124, 125, 132, 133}},
+    {WallX,      {WallX, 21, 22, 29, 30, 31, 32, 33, 73, 74, 75, 84, 85, 86, 118, 119, 126, 127, 136, 137}},
+    {Floor,      {Floor, 88, 89, 90, 91, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 120, 121, 122, 123,
+                  128, 129, 130, 131, 134, 135, 138, 139}},
+    {WallEnd,    {WallEnd, 39, 40, 41, 83}},
+    {WallXStart, {WallXStart, 42}},
 };
 // clang-format on
 

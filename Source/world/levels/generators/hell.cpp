@@ -37,23 +37,23 @@ constexpr CornerTable hellConvTable = {
     Corner, Floor, WallY, Floor, WallX, Floor, Pillar, Floor};
 
 constexpr TileClasses hellVariantClass = {
-    { 1, {1, 61, 63, 65, 67, 68}},
-    { 2, {2, 62, 64, 66, 69, 70}},
-    { 3, {3}},
-    { 4, {4, 81}},
-    { 5, {5, 82}},
-    { 6, {6, 49, 50, 51}},
-    { 7, {7, 83}},
-    { 8, {8}},
-    { 9, {9, 79}},
-    {10, {10}},
-    {11, {11}},
-    {12, {12, 80}},
-    {13, {13}},
-    {14, {14}},
-    {15, {15, 77}},
-    {16, {16, 78}},
-    {17, {17}},
+    {WallY,      {WallY, 61, 63, 65, 67, 68}},
+    {WallX,      {WallX, 62, 64, 66, 69, 70}},
+    {Pillar,     {Pillar}},
+    {4,          {4, 81}},
+    {5,          {5, 82}},
+    {Floor,      {Floor, 49, 50, 51}},
+    {7,          {7, 83}},
+    {8,          {8}},
+    {Corner,     {Corner, 79}},
+    {10,         {10}},
+    {11,         {11}},
+    {WallEnd,    {WallEnd, 80}},
+    {13,         {13}},
+    {14,         {14}},
+    {WallXStart, {WallXStart, 77}},
+    {WallYStart, {WallYStart, 78}},
+    {Crossing,   {Crossing}},
 };
 
 constexpr RegionFix RegionFixes[] = {
@@ -288,7 +288,6 @@ bool TryLayout(LevelEntry entry)
 
 void FixCrossings()
 {
-    constexpr int WallXEnd = 5;
     for (const Point p : PointsIn(PlanWithoutLastLines)) {
         if (IsAnyOf(megaMap[p], {OuterCorner, OuterCorner + CappedWallOffset}) && megaMap[p + Right] == WallX
             && megaMap[p + Below] == WallXEnd)

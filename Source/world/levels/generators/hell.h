@@ -9,6 +9,7 @@ namespace HellTile {
 constexpr uint8_t WallY = 1; // runs along y
 constexpr uint8_t WallX = 2;
 constexpr uint8_t Pillar = 3;
+constexpr uint8_t WallXEnd = 5;
 constexpr uint8_t Floor = 6;
 constexpr uint8_t Corner = 9;
 constexpr uint8_t WallEnd = 12;

@@ -30,25 +30,25 @@ struct WallAxis {
     std::array<GateShadow, 2> shadows;
 };
 
-constexpr uint8_t AnchorsAlongX[] = {10, 12, 13, 15, 16, 21, 22};
-constexpr TileChange EndChangesAlongX[] = {{15, 14}, {10, 17}, {21, 23}, {22, 29}};
+constexpr uint8_t AnchorsAlongX[] = {10, WallEnd, 13, WallXStart, WallYStart, 21, 22};
+constexpr TileChange EndChangesAlongX[] = {{WallXStart, 14}, {10, Crossing}, {21, 23}, {22, 29}};
 constexpr WallAxis AlongX = {
     .step = Right,
     .wall = WallX,
     .anchors = AnchorsAlongX,
-    .startChanges = {{{13, 17}, {16, 11}, {12, 14}}},
+    .startChanges = {{{13, Crossing}, {WallYStart, 11}, {WallEnd, 14}}},
     .endChanges = EndChangesAlongX,
     .gate = {GateXStart, GateXFloor, GateXEnd},
     .shadows = {{{Above, GateXShadowTip}, {Above + Right, GateXShadow}}},
 };
 
-constexpr uint8_t AnchorsAlongY[] = {8, 9, 11, 14, 15, 16, 21, 23};
-constexpr TileChange EndChangesAlongY[] = {{11, 17}, {9, 10}, {16, 13}, {21, 22}, {23, 29}};
+constexpr uint8_t AnchorsAlongY[] = {8, Corner, 11, 14, WallXStart, WallYStart, 21, 23};
+constexpr TileChange EndChangesAlongY[] = {{11, Crossing}, {Corner, 10}, {WallYStart, 13}, {21, 22}, {23, 29}};
 constexpr WallAxis AlongY = {
     .step = Below,
     .wall = WallY,
     .anchors = AnchorsAlongY,
-    .startChanges = {{{14, 17}, {8, 9}, {15, 10}}},
+    .startChanges = {{{14, Crossing}, {8, Corner}, {WallXStart, 10}}},
     .endChanges = EndChangesAlongY,
     .gate = {GateYStart, Floor, GateYEnd},
     .shadows = {{{Left, GateYShadow}, {Left + Above, GateYShadowTip}}},

@@ -40,6 +40,12 @@ constexpr Point StartCell{75, 68};
 constexpr Point StairsArrival{25, 31};
 constexpr Point WellCell{60, 70};
 
+// The entrances of the shortcuts in `TownWarps`, which stay closed until the hero has come up by them.
+constexpr Point CryptEntranceCell{48, 20};
+constexpr Point CaveEntranceUpperCell{16, 68};
+constexpr Point CaveEntranceLowerCell{16, 70};
+constexpr Rect HellEntranceCells{36, 78, 10, 1}; // laid over with plain ground
+
 void FillTownSector(const Sector &sector)
 {
     const auto megaTiles = ParseTownSector(ReadFileAlloc(sector.file).bytes(), sector.width * sector.height,
@@ -54,13 +60,13 @@ void CloseUnusedShortcuts()
 {
     const Flags<TownShortcut> used = MyPlayer().townShortcuts;
     if (!used.has(TownShortcut::Catacombs))
-        PlaceMegaTile({48, 20}, TownTile::ClosedCrypt);
+        PlaceMegaTile(CryptEntranceCell, TownTile::ClosedCrypt);
     if (!used.has(TownShortcut::Caves)) {
-        PlaceMegaTile({16, 68}, TownTile::ClosedCaveUpper);
-        PlaceMegaTile({16, 70}, TownTile::ClosedCaveLower);
+        PlaceMegaTile(CaveEntranceUpperCell, TownTile::ClosedCaveUpper);
+        PlaceMegaTile(CaveEntranceLowerCell, TownTile::ClosedCaveLower);
     }
     if (!used.has(TownShortcut::Hell)) {
-        for (const Point cell : PointsIn({36, 78, 10, 1}))
+        for (const Point cell : PointsIn(HellEntranceCells))
             PlaceMegaTile(cell, RandomBelow(TownTile::GroundVariants) + 1);
     }
 }
