@@ -161,7 +161,7 @@ bool CreateHero(HeroSummary &hero)
 
 void DeleteHero(const HeroSummary &hero)
 {
-    if (!IsHeroSlot(hero.slot) || !EqualsIgnoreCase(heroSlotNames[hero.slot], hero.name))
+    if (!IsHeroSlot(hero.slot) || IsUnlisted(hero.slot))
         return;
     CopyText(heroSlotNames[hero.slot], "");
     DeleteFileByPath(SaveArchivePath(hero.slot));

@@ -33,6 +33,15 @@ int SyncToDisk(std::FILE *file)
     return fsync(fileno(file)) == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : -1;
 }
 
+constexpr FileSystemCalls SystemCalls{
+    .open = [](const char *path, const char *mode) { return std::fopen(path, mode); },
+    .write = [](ByteSpan bytes, std::FILE *file) { return std::fwrite(bytes.data(), 1, bytes.size(), file); },
+    .sync = SyncToDisk,
+    .close = [](std::FILE *file) { return std::fclose(file); },
+    .rename = [](const char *from, const char *to) { return std::rename(from, to); },
+    .remove = [](const char *path) { return std::remove(path); },
+};
+
 bool WriteDiskFile(const std::string &path, ByteSpan contents)
 {
     std::FILE *file = fileSystem.open(path.c_str(), "wb");
@@ -102,16 +111,9 @@ ReadResult ReadDiskFile(const std::string &path, Bytes &contents)
     return std::ferror(file.get()) != 0 ? ReadResult::Failed : ReadResult::Read;
 }
 
-const FileSystemCalls systemFileCalls{
-    .open = [](const char *path, const char *mode) { return std::fopen(path, mode); },
-    .write = [](ByteSpan bytes, std::FILE *file) { return std::fwrite(bytes.data(), 1, bytes.size(), file); },
-    .sync = SyncToDisk,
-    .close = [](std::FILE *file) { return std::fclose(file); },
-    .rename = [](const char *from, const char *to) { return std::rename(from, to); },
-    .remove = [](const char *path) { return std::remove(path); },
-};
-
-FileSystemCalls fileSystem = systemFileCalls;
+// Both are set before any constructor runs, since the settings are read and written before main.
+constinit const FileSystemCalls systemFileCalls = SystemCalls;
+constinit FileSystemCalls fileSystem = SystemCalls;
 
 bool ReplaceDiskFile(const std::string &path, ByteSpan contents)
 {
