@@ -40,6 +40,9 @@ SilentSound speechChannel;
 } // namespace
 
 namespace test {
+
+TestPort port;
+
 namespace {
 
 // Whether this call of the disk's goes wrong.
@@ -69,7 +72,7 @@ const FileSystemCalls strictDisk{
                 return systemFileCalls.write(bytes, file);
             return torn ? systemFileCalls.write(bytes.first(bytes.size() / 2), file) : 0;
         },
-    // Only as far as the kernel: what the disk itself holds after a power cut is the stopping fault's to tell.
+    // No fsync: DiskFault::Stops plays the power cut, and the tests need not wait for the disk.
     .sync = [](std::FILE *file) { return DiskCallFails() ? -1 : std::fflush(file); },
     .close =
         [](std::FILE *file) {
@@ -90,18 +93,13 @@ const FileSystemCalls strictDisk{
 };
 
 } // namespace
-} // namespace test
-
-namespace test {
-
-TestPort port;
 
 void ResetTestPort(const std::string &programDirectory)
 {
     port = {};
     input.clear();
     DiscardPostedMessages();
-    fileSystem = test::strictDisk;
+    fileSystem = strictDisk;
     SetProgramDirectory(programDirectory);
     LoadIniFile(GetIniPath());
     looseFileRoot = DataFolder() + "loose/";
