@@ -131,7 +131,7 @@ bool ChooseMultiplayerGame(bool askForConnection)
 void LoadChosenHero()
 {
     ClearPlayers(); // The hero list has used the first as its scratch record.
-    ReadLocalHero(selectedHeroName);
+    ReadLocalHero(LocalHeroSlot());
 }
 
 void ResetNetState()

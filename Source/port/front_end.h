@@ -29,6 +29,7 @@ struct HeroSummary {
     HeroStats stats;
     int32_t gold = 0;
     bool hasSavedGame = false;
+    int8_t slot = -1; // the save file that holds it: copied files may hold heroes of one name
 };
 
 using HeroReport = void (*)(const HeroSummary &hero);
@@ -37,7 +38,7 @@ using HeroReport = void (*)(const HeroSummary &hero);
 struct HeroStore {
     void (*list)(HeroReport report);
     HeroStats (*baseStats)(uint8_t heroClass);
-    bool (*create)(HeroSummary &hero); // takes the name and class, and fills in the rest
+    bool (*create)(HeroSummary &hero); // takes the name and class, and fills in the rest; refuses a name in use
     void (*remove)(const HeroSummary &hero);
 };
 

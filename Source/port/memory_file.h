@@ -41,4 +41,8 @@ uint32_t GetMemoryFileSize(const MemoryFile &file);
 // Writes the file to disk. On failure it tells the player, leaves the old file whole and returns false.
 bool CloseFileOrEventHandle(std::unique_ptr<MemoryFile> file);
 
+// When the program or the machine stopped while a file was being closed, the file may be missing, its old or new
+// contents left beside it. This puts back the newest that `isWhole` accepts. Nothing happens while the file exists.
+void RestoreClosedFile(const std::string &path, bool (*isWhole)(std::span<const uint8_t> contents));
+
 } // namespace vrk

@@ -312,8 +312,14 @@ bool RemoveArchiveEntry(SaveArchive &archive, std::string_view name)
     return true;
 }
 
+void RestoreArchiveFile(const std::string &path)
+{
+    RestoreClosedFile(path, [](ByteSpan bytes) { return SaveArchive::FromBytes(bytes).has_value(); });
+}
+
 std::optional<SaveArchive> OpenArchiveFile(const std::string &path)
 {
+    RestoreArchiveFile(path);
     const std::unique_ptr<MemoryFile> file = CreateFileA(path, FileDisposition::OpenExisting);
     if (!file)
         return std::nullopt;

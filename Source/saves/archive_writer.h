@@ -61,7 +61,12 @@ void RenameArchiveEntry(SaveArchive &archive, std::string_view from, std::string
 // Returns whether there was such an entry.
 bool RemoveArchiveEntry(SaveArchive &archive, std::string_view name);
 
-// A missing file is an archive without entries. Nothing when the file cannot be read or is damaged.
+// Puts back an archive that a flush, cut short by a crash or a power cut, left only beside its path, provided that it
+// is sound. Does nothing while the file exists.
+void RestoreArchiveFile(const std::string &path);
+
+// A missing file is an archive without entries, once RestoreArchiveFile has found nothing to put in its place.
+// Nothing when the file cannot be read or is damaged.
 std::optional<SaveArchive> OpenArchiveFile(const std::string &path);
 
 // Replaces the file. On failure the player has been told, and the old file stands.

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int NoSlot = MaxHeroSlots;
 
+int localHeroSlot = NoSlot;
+
 // The menus work on this player's record.
 constexpr int MenuPlayer = 0;
 
@@ -33,6 +35,11 @@ template <class Test> int FindSlot(Test test)
 int SlotOfHero(std::string_view name)
 {
     return FindSlot([name](int slot) { return !name.empty() && EqualsIgnoreCase(heroSlotNames[slot], name); });
+}
+
+bool IsHeroSlot(int slot)
+{
+    return slot >= 0 && slot < MaxHeroSlots;
 }
 
 bool IsUnlisted(int slot)
@@ -56,11 +63,9 @@ bool KeepCopyOf(const std::string &path)
 
 // A file that is not listed may still be somebody's hero: damaged, or written under another password. Its slot is the
 // last choice, and even then the file is kept under another name.
-int SlotForNewHero(std::string_view name)
+int SlotForNewHero()
 {
-    int slot = SlotOfHero(name);
-    if (slot == NoSlot)
-        slot = FindSlot(IsVacant);
+    int slot = FindSlot(IsVacant);
     if (slot == NoSlot)
         slot = FindSlot([](int each) { return IsUnlisted(each) && KeepCopyOf(SaveArchivePath(each)); });
     return slot;
@@ -97,7 +102,7 @@ bool HasSavedGame(const SaveFile &file)
 
 int LocalHeroSlot()
 {
-    return SlotOfHero(MyPlayer().name);
+    return localHeroSlot;
 }
 
 HeroSummary SummariseHero(int player, bool hasSavedGame)
@@ -128,42 +133,48 @@ void ListSavedHeroes(HeroReport report)
         if (!file || !ReadHeroEntry(*file, MenuPlayer))
             continue;
         CopyText(heroSlotNames[slot], players[MenuPlayer].name);
-        report(SummariseHero(MenuPlayer, HasSavedGame(*file)));
+        HeroSummary hero = SummariseHero(MenuPlayer, HasSavedGame(*file));
+        hero.slot = static_cast<int8_t>(slot);
+        report(hero);
     }
 }
 
 bool CreateHero(HeroSummary &hero)
 {
-    const int slot = SlotForNewHero(hero.name);
+    // One keystroke must not cost a hero and its game, as replacing a namesake would.
+    if (SlotOfHero(hero.name) != NoSlot)
+        return false;
+    const int slot = SlotForNewHero();
     if (slot == NoSlot)
         return false;
 
     SetUpNewHero(MenuPlayer, ClassOf(hero.heroClass), hero.name);
-    SaveArchive archive; // Nothing of a namesake's game stays.
+    SaveArchive archive; // Nothing of what the slot's file held stays.
     WriteHeroEntry(archive, MenuPlayer);
     if (!FlushSaveArchive(archive, SaveArchivePath(slot)))
         return false;
     CopyText(heroSlotNames[slot], hero.name);
     hero = SummariseHero(MenuPlayer, false);
+    hero.slot = static_cast<int8_t>(slot);
     return true;
 }
 
 void DeleteHero(const HeroSummary &hero)
 {
-    const int slot = SlotOfHero(hero.name);
-    if (slot == NoSlot)
+    if (!IsHeroSlot(hero.slot) || IsUnlisted(hero.slot))
         return;
-    CopyText(heroSlotNames[slot], "");
-    DeleteFileByPath(SaveArchivePath(slot));
+    CopyText(heroSlotNames[hero.slot], "");
+    DeleteFileByPath(SaveArchivePath(hero.slot));
 }
 
-void ReadLocalHero(std::string_view name)
+void ReadLocalHero(int slot)
 {
-    const std::optional<SaveFile> file = SaveFile::Open(SlotOfHero(name));
+    const std::optional<SaveFile> file = IsHeroSlot(slot) ? SaveFile::Open(slot) : std::nullopt;
     if (!file)
         FatalError("Unable to open archive");
     if (!ReadHeroEntry(*file, myPlayerIndex))
         FatalError("Unable to load character");
+    localHeroSlot = slot;
     savedGameExists = HasSavedGame(*file);
 }
 

@@ -44,6 +44,7 @@ void WriteSaveEntry(SaveArchive &archive, std::string_view name, Bytes plain)
 std::optional<SaveFile> SaveFile::Open(int slot)
 {
     const std::string path = SaveArchivePath(slot);
+    RestoreArchiveFile(path);
     std::optional<SaveArchive> tables = FileExists(path) ? OpenArchiveFile(path) : std::nullopt;
     if (!tables)
         return std::nullopt;

@@ -70,7 +70,7 @@ bool UiSelectHeroCallback()
         return false;
     }
     myPlayerIndex = 0;
-    ReadLocalHero(selectedHeroName); // The list has left its last hero in the record.
+    ReadLocalHero(hero.slot); // The list has left its last hero in the record.
     DescribeFirstPlayer();
     return true;
 }

@@ -134,13 +134,22 @@ void DescribeNobody()
     portrait.frame = NewHeroPortrait;
 }
 
+bool IsNameTaken(const char *name)
+{
+    return std::any_of(heroList.begin(), heroList.end(),
+                       [name](const HeroSummary &hero) { return EqualsIgnoreCase(hero.name, name); });
+}
+
 void HeroNameOnSelect(int)
 {
-    if (heroStore->create(selectedHero)) {
+    // The store refuses a name in use as well; only here is it known why.
+    const bool taken = IsNameTaken(selectedHero.name);
+    if (!taken && heroStore->create(selectedHero)) {
         EndHeroDialog(HeroDialogResult::NewGame);
         return;
     }
-    UiRunMessageDialog("Unable to create character.", {}, true, heroPanel);
+    UiRunMessageDialog("Unable to create character.", taken ? "There is already a hero of that name." : "", true,
+                       heroPanel);
     ShowHeroNameEntry(selectedHero.heroClass);
 }
 

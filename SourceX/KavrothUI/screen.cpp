@@ -31,6 +31,13 @@ bool (*uiYesNoCallback)();
 // The field that receives the typing; empty while there is none.
 std::span<char> uiEditText;
 
+// A field of spaces alone is as good as empty: a name of nothing shows as nothing.
+bool IsBlank(std::span<const char> text)
+{
+    const auto end = std::find(text.begin(), text.end(), '\0');
+    return std::all_of(text.begin(), end, [](char each) { return each == ' '; });
+}
+
 void PlayMoveSound()
 {
     uiSoundCallback("sfx\\items\\titlemov.wav");
@@ -226,7 +233,7 @@ void UiMoveFocusPageUp()
 void UiActivateSelection()
 {
     PlaySelectSound();
-    if (!uiEditText.empty() && uiEditText.front() == '\0')
+    if (!uiEditText.empty() && IsBlank(uiEditText))
         return;
     SetEditTarget({});
     if (uiSelectCallback != nullptr)

@@ -14,21 +14,63 @@
 namespace vrk {
 namespace {
 
-bool WriteDiskFile(const std::string &path, ByteSpan contents)
+std::string TemporaryName(const std::string &path)
 {
-    std::FILE *file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = contents.empty() || std::fwrite(contents.data(), contents.size(), 1, file) == 1;
-    return std::fclose(file) == 0 && written;
+    return path + ".tmp";
 }
 
+// Where the old file waits while the new one takes its name.
+std::string KeptName(const std::string &path)
+{
+    return path + ".old";
+}
+
+int SyncToDisk(std::FILE *file)
+{
+    if (std::fflush(file) != 0)
+        return -1;
+    // A file system that cannot be told to sync, such as a pipe's, has nothing to sync.
+    return fsync(fileno(file)) == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : -1;
+}
+
+constexpr FileSystemCalls SystemCalls{
+    .open = [](const char *path, const char *mode) { return std::fopen(path, mode); },
+    .write = [](ByteSpan bytes, std::FILE *file) { return std::fwrite(bytes.data(), 1, bytes.size(), file); },
+    .sync = SyncToDisk,
+    .close = [](std::FILE *file) { return std::fclose(file); },
+    .rename = [](const char *from, const char *to) { return std::rename(from, to); },
+    .remove = [](const char *path) { return std::remove(path); },
+};
+
+bool WriteDiskFile(const std::string &path, ByteSpan contents)
+{
+    std::FILE *file = fileSystem.open(path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    const bool written =
+        (contents.empty() || fileSystem.write(contents, file) == contents.size()) && fileSystem.sync(file) == 0;
+    return fileSystem.close(file) == 0 && written;
+}
+
+// Some systems refuse to rename over an existing file. There the old file is kept under another name until the new
+// one stands, and is put back if the new one cannot be.
 bool RenameOver(const std::string &from, const std::string &to)
 {
-    if (std::rename(from.c_str(), to.c_str()) == 0)
+    if (fileSystem.rename(from.c_str(), to.c_str()) == 0)
         return true;
-    // Some systems refuse to rename over an existing file. Only there is the old one given up first.
-    return errno == EEXIST && std::remove(to.c_str()) == 0 && std::rename(from.c_str(), to.c_str()) == 0;
+    if (errno != EEXIST)
+        return false;
+
+    const std::string kept = KeptName(to);
+    fileSystem.remove(kept.c_str()); // Left by a replacement that was cut short, after which `to` stood whole.
+    if (fileSystem.rename(to.c_str(), kept.c_str()) != 0)
+        return false;
+    if (fileSystem.rename(from.c_str(), to.c_str()) != 0) {
+        fileSystem.rename(kept.c_str(), to.c_str()); // Should this fail too, RestoreDiskFile finds both.
+        return false;
+    }
+    fileSystem.remove(kept.c_str());
+    return true;
 }
 
 // Empty, which stands for the current directory, on a system that does not tell.
@@ -69,10 +111,28 @@ ReadResult ReadDiskFile(const std::string &path, Bytes &contents)
     return std::ferror(file.get()) != 0 ? ReadResult::Failed : ReadResult::Read;
 }
 
+// Both are set before any constructor runs, since the settings are read and written before main.
+constinit const FileSystemCalls systemFileCalls = SystemCalls;
+constinit FileSystemCalls fileSystem = SystemCalls;
+
 bool ReplaceDiskFile(const std::string &path, ByteSpan contents)
 {
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = TemporaryName(path);
     return WriteDiskFile(temporary, contents) && RenameOver(temporary, path);
+}
+
+bool RestoreDiskFile(const std::string &path, bool (*isWhole)(ByteSpan contents))
+{
+    if (FileExists(path))
+        return false;
+    // The temporary file is the newer, but the writing of it may have been what stopped.
+    for (const std::string &leftover : {TemporaryName(path), KeptName(path)}) {
+        Bytes contents;
+        if (ReadDiskFile(leftover, contents) == ReadResult::Read && isWhole(contents)
+            && fileSystem.rename(leftover.c_str(), path.c_str()) == 0)
+            return true;
+    }
+    return false;
 }
 
 std::string WithForwardSlashes(std::string_view path)
@@ -111,8 +171,11 @@ bool FileExists(const std::string &path)
 void DeleteFileByPath(std::string_view path)
 {
     const std::string converted = WithForwardSlashes(path);
+    // First what a replacement left beside it, which would otherwise bring the file back.
+    for (const std::string &leftover : {TemporaryName(converted), KeptName(converted)})
+        fileSystem.remove(leftover.c_str());
     const bool writable = DiskFile(std::fopen(converted.c_str(), "r+")) != nullptr;
-    if (writable && std::remove(converted.c_str()) == 0)
+    if (writable && fileSystem.remove(converted.c_str()) == 0)
         std::fprintf(stderr, "Removed file: %s\n", converted.c_str());
     else
         std::fprintf(stderr, "Failed to remove file: %s\n", converted.c_str());

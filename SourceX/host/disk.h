@@ -18,8 +18,29 @@ enum class ReadResult : uint8_t { Read, Missing, Failed };
 
 ReadResult ReadDiskFile(const std::string &path, Bytes &contents);
 
-// Writes beside the file and renames, so that a failure leaves the old contents whole.
+// The calls through which files are written, renamed and removed, one for each step, so that a test can put a
+// stricter file system in their place. Each fails as its C library counterpart does, and sets errno.
+struct FileSystemCalls {
+    std::FILE *(*open)(const char *path, const char *mode);
+    size_t (*write)(ByteSpan bytes, std::FILE *file); // the number of bytes written
+    int (*sync)(std::FILE *file);                     // to the disk itself, where the platform can tell it
+    int (*close)(std::FILE *file);                    // which releases the file even when it fails
+    int (*rename)(const char *from, const char *to);
+    int (*remove)(const char *path);
+};
+
+extern const FileSystemCalls systemFileCalls;
+extern FileSystemCalls fileSystem;
+
+// Writes beside the file, flushes that to the disk and renames, so that a failure leaves the old contents whole.
+// Where the file system will not rename over a file, the old one stands aside under another name until the new one
+// is in place: at every moment one of them lies whole where RestoreDiskFile looks.
 bool ReplaceDiskFile(const std::string &path, ByteSpan contents);
+
+// Brings back a file that was being replaced when the program or the machine stopped, and so was left only beside
+// its path: the new contents if `isWhole` finds them written to the end, else the old. False when the file is there
+// already, or nothing whole was left.
+bool RestoreDiskFile(const std::string &path, bool (*isWhole)(ByteSpan contents));
 
 // The game writes its paths with backslashes.
 std::string WithForwardSlashes(std::string_view path);

@@ -71,4 +71,10 @@ bool CloseFileOrEventHandle(std::unique_ptr<MemoryFile> file)
     return false;
 }
 
+void RestoreClosedFile(const std::string &path, bool (*isWhole)(std::span<const uint8_t> contents))
+{
+    if (RestoreDiskFile(path, isWhole))
+        std::fprintf(stderr, "Restored file: %s\n", path.c_str());
+}
+
 } // namespace vrk

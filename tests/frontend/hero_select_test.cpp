@@ -19,6 +19,7 @@ constexpr Point HeroRow(int row)
 }
 
 std::vector<HeroSummary> saved;
+std::vector<std::string> namesOffered; // to the store, for creation
 
 constexpr HeroStore Store{
     [](HeroReport report) {
@@ -27,24 +28,34 @@ constexpr HeroStore Store{
     },
     [](uint8_t heroClass) { return HeroStats{.strength = static_cast<uint16_t>(10 + heroClass)}; },
     [](HeroSummary &hero) {
+        namesOffered.emplace_back(hero.name);
         if (std::string_view(hero.name) == "Refused")
             return false;
+        hero.slot = static_cast<int8_t>(saved.size());
         saved.push_back(hero);
         return true;
     },
     [](const HeroSummary &hero) {
-        std::erase_if(saved, [&](const HeroSummary &other) { return EqualsIgnoreCase(other.name, hero.name); });
+        std::erase_if(saved, [&](const HeroSummary &other) { return other.slot == hero.slot; });
     },
 };
 
 class HeroSelectTest : public FrontEndTest {
 protected:
+    HeroSelectTest()
+    {
+        saved.clear();
+        namesOffered.clear();
+    }
+
     // "H0" is the oldest, and so the last in the list.
     static void SaveHeroes(int count)
     {
         saved.resize(count);
-        for (int i = 0; i < count; i++)
+        for (int i = 0; i < count; i++) {
             FormatText(saved[i].name, "H%d", i);
+            saved[i].slot = static_cast<int8_t>(i);
+        }
     }
 
     HeroDialogResult Run() { return RunHeroSelectDialog(Store, false, chosen); }
@@ -89,6 +100,36 @@ TEST_F(HeroSelectTest, AfterAFailedCreationTheNameCanBeTypedAgain)
     ThenClick(OkButton);
     EXPECT_EQ(Run(), HeroDialogResult::NewGame);
     EXPECT_STREQ(chosen.name, "Ann");
+}
+
+TEST_F(HeroSelectTest, ANameOfSpacesAloneIsRefusedLikeAnEmptyOne)
+{
+    ThenPress(SDLK_RETURN);
+    ThenPress(SDLK_SPACE); // only sounds, and then types a space
+    ThenType(" ");
+    ThenPress(SDLK_SPACE);
+    ThenPress(SDLK_RETURN);
+    ThenPress(SDLK_BACKSPACE, 2);
+    ThenType("Bo");
+    ThenPress(SDLK_RETURN);
+    EXPECT_EQ(Run(), HeroDialogResult::NewGame);
+    EXPECT_EQ(namesOffered, std::vector<std::string>{"Bo"});
+}
+
+TEST_F(HeroSelectTest, ANameThatAHeroHasInAnyCaseIsRefusedAndTypedAgain)
+{
+    SaveHeroes(1);
+    ThenPress(SDLK_DOWN);
+    ThenPress(SDLK_RETURN, 2);
+    ThenType("h0");
+    ThenPress(SDLK_RETURN);
+    ThenPress(SDLK_RETURN); // the dialog, which says why
+    ThenType("Ann");
+    ThenPress(SDLK_RETURN);
+    EXPECT_EQ(Run(), HeroDialogResult::NewGame);
+    EXPECT_STREQ(chosen.name, "Ann");
+    EXPECT_EQ(namesOffered, std::vector<std::string>{"Ann"});
+    EXPECT_STREQ(saved[0].name, "H0");
 }
 
 TEST_F(HeroSelectTest, EveryDeletionAsksFirst)

@@ -138,23 +138,80 @@ TEST_F(HeroTest, AnImpossibleRecordIsRefusedAndChangesNobody)
     EXPECT_TRUE(UnpackHero(good, 0, false));
 }
 
-TEST_F(HeroTest, TenHeroesFitAndANamesakeTakesTheSameSlot)
+TEST_F(HeroTest, TenHeroesFitAndANameInUseIsRefusedInAnyCase)
 {
     for (int i = 0; i < MaxHeroSlots; i++)
         ASSERT_TRUE(Create(Format("Hero%d", i)));
     EXPECT_FALSE(Create("Eleventh"));
-    ASSERT_TRUE(Create("HERO3", HeroClass::Sorcerer));
+    DeleteHero(Listed()[3]);
+    ASSERT_EQ(Listed().size(), 9u);
 
+    const Bytes fifth = FileBytesAt(SaveArchivePath(5));
+    EXPECT_FALSE(Create("HERO5", HeroClass::Sorcerer));
+    EXPECT_TRUE(FileBytesAt(SaveArchivePath(5)) == fifth);
+
+    ASSERT_TRUE(Create("hero3", HeroClass::Sorcerer));
     const std::vector<HeroSummary> heroes = Listed();
     ASSERT_EQ(heroes.size(), 10u);
-    EXPECT_STREQ(heroes[3].name, "HERO3");
+    EXPECT_STREQ(heroes[3].name, "hero3");
+    EXPECT_EQ(heroes[3].slot, 3);
     EXPECT_EQ(heroes[3].stats.magic, 35);
     EXPECT_EQ(heroes[3].gold, 100);
     EXPECT_FALSE(heroes[3].hasSavedGame);
+    EXPECT_STREQ(heroes[5].name, "Hero5");
+}
 
-    DeleteHero(heroes[3]);
-    EXPECT_EQ(Listed().size(), 9u);
-    EXPECT_TRUE(Create("Eleventh"));
+TEST_F(HeroTest, HeroesOfOneNameInCopiedFilesEachLoadSaveAndDeleteTheirOwn)
+{
+    ASSERT_TRUE(Create("Ada"));
+    std::filesystem::copy_file(SaveArchivePath(0), SaveArchivePath(2));
+    ReadLocalHero(Listed()[1].slot);
+    hero().charLevel = 7;
+    ASSERT_TRUE(WriteLocalHero());
+
+    const std::vector<HeroSummary> heroes = Listed();
+    ASSERT_EQ(heroes.size(), 2u);
+    EXPECT_EQ(heroes[0].level, 1);
+    EXPECT_EQ(heroes[1].level, 7);
+    for (const HeroSummary &listed : heroes) {
+        ReadLocalHero(listed.slot);
+        EXPECT_EQ(hero().charLevel, listed.level);
+        EXPECT_EQ(LocalHeroSlot(), listed.slot);
+    }
+
+    DeleteHero(heroes[1]);
+    ASSERT_EQ(Listed().size(), 1u);
+    EXPECT_EQ(Listed()[0].level, 1);
+    EXPECT_FALSE(FileExists(SaveArchivePath(2)));
+}
+
+TEST_F(HeroTest, OnlyAWholeFileLeftBesideASaveIsBroughtBack)
+{
+    ASSERT_TRUE(Create("Ada"));
+    const std::string path = SaveArchivePath(0);
+    const Bytes whole = FileBytesAt(path);
+    std::filesystem::rename(path, path + ".old");
+    PutFileBytes(path + ".tmp", Bytes(whole.begin(), whole.end() - 1));
+    ASSERT_EQ(Listed().size(), 1u);
+    EXPECT_TRUE(FileBytesAt(path) == whole);
+
+    DeleteHero(Listed()[0]);
+    port.diskFault = DiskFault::Stops;
+    port.brokenDiskCall = port.diskCalls + 1; // as the first hero's file is written
+    EXPECT_FALSE(Create("Bob"));
+    port.brokenDiskCall = -1;
+    EXPECT_FALSE(FileBytesAt(path + ".tmp").empty());
+    EXPECT_TRUE(Listed().empty());
+}
+
+TEST_F(HeroTest, ADeletedHeroDoesNotComeBackFromWhatASaveLeftBesideIt)
+{
+    ASSERT_TRUE(Create("Ada"));
+    const std::string path = SaveArchivePath(0);
+    for (const char *leftover : {".tmp", ".old"})
+        PutFileBytes(path + leftover, FileBytesAt(path));
+    DeleteHero(Listed()[0]);
+    EXPECT_TRUE(Listed().empty());
 }
 
 TEST_F(HeroTest, AHeroUnderAnotherPasswordIsNotListedAndNeverLost)
@@ -197,8 +254,9 @@ TEST_F(HeroTest, AMultiplayerHeroKeyedToTheMachineIsListed)
     StoreArchiveEntry(archive, HeroEntryName, entry);
     ASSERT_TRUE(FlushSaveArchive(archive, ScratchFolder() + "multi_4.sv"));
 
-    EXPECT_EQ(Listed().size(), 1u);
-    EXPECT_EQ(LocalHeroSlot(), 4);
+    const std::vector<HeroSummary> heroes = Listed();
+    ASSERT_EQ(heroes.size(), 1u);
+    EXPECT_EQ(heroes[0].slot, 4);
 }
 
 TEST_F(HeroTest, AHeroThatCannotBeWrittenIsNotCreated)

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/text.h"
 #include "saves/hero_slots.h"
 #include "saves/save_entries.h"
 #include "saves/save_files.h"
@@ -198,6 +199,47 @@ TEST_F(SavedGameTest, ASaveThatFailsSaysSoAndLeavesThePreviousOne)
     ContinueSavedGame();
     EXPECT_EQ(currentLevel, 1);
     EXPECT_FALSE(IsOnFloor(sword));
+}
+
+// On a disk that, like the target's, will not rename over a file.
+TEST_F(SavedGameTest, WhereverASaveFailsOrStopsTheHeroLoadsWithTheOldSaveOrTheNew)
+{
+    StartGame({.level = 1});
+    ASSERT_TRUE(SaveCurrentGame());
+    const Bytes old = FileBytesAt(SavePath());
+    const int callsBefore = port.diskCalls;
+    ASSERT_TRUE(SaveCurrentGame());
+    const int steps = port.diskCalls - callsBefore;
+    ASSERT_GT(steps, 5) << "the old save was renamed over";
+
+    for (const DiskFault fault : {DiskFault::Fails, DiskFault::Stops}) {
+        for (int step = 0; step < steps; step++) {
+            const std::string what = Format("%s at step %d", fault == DiskFault::Fails ? "fails" : "stops", step);
+            for (const char *leftover : {".tmp", ".old"})
+                std::filesystem::remove(SavePath() + leftover);
+            PutFileBytes(SavePath(), old);
+            ContinueSavedGame();
+            const ItemIdentity sword = DropSomething();
+            port.dialogs.clear();
+            port.diskFault = fault;
+            port.brokenDiskCall = port.diskCalls + step;
+            const bool saved = SaveCurrentGame();
+            port.brokenDiskCall = -1;
+            EXPECT_NE(saved, port.dialogs.size() == 1) << what;
+
+            // The program starts again.
+            static std::vector<HeroSummary> heroes;
+            heroes.clear();
+            ListSavedHeroes([](const HeroSummary &hero) { heroes.push_back(hero); });
+            ASSERT_EQ(heroes.size(), 1u) << what;
+            ASSERT_TRUE(heroes[0].hasSavedGame) << what;
+            ContinueSavedGame();
+            EXPECT_EQ(currentLevel, 1) << what;
+            if (saved || fault == DiskFault::Fails) {
+                EXPECT_EQ(IsOnFloor(sword), saved) << what;
+            }
+        }
+    }
 }
 
 TEST_F(SavedGameTest, ADamagedGameIsRefusedAndItsFileLeftAsItWas)

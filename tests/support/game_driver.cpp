@@ -74,7 +74,14 @@ void StartGame(const GameOptions &options)
     StopGame();
     port.calendarSeconds = options.seed;
     port.chooseHero = [options](const HeroStore &store, HeroSummary &chosen) {
-        store.list([](const HeroSummary &) {});
+        // A new hero may not take a listed one's name: the earlier game of that name goes first.
+        static std::vector<HeroSummary> heroes;
+        heroes.clear();
+        store.list([](const HeroSummary &hero) { heroes.push_back(hero); });
+        for (const HeroSummary &hero : heroes) {
+            if (EqualsIgnoreCase(hero.name, options.name))
+                store.remove(hero);
+        }
         chosen = {.heroClass = static_cast<uint8_t>(options.heroClass)};
         CopyText(chosen.name, options.name);
         return store.create(chosen) ? HeroDialogResult::NewGame : HeroDialogResult::Back;

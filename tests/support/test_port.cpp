@@ -1,8 +1,12 @@
 #include "support/test_port.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <deque>
 
+#include <sys/stat.h>
+
+#include "host/disk.h"
 #include "host/host.h"
 #include "port/audio.h"
 #include "port/cinematics.h"
@@ -39,11 +43,63 @@ namespace test {
 
 TestPort port;
 
+namespace {
+
+// Whether this call of the disk's goes wrong.
+bool DiskCallFails()
+{
+    const int call = port.diskCalls++;
+    const bool stopped = port.diskFault == DiskFault::Stops && port.brokenDiskCall >= 0 && call > port.brokenDiskCall;
+    if (call != port.brokenDiskCall && !stopped)
+        return false;
+    errno = EIO;
+    return true;
+}
+
+bool IsThere(const char *path)
+{
+    struct stat status;
+    return lstat(path, &status) == 0;
+}
+
+// The target's file system, as far as replacing a file can tell, on this machine's.
+const FileSystemCalls strictDisk{
+    .open = [](const char *path, const char *mode) { return DiskCallFails() ? nullptr : std::fopen(path, mode); },
+    .write =
+        [](ByteSpan bytes, std::FILE *file) {
+            const bool torn = port.diskCalls == port.brokenDiskCall;
+            if (!DiskCallFails())
+                return systemFileCalls.write(bytes, file);
+            return torn ? systemFileCalls.write(bytes.first(bytes.size() / 2), file) : 0;
+        },
+    // No fsync: DiskFault::Stops plays the power cut, and the tests need not wait for the disk.
+    .sync = [](std::FILE *file) { return DiskCallFails() ? -1 : std::fflush(file); },
+    .close =
+        [](std::FILE *file) {
+            const bool fails = DiskCallFails();
+            return systemFileCalls.close(file) != 0 || fails ? EOF : 0;
+        },
+    .rename =
+        [](const char *from, const char *to) {
+            if (DiskCallFails())
+                return -1;
+            if (IsThere(to)) {
+                errno = EEXIST;
+                return -1;
+            }
+            return systemFileCalls.rename(from, to);
+        },
+    .remove = [](const char *path) { return DiskCallFails() ? -1 : systemFileCalls.remove(path); },
+};
+
+} // namespace
+
 void ResetTestPort(const std::string &programDirectory)
 {
     port = {};
     input.clear();
     DiscardPostedMessages();
+    fileSystem = strictDisk;
     SetProgramDirectory(programDirectory);
     LoadIniFile(GetIniPath());
     looseFileRoot = DataFolder() + "loose/";

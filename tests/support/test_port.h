@@ -14,6 +14,11 @@
 
 namespace vrk::test {
 
+enum class DiskFault : uint8_t {
+    Fails, // the call alone fails; a write gets half of its bytes out
+    Stops, // the power goes: the call gets no further, and nothing after it reaches the disk
+};
+
 struct TestPort {
     // What the test sets.
     uint32_t calendarSeconds = 0; // seeds a new game
@@ -21,12 +26,17 @@ struct TestPort {
     std::function<HeroDialogResult(const HeroStore &, HeroSummary &chosen)> chooseHero; // the player at that dialog
     std::function<bool(GameSettings &, int &player)> chooseGame;
     std::function<void()> onFrame; // for acting while the game itself runs the loop
+    // The disk, which refuses to rename over a file as the target's does. The calls that write, rename and remove
+    // files are numbered from 0 on, and a test may have one of them go wrong.
+    int brokenDiskCall = -1;
+    DiskFault diskFault = DiskFault::Fails;
 
     // What the game did.
     std::array<uint8_t, ScreenWidth * ScreenHeight> screen{};
     Palette palette{};
     std::vector<std::string> cinematics;
     std::vector<std::string> dialogs; // caption and text, on two lines
+    int diskCalls = 0;
 };
 
 extern TestPort port;
