@@ -15,6 +15,7 @@ struct FontStyle {
     int size;
     int height; // of a frame
     int baseline;
+    double narrowest = 0.68; // of the stretches that keep a letter's shape
 };
 
 // Of several that share a frame: the capital, or the plainest sign, which both have the lowest code.
@@ -28,16 +29,11 @@ char CharacterOfFrame(const BitmapFont &font, int frame)
 }
 
 // As wide as comes nearest to filling its place, without being stretched out of shape.
-Glyph FittedGlyph(const Font &font, char character, int width)
+Glyph FittedGlyph(const Font &font, char character, int width, double narrowest)
 {
-    // The tables give the nought the room of an O, which no narrower shape fills.
-    if (character == '0')
-        character = 'O';
-
-    constexpr double Narrowest = 0.68;
     double stretch = 1.2;
     Glyph glyph = font.glyph(character, stretch);
-    while (glyph.mask.width > width && stretch > Narrowest) {
+    while (glyph.mask.width > width && stretch > narrowest) {
         stretch -= 0.02;
         glyph = font.glyph(character, stretch);
     }
@@ -50,7 +46,7 @@ Bytes MakeGameFont(const BitmapFont &table, FontStyle style, const Ink &ink)
     Frames frames;
     for (size_t frame = 1; frame < table.widths.size(); frame++) {
         const int width = std::min<int>(table.widths[frame], table.cellWidth - 2 * ink.outline);
-        const Glyph glyph = FittedGlyph(font, CharacterOfFrame(table, static_cast<int>(frame)), width);
+        const Glyph glyph = FittedGlyph(font, CharacterOfFrame(table, static_cast<int>(frame)), width, style.narrowest);
         const int spare = width - glyph.mask.width; // A J that is still too wide takes the gap after it too.
         const int top = std::min(style.baseline - glyph.ascent, style.height - glyph.mask.height);
         Image image(table.cellWidth, style.height);
@@ -115,7 +111,7 @@ void AddFonts(Catalog &catalog)
 {
     // The small font must be grey: the game makes its other colours by moving that ramp.
     catalog.add("CtrlPan\\SmalText.CEL", [] {
-        return MakeGameFont(panelFont, {Typeface::Sans, 12, 11, 9}, {ramp::Grey, 1, 0.93});
+        return MakeGameFont(panelFont, {Typeface::Sans, 12, 11, 9, 0.84}, {ramp::Grey, 1, 0.93});
     });
     catalog.add("Data\\MedTextS.CEL", [] {
         return MakeGameFont(medFont, {Typeface::Serif, 21, 22, 17}, {ramp::Gold, 1, 0.82, 0, 1});
