@@ -19,8 +19,7 @@ constexpr double SerifStem = 0.15;
 
 } // namespace
 
-Font::Font(Typeface typeface, int size)
-    : size_(size), stem_(size * (typeface == Typeface::Sans ? SansStem : SerifStem))
+Font::Font(Typeface typeface, int size) : size_(size), stem_(size * (typeface == Typeface::Sans ? SansStem : SerifStem))
 {
     const std::string path = std::string(LIBERATION_FONT_FOLDER)
                              + (typeface == Typeface::Sans ? "/LiberationSans-Bold.ttf" : "/LiberationSerif-Bold.ttf");
