@@ -72,7 +72,9 @@ double Distance(const Shape &a, const Shape &b)
     return sum;
 }
 
-// A letter or digit, and the characters that a reader might take it for.
+// A letter or digit, and the characters that a reader might take it for. The nought is struck through, as is the front
+// end's letter that the game's fonts fold to it.
+constexpr char StruckNought = '\xD8';
 constexpr struct {
     char character;
     std::string_view lookAlikes;
@@ -80,6 +82,11 @@ constexpr struct {
     {'S', "$"}, {'0', "ODQ"}, {'O', "0"}, {'D', "0"}, {'Q', "0"}, {'5', "$"}, {'8', "B"}, {'1', "I"},
     {'I', "1"}, {'2', "Z"},   {'Z', "2"}, {'6', "G"}, {'G', "6"}, {'7', "T"}, {'T', "7"},
 };
+
+char LookOf(char character)
+{
+    return character == '0' ? StruckNought : character;
+}
 
 // The letters share the common colours, which the front end's palettes hold too.
 Inks InksOf(const Palette &palette, uint8_t key)
@@ -127,8 +134,8 @@ TEST_F(FontsTest, EveryLetterAndDigitIsDrawnAsItself)
         for (const auto &[character, lookAlikes] : Readings) {
             const Shape shape = FrameShape(file, font.frame(character), font.cellWidth, inks);
             for (const char other : lookAlikes) {
-                EXPECT_LT(Distance(shape, FrontEndLetter(sheet, character)),
-                          Distance(shape, FrontEndLetter(sheet, other)))
+                EXPECT_LT(Distance(shape, FrontEndLetter(sheet, LookOf(character))),
+                          Distance(shape, FrontEndLetter(sheet, LookOf(other))))
                     << name << ": " << character << " looks like " << other;
             }
         }

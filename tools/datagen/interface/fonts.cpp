@@ -6,6 +6,7 @@
 #include "paint/decor.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vrk::datagen {
 namespace {
@@ -40,13 +41,40 @@ Glyph FittedGlyph(const Font &font, char character, int width, double narrowest)
     return glyph;
 }
 
+// The tables give the nought the room of an O. It fills that room but a tenth at each side, which keeps it nearer the
+// width of the other digits, and a stroke across its middle tells it from the letter.
+Glyph Nought(const Font &font, int width)
+{
+    constexpr double Widest = 1.8;
+    double stretch = Widest;
+    Glyph glyph = font.glyph('0', stretch);
+    const int margin = std::max((width + 9) / 10, 1);
+    while (glyph.mask.width > width - 2 * margin && stretch > 1) {
+        stretch -= 0.02;
+        glyph = font.glyph('0', stretch);
+    }
+    Mask &mask = glyph.mask;
+    const double half = std::max(font.stem() * 0.3, 0.5);
+    const double x0 = mask.width * 0.3, y0 = mask.height * 0.74, x1 = mask.width * 0.7, y1 = mask.height * 0.26;
+    for (const Point p : PointsIn(mask.area())) {
+        const double along = std::clamp(((p.x + 0.5 - x0) * (x1 - x0) + (p.y + 0.5 - y0) * (y1 - y0))
+                                            / ((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0)),
+                                        0.0, 1.0);
+        const double distance = std::hypot(p.x + 0.5 - (x0 + along * (x1 - x0)), p.y + 0.5 - (y0 + along * (y1 - y0)));
+        mask[p] = std::max(mask[p], std::clamp(half + 0.5 - distance, 0.0, 1.0));
+    }
+    return glyph;
+}
+
 Bytes MakeGameFont(const BitmapFont &table, FontStyle style, const Ink &ink)
 {
     const Font font(style.typeface, style.size);
     Frames frames;
     for (size_t frame = 1; frame < table.widths.size(); frame++) {
         const int width = std::min<int>(table.widths[frame], table.cellWidth - 2 * ink.outline);
-        const Glyph glyph = FittedGlyph(font, CharacterOfFrame(table, static_cast<int>(frame)), width, style.narrowest);
+        const char character = CharacterOfFrame(table, static_cast<int>(frame));
+        const Glyph glyph =
+            character == '0' ? Nought(font, width) : FittedGlyph(font, character, width, style.narrowest);
         const int spare = width - glyph.mask.width; // A J that is still too wide takes the gap after it too.
         const int top = std::min(style.baseline - glyph.ascent, style.height - glyph.mask.height);
         Image image(table.cellWidth, style.height);

@@ -28,6 +28,8 @@ public:
     // Of a Latin-1 character, made narrower or wider by `stretch`, with upright strokes as thick as when it is not.
     Glyph glyph(unsigned char character, double stretch = 1) const;
 
+    double stem() const { return stem_; }
+
     // One line, as high as the font's size and a quarter more, with the capitals in the middle.
     Mask line(std::string_view text, int spacing = 0) const;
 
