@@ -117,7 +117,7 @@ Shape FrameShape(const SpriteFile &file, int frame, int cellWidth, const Inks &i
 
 TEST_F(FontsTest, EveryLetterAndDigitIsDrawnAsItself)
 {
-    // Each beside the front end's letters of the nearest size.
+    // Each beside the front end's silver letters of a size near its own.
     const struct {
         const char *name;
         const BitmapFont &font;
@@ -125,10 +125,10 @@ TEST_F(FontsTest, EveryLetterAndDigitIsDrawnAsItself)
     } fonts[] = {
         {"CtrlPan\\SmalText.CEL", panelFont, 16},
         {"Data\\MedTextS.CEL", medFont, 24},
-        {"Data\\BigTGold.CEL", bigFont, 42},
+        {"Data\\BigTGold.CEL", bigFont, 30},
     };
     for (const auto &[name, font, points] : fonts) {
-        const PcxImage sheet = LoadPcxImage(Format("ui_art\\font%dg.pcx", points)).value();
+        const PcxImage sheet = LoadPcxImage(Format("ui_art\\font%ds.pcx", points)).value();
         const Inks inks = InksOf(sheet.palette, Black);
         const SpriteFile file = LoadSprite(name, SpriteFormat::Cel);
         for (const auto &[character, lookAlikes] : Readings) {
