@@ -288,6 +288,25 @@ TEST_F(ArtTest, EveryCharacterShowsAndTakesTheTextColours)
     }
 }
 
+// The map draws its walls, its doors and stairs, and the hero's arrow in these, over a level that is mostly dark.
+TEST_F(ArtTest, TheMapsLinesStandOutOnEveryLevel)
+{
+    constexpr int MapColours[] = {200, 144, 153};
+    constexpr double Brightest = 255;
+    for (int type = 1; type <= 4; type++) {
+        for (int variant = 1; variant <= 4; variant++) {
+            const std::string name = Format("Levels\\L%iData\\L%i_%i.PAL", type, type, variant);
+            std::array<uint8_t, 768> palette;
+            LoadFileOfSize(name, palette);
+            for (const int colour : MapColours) {
+                const uint8_t *rgb = &palette[3 * colour];
+                const double luma = 0.299 * rgb[0] + 0.587 * rgb[1] + 0.114 * rgb[2];
+                EXPECT_GT(luma / Brightest, 0.6) << name << ", colour " << colour;
+            }
+        }
+    }
+}
+
 TEST_F(ArtTest, EverySpellIconDiffersFromTheOthersAndFromTheBlank)
 {
     const SpriteFile icons = LoadSprite("CtrlPan\\SpelIcon.CEL", Cel);

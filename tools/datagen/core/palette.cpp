@@ -8,16 +8,15 @@ Rgb Mix(Rgb from, Rgb to, float amount)
     return {mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue)};
 }
 
-void FillRamp(Palette &palette, Ramp ramp, Rgb highlight, Rgb body)
+void FillRamp(Palette &palette, Ramp ramp, Rgb highlight, Rgb body, float bodyPosition)
 {
-    constexpr float BodyPosition = 1.0F / 3;
     constexpr Rgb Night{6, 5, 10};
     const Rgb shadow = Mix(Night, body, 0.08F);
     for (int i = 0; i < ramp.length; i++) {
         const float position = static_cast<float>(i) / static_cast<float>(ramp.length - 1);
-        palette[ramp.step(i)] = position < BodyPosition
-                                    ? Mix(highlight, body, position / BodyPosition)
-                                    : Mix(body, shadow, (position - BodyPosition) / (1 - BodyPosition));
+        palette[ramp.step(i)] = position < bodyPosition
+                                    ? Mix(highlight, body, position / bodyPosition)
+                                    : Mix(body, shadow, (position - bodyPosition) / (1 - bodyPosition));
     }
 }
 
@@ -30,7 +29,8 @@ Palette CommonPalette()
     FillRamp(palette, ramp::Flame, {255, 204, 110}, {246, 116, 28});
     FillRamp(palette, ramp::Beige, {252, 230, 204}, {196, 152, 118});
     FillRamp(palette, ramp::Blue, {206, 228, 255}, {88, 130, 214});
-    FillRamp(palette, ramp::Gold, {255, 240, 178}, {204, 162, 72});
+    // The map's walls are drawn in the middle of the gold, which must stand out on a dark level.
+    FillRamp(palette, ramp::Gold, {255, 240, 178}, {204, 162, 72}, 0.55F);
     FillRamp(palette, ramp::Orange, {250, 196, 138}, {186, 108, 54});
     FillRamp(palette, ramp::Red, {255, 150, 132}, {200, 44, 44});
     FillRamp(palette, ramp::Grey, {246, 246, 244}, {160, 162, 172});

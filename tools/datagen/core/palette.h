@@ -57,8 +57,8 @@ constexpr float Dither(int x, int y)
 
 Rgb Mix(Rgb from, Rgb to, float amount);
 
-// Fills a ramp from `highlight` through `body` (a third of the way down) to nearly black.
-void FillRamp(Palette &palette, Ramp ramp, Rgb highlight, Rgb body);
+// Fills a ramp from `highlight` through `body` (by default a third of the way down) to nearly black.
+void FillRamp(Palette &palette, Ramp ramp, Rgb highlight, Rgb body, float bodyPosition = 1.0F / 3);
 
 // Entries 128 to 255 set, the rest black: the start of every level palette.
 Palette CommonPalette();

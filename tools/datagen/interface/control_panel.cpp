@@ -25,13 +25,27 @@ enum class Fill { Empty, Full };
 
 constexpr int FlaskTop = 3;
 constexpr int FlaskFoot = 85;
+constexpr int FullLevel = 80; // the fill at which the liquid reaches the lip
 
-// A lip, a neck and a round belly. The neck must stay within the 59 columns that the game draws above the panel.
+// The row that the liquid's top reaches at a share of the full level.
+constexpr int LevelRow(double share)
+{
+    return FlaskFoot - static_cast<int>(share * FullLevel);
+}
+
+// A lip, a short neck and a straight jar, so that the height of the liquid reads as its share. The neck and the
+// shoulders must stay within the 59 columns that the game draws above the panel.
 double FlaskRadius(double row)
 {
-    const double belly = std::sqrt(std::max(35.0 * 35 - (row - 57) * (row - 57), 0.0));
-    const double neck = row < FlaskTop + 3 ? 16 : 13 + 12 * std::pow(Progress(row, 12, 33), 3);
-    return std::max(belly, row < 57 ? neck : 0);
+    constexpr double Body = 32;
+    constexpr double Corner = 8; // of the jar's foot
+    if (row < FlaskTop + 3)
+        return 17;
+    if (row < FlaskTop + 6)
+        return 13;
+    const double shoulder = 13 + (Body - 13) * std::sqrt(Progress(row, FlaskTop + 6, 19));
+    const double foot = FlaskFoot - Corner - row;
+    return foot >= 0 ? shoulder : shoulder - Corner + std::sqrt(std::max(Corner * Corner - foot * foot, 0.0));
 }
 
 void PaintFlask(Image &panel, int left, Ramp liquid, Fill fill)
@@ -43,7 +57,7 @@ void PaintFlask(Image &panel, int left, Ramp liquid, Fill fill)
             continue;
         const double across = (pixel.x + 0.5 - middle) / FlaskRadius(pixel.y);
         const double light =
-            0.3 + 0.36 * std::sqrt(1 - across * across) - 0.1 * across - 0.14 * Progress(pixel.y, 45, FlaskFoot);
+            0.34 + 0.36 * std::sqrt(1 - across * across) - 0.1 * across - 0.06 * Progress(pixel.y, 45, FlaskFoot);
         const double glint = 0.34 * Progress(std::abs(across + 0.55), 0.15, 0.03) * Progress(pixel.y, 72, 35);
         const float dither = Dither(pixel.x, pixel.y);
         uint8_t colour = fill == Fill::Full ? liquid.shade(static_cast<float>(light + glint), dither)
@@ -51,6 +65,17 @@ void PaintFlask(Image &panel, int left, Ramp liquid, Fill fill)
         if (!inside(pixel + Point{2, 0}) || !inside(pixel - Point{2, 0}) || !inside(pixel - Point{0, 2}))
             colour = ramp::Gold.shade(static_cast<float>(0.62 - 0.2 * across));
         panel.set(pixel.x, pixel.y, colour);
+    }
+    // Marks on the glass at a quarter, a half and three quarters, the half longest, on both sides.
+    for (const auto &[share, length] : {std::pair{0.25, 6}, {0.5, 11}, {0.75, 6}}) {
+        const int row = LevelRow(share);
+        const int reach = static_cast<int>(FlaskRadius(row));
+        for (int step = 0; step < length; step++) {
+            for (const int x : {middle - reach + 2 + step, middle + reach - 3 - step}) {
+                panel.set(x, row, ramp::Gold.shade(0.8F));
+                panel.set(x, row + 1, Black);
+            }
+        }
     }
     const Rect foot{middle - 29, FlaskFoot, 58, 17};
     PaintSlate(panel, foot, ramp::Orange, 0.24);

@@ -6,6 +6,7 @@
 #include "paint/decor.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vrk::datagen {
 namespace {
@@ -15,6 +16,7 @@ struct FontStyle {
     int size;
     int height; // of a frame
     int baseline;
+    double narrowest = 0.68; // of the stretches that keep a letter's shape
 };
 
 // Of several that share a frame: the capital, or the plainest sign, which both have the lowest code.
@@ -28,18 +30,38 @@ char CharacterOfFrame(const BitmapFont &font, int frame)
 }
 
 // As wide as comes nearest to filling its place, without being stretched out of shape.
-Glyph FittedGlyph(const Font &font, char character, int width)
+Glyph FittedGlyph(const Font &font, char character, int width, double narrowest)
 {
-    // The tables give the nought the room of an O, which no narrower shape fills.
-    if (character == '0')
-        character = 'O';
-
-    constexpr double Narrowest = 0.68;
     double stretch = 1.2;
     Glyph glyph = font.glyph(character, stretch);
-    while (glyph.mask.width > width && stretch > Narrowest) {
+    while (glyph.mask.width > width && stretch > narrowest) {
         stretch -= 0.02;
         glyph = font.glyph(character, stretch);
+    }
+    return glyph;
+}
+
+// The tables give the nought the room of an O. It fills that room but a tenth at each side, which keeps it nearer the
+// width of the other digits, and a stroke across its middle tells it from the letter.
+Glyph Nought(const Font &font, int width)
+{
+    constexpr double Widest = 1.8;
+    double stretch = Widest;
+    Glyph glyph = font.glyph('0', stretch);
+    const int margin = std::max((width + 9) / 10, 1);
+    while (glyph.mask.width > width - 2 * margin && stretch > 1) {
+        stretch -= 0.02;
+        glyph = font.glyph('0', stretch);
+    }
+    Mask &mask = glyph.mask;
+    const double half = std::max(font.stem() * 0.3, 0.5);
+    const double x0 = mask.width * 0.3, y0 = mask.height * 0.74, x1 = mask.width * 0.7, y1 = mask.height * 0.26;
+    for (const Point p : PointsIn(mask.area())) {
+        const double along = std::clamp(((p.x + 0.5 - x0) * (x1 - x0) + (p.y + 0.5 - y0) * (y1 - y0))
+                                            / ((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0)),
+                                        0.0, 1.0);
+        const double distance = std::hypot(p.x + 0.5 - (x0 + along * (x1 - x0)), p.y + 0.5 - (y0 + along * (y1 - y0)));
+        mask[p] = std::max(mask[p], std::clamp(half + 0.5 - distance, 0.0, 1.0));
     }
     return glyph;
 }
@@ -50,7 +72,9 @@ Bytes MakeGameFont(const BitmapFont &table, FontStyle style, const Ink &ink)
     Frames frames;
     for (size_t frame = 1; frame < table.widths.size(); frame++) {
         const int width = std::min<int>(table.widths[frame], table.cellWidth - 2 * ink.outline);
-        const Glyph glyph = FittedGlyph(font, CharacterOfFrame(table, static_cast<int>(frame)), width);
+        const char character = CharacterOfFrame(table, static_cast<int>(frame));
+        const Glyph glyph =
+            character == '0' ? Nought(font, width) : FittedGlyph(font, character, width, style.narrowest);
         const int spare = width - glyph.mask.width; // A J that is still too wide takes the gap after it too.
         const int top = std::min(style.baseline - glyph.ascent, style.height - glyph.mask.height);
         Image image(table.cellWidth, style.height);
@@ -115,7 +139,7 @@ void AddFonts(Catalog &catalog)
 {
     // The small font must be grey: the game makes its other colours by moving that ramp.
     catalog.add("CtrlPan\\SmalText.CEL", [] {
-        return MakeGameFont(panelFont, {Typeface::Sans, 12, 11, 9}, {ramp::Grey, 1, 0.93});
+        return MakeGameFont(panelFont, {Typeface::Sans, 12, 11, 9, 0.84}, {ramp::Grey, 1, 0.93});
     });
     catalog.add("Data\\MedTextS.CEL", [] {
         return MakeGameFont(medFont, {Typeface::Serif, 21, 22, 17}, {ramp::Gold, 1, 0.82, 0, 1});

@@ -4,6 +4,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 
@@ -12,9 +13,13 @@ namespace {
 
 constexpr int Subpixels = 64; // FreeType's unit of length
 
+// The upright strokes of the bold faces, in parts of their size.
+constexpr double SansStem = 0.14;
+constexpr double SerifStem = 0.15;
+
 } // namespace
 
-Font::Font(Typeface typeface, int size) : size_(size)
+Font::Font(Typeface typeface, int size) : size_(size), stem_(size * (typeface == Typeface::Sans ? SansStem : SerifStem))
 {
     const std::string path = std::string(LIBERATION_FONT_FOLDER)
                              + (typeface == Typeface::Sans ? "/LiberationSans-Bold.ttf" : "/LiberationSerif-Bold.ttf");
@@ -30,9 +35,14 @@ Font::~Font()
 Glyph Font::glyph(unsigned char character, double stretch) const
 {
     FT_Set_Char_Size(face_, static_cast<FT_F26Dot6>(size_ * stretch * Subpixels), size_ * Subpixels, 0, 0);
-    if (FT_Load_Char(face_, character, FT_LOAD_RENDER | FT_LOAD_FORCE_AUTOHINT) != 0)
+    FT_GlyphSlotRec &slot = *face_->glyph;
+    if (FT_Load_Char(face_, character, FT_LOAD_NO_BITMAP | FT_LOAD_FORCE_AUTOHINT) != 0)
         Fail("cannot draw the character " + std::to_string(character));
-    const FT_GlyphSlotRec &slot = *face_->glyph;
+    // Stretching thins or thickens the upright strokes: give them back the weight of the others.
+    if (const double strength = (1 - stretch) * stem_ * Subpixels; strength != 0)
+        FT_Outline_EmboldenXY(&slot.outline, static_cast<FT_Pos>(strength), 0);
+    if (FT_Render_Glyph(&slot, FT_RENDER_MODE_NORMAL) != 0)
+        Fail("cannot draw the character " + std::to_string(character));
     Glyph glyph{Mask(static_cast<int>(slot.bitmap.width), static_cast<int>(slot.bitmap.rows)), slot.bitmap_left,
                 slot.bitmap_top, static_cast<int>(slot.advance.x / Subpixels)};
     for (const Point pixel : PointsIn(glyph.mask.area()))

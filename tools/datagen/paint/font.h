@@ -25,8 +25,10 @@ public:
     Font &operator=(const Font &) = delete;
     ~Font();
 
-    // Of a Latin-1 character, made narrower or wider by `stretch`.
+    // Of a Latin-1 character, made narrower or wider by `stretch`, with upright strokes as thick as when it is not.
     Glyph glyph(unsigned char character, double stretch = 1) const;
+
+    double stem() const { return stem_; }
 
     // One line, as high as the font's size and a quarter more, with the capitals in the middle.
     Mask line(std::string_view text, int spacing = 0) const;
@@ -35,6 +37,7 @@ private:
     FT_LibraryRec_ *library_ = nullptr;
     FT_FaceRec_ *face_ = nullptr;
     int size_;
+    double stem_; // the width of an upright stroke, in pixels
 };
 
 } // namespace vrk::datagen
