@@ -17,6 +17,9 @@ int gameMenuFocus;
 namespace {
 
 constexpr int GlyphSpacing = 2;
+// Disabled labels are drawn dark, though not at the darkest light, which is black and would vanish into the unlit
+// ground behind the menu.
+constexpr int DisabledLabelLight = 11;
 
 // On the screen.
 constexpr int MiddleColumn = ScreenWidth / 2;
@@ -110,7 +113,7 @@ void DrawEntry(int index)
 
     if (entry.isSlider())
         DrawSlider(entry, baseline);
-    lightIndex = entry.enabled ? 0 : darkestLight;
+    lightIndex = entry.enabled ? 0 : DisabledLabelLight;
     DrawMenuFontText(start, entry.text);
     if (index == gameMenuFocus) {
         DrawCel(start + Point{-PentagramWidth - 6, 1}, menuPentagramCel, gameMenuPentFrame, PentagramWidth);
