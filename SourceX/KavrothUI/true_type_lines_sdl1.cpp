@@ -1,13 +1,15 @@
-// SDL_ttf 2.0 puts each letter's monochrome bitmap at the floor of the outline's left edge and below the floor of its
-// top, while the FreeType beneath it rounds the bitmap's edges: a letter whose outline begins left of a pixel's middle,
-// such as r, t and the stems of E or F, lands a pixel to the left of its own ink, opening a gap after it. And the
-// library of the SDL 2 program kerns the font's pairs even with kerning turned off. So this program has FreeType set
-// its letters: each bitmap where FreeType made it, the pen moved by the hinted advance and the font's kerning.
+// SDL_ttf 2.0 places each letter's monochrome bitmap by the edges of its outline rounded outwards, while the FreeType
+// beneath it rounds them to the nearest pixel when it makes the bitmap. So a letter whose outline begins left of a
+// pixel's middle, such as r, t and the stems of E or F, lands a pixel left of where it belongs, opening a gap after
+// it, and a few, such as q, land a row too high. And the library of the SDL 2 program kerns the font's pairs even with
+// kerning turned off. So this program has FreeType set the letters: each bitmap where FreeType made it, the pen moved
+// by the hinted advance and the font's kerning.
 #include "KavrothUI/true_type_lines.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <ft2build.h>
@@ -21,40 +23,82 @@ FT_Face face;
 
 constexpr char32_t Replacement = 0xFFFD;
 
-// Takes one code point off the front of `text`. A byte that begins no well-formed sequence stands for the replacement.
+// The lead byte of a UTF-8 sequence tells its length; its other bits begin the code point.
+struct SequenceKind {
+    uint8_t markMask;
+    uint8_t mark;
+    int length;
+    char32_t least; // that the sequence may stand for, so that each code point has one form
+};
+
+constexpr SequenceKind SequenceKinds[] = {
+    {0x80, 0x00, 1, 0},
+    {0xE0, 0xC0, 2, 0x80},
+    {0xF0, 0xE0, 3, 0x800},
+    {0xF8, 0xF0, 4, 0x10000},
+};
+
+bool IsContinuation(char byte)
+{
+    return (static_cast<uint8_t>(byte) & 0xC0) == 0x80;
+}
+
+// Takes one code point off the front of `text`. A byte that begins no well-formed sequence is taken alone, and stands
+// for the replacement.
 char32_t TakeCodePoint(std::string_view &text)
 {
     const auto lead = static_cast<uint8_t>(text.front());
-    text.remove_prefix(1);
-    if (lead < 0x80)
-        return lead;
-    int following = 0;
-    char32_t codePoint = 0;
-    char32_t least = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        following = 1, codePoint = lead & 0x1F, least = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        following = 2, codePoint = lead & 0x0F, least = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        following = 3, codePoint = lead & 0x07, least = 0x10000;
-    } else {
-        return Replacement;
-    }
-    for (int i = 0; i < following; i++) {
-        if (text.empty() || (static_cast<uint8_t>(text.front()) & 0xC0) != 0x80)
-            return Replacement;
-        codePoint = codePoint << 6 | (static_cast<uint8_t>(text.front()) & 0x3F);
-        text.remove_prefix(1);
+    const auto *kind =
+        std::ranges::find_if(SequenceKinds, [&](const SequenceKind &k) { return (lead & k.markMask) == k.mark; });
+    const auto size = static_cast<size_t>(kind == std::end(SequenceKinds) ? 0 : kind->length);
+    bool wellFormed = size != 0 && text.size() >= size;
+    char32_t codePoint = wellFormed ? lead & static_cast<uint8_t>(~kind->markMask) : 0;
+    for (size_t i = 1; wellFormed && i < size; i++) {
+        wellFormed = IsContinuation(text[i]);
+        codePoint = codePoint << 6 | (static_cast<uint8_t>(text[i]) & 0x3F);
     }
     const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
-    return codePoint < least || codePoint > 0x10FFFF || surrogate ? Replacement : codePoint;
+    if (!wellFormed || codePoint < kind->least || codePoint > 0x10FFFF || surrogate) {
+        text.remove_prefix(1);
+        return Replacement;
+    }
+    text.remove_prefix(size);
+    return codePoint;
+}
+
+// A letter as FreeType renders it: its bitmap, where that lies from the pen on the baseline, and how far it moves the
+// pen.
+struct Letter {
+    Point offset;
+    UiPicture ink;
+    FT_Pos advance = 0;
+};
+
+// Wrapping measures the same letters again and again.
+std::unordered_map<FT_UInt, Letter> letters;
+
+const Letter *RenderedLetter(FT_UInt glyph)
+{
+    if (const auto known = letters.find(glyph); known != letters.end())
+        return &known->second;
+    if (FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0
+        || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0)
+        return nullptr;
+    const FT_GlyphSlotRec &slot = *face->glyph;
+    const FT_Bitmap &bitmap = slot.bitmap;
+    Letter letter{{slot.bitmap_left, -slot.bitmap_top},
+                  UiPicture::Blank(static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)),
+                  slot.advance.x};
+    for (const Point pixel : PointsIn({0, 0, letter.ink.width, letter.ink.frameHeight})) {
+        const uint8_t *row = bitmap.buffer + static_cast<ptrdiff_t>(pixel.y) * bitmap.pitch;
+        letter.ink.at(pixel) = (row[pixel.x / 8] >> (7 - pixel.x % 8)) & 1;
+    }
+    return &letters.emplace(glyph, std::move(letter)).first->second;
 }
 
 struct PlacedLetter {
-    Point position; // of the bitmap's top left corner, the baseline being at the font's ascent
-    int width;
-    int rows;
-    std::vector<uint8_t> ink; // a byte a pixel
+    Point position; // of the bitmap's top left corner, with the baseline at the font's ascent
+    const Letter *letter;
 };
 
 struct LaidOutLine {
@@ -70,18 +114,12 @@ constexpr int PenPixel(FT_Pos pen)
     return static_cast<int>(pen >> 6);
 }
 
-PlacedLetter RenderedLetter(const FT_GlyphSlot slot, Point penPixel, int ascent)
+FT_Pos Kerning(FT_UInt left, FT_UInt right)
 {
-    const FT_Bitmap &bitmap = slot->bitmap;
-    PlacedLetter letter{{penPixel.x + slot->bitmap_left, ascent - slot->bitmap_top},
-                        static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), {}};
-    letter.ink.resize(static_cast<size_t>(letter.width) * letter.rows);
-    for (int y = 0; y < letter.rows; y++) {
-        const uint8_t *row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
-        for (int x = 0; x < letter.width; x++)
-            letter.ink[y * letter.width + x] = (row[x / 8] >> (7 - x % 8)) & 1;
-    }
-    return letter;
+    FT_Vector kerning{};
+    if (left == 0 || !FT_HAS_KERNING(face) || FT_Get_Kerning(face, left, right, FT_KERNING_UNFITTED, &kerning) != 0)
+        return 0;
+    return kerning.x;
 }
 
 LaidOutLine LayOut(TTF_Font &font, const std::string &text)
@@ -95,21 +133,17 @@ LaidOutLine LayOut(TTF_Font &font, const std::string &text)
     FT_UInt previous = 0;
     for (std::string_view rest = text; !rest.empty();) {
         const FT_UInt glyph = FT_Get_Char_Index(face, TakeCodePoint(rest));
-        if (previous != 0 && FT_HAS_KERNING(face)) {
-            FT_Vector kerning{};
-            if (FT_Get_Kerning(face, previous, glyph, FT_KERNING_UNFITTED, &kerning) == 0)
-                pen += kerning.x;
-        }
+        pen += Kerning(previous, glyph);
         previous = glyph;
-        if (FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0
-            || FT_Render_Glyph(face->glyph, FT_RENDER_MODE_MONO) != 0)
+        const Letter *letter = RenderedLetter(glyph);
+        if (letter == nullptr)
             continue;
-        PlacedLetter letter = RenderedLetter(face->glyph, {PenPixel(pen), 0}, ascent);
-        pen += face->glyph->advance.x;
-        line.left = std::min(line.left, letter.position.x);
-        line.right = std::max({line.right, letter.position.x + letter.width, PenPixel(pen)});
-        line.bottom = std::max(line.bottom, letter.position.y + letter.rows);
-        line.letters.push_back(std::move(letter));
+        const Point position = Point{PenPixel(pen), ascent} + letter->offset;
+        pen += letter->advance;
+        line.left = std::min(line.left, position.x);
+        line.right = std::max({line.right, position.x + letter->ink.width, PenPixel(pen)});
+        line.bottom = std::max(line.bottom, position.y + letter->ink.frameHeight);
+        line.letters.push_back({position, letter});
     }
     return line;
 }
@@ -134,6 +168,7 @@ bool StartSettingLines(TTF_Font & /*font*/, const std::string &path, int points)
 
 void StopSettingLines()
 {
+    letters.clear();
     if (face != nullptr)
         FT_Done_Face(face);
     face = nullptr;
@@ -159,10 +194,11 @@ UiPicture SetTrueTypeLine(TTF_Font &font, const std::string &text)
     const LaidOutLine line = LayOut(font, text);
     UiPicture mask = UiPicture::Blank(line.right - line.left, line.bottom);
     const Rect bounds{0, 0, mask.width, mask.frameHeight};
-    for (const PlacedLetter &letter : line.letters) {
-        for (const Point pixel : PointsIn({0, 0, letter.width, letter.rows})) {
-            const Point target = letter.position + pixel - Point{line.left, 0};
-            if (letter.ink[pixel.y * letter.width + pixel.x] != 0 && bounds.contains(target))
+    for (const auto &[position, letter] : line.letters) {
+        const UiPicture &ink = letter->ink;
+        for (const Point pixel : PointsIn({0, 0, ink.width, ink.frameHeight})) {
+            const Point target = position + pixel - Point{line.left, 0};
+            if (ink.at(pixel) != 0 && bounds.contains(target))
                 mask.at(target) = 1;
         }
     }

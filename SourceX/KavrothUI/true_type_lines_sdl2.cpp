@@ -11,9 +11,7 @@ bool StartSettingLines(TTF_Font & /*font*/, const std::string & /*path*/, int /*
     return true;
 }
 
-void StopSettingLines()
-{
-}
+void StopSettingLines() {}
 
 int TrueTypeFontHeight(TTF_Font &font)
 {

@@ -1,6 +1,7 @@
 // The two programs, played with real key and mouse events, must look alike and share their saves.
 
 #include <algorithm>
+#include <filesystem>
 
 #include "support/program_test.h"
 
@@ -40,6 +41,32 @@ TEST_F(BothProgramsTest, EachContinuesWhereTheOtherSaved)
     Program program("duskhollow-sdl1", display);
     ASSERT_NO_FATAL_FAILURE(LoadTheGame());
     EXPECT_GT(Likeness(display.capture(), place), SamePlace);
+}
+
+// Their TrueType libraries place letters each in a way of its own, yet the text must read the same in both.
+TEST_F(BothProgramsTest, SetTheTextOfADialogAlike)
+{
+    constexpr Rect DataFileError{128, 100, 384, 280};
+    InstallGameData();
+    std::filesystem::remove(ScratchFolder() + "kavrdat.mpq");
+    const Screenshot black(ScreenWidth * ScreenHeight);
+    std::vector<Screenshot> dialogs;
+    for (const char *name : {"duskhollow", "duskhollow-sdl1"}) {
+        Program program(name, display);
+        ASSERT_TRUE(program.waitForOutput("Data File Error")) << program.output();
+        // The fade is over once a frame leaves the dialog as it was.
+        Screenshot before = display.capture();
+        ASSERT_TRUE(Eventually([&] {
+            display.awaitFrame();
+            Screenshot after = display.capture();
+            const bool settled =
+                Likeness(after, before, DataFileError) == 1 && Likeness(after, black, DataFileError) < 0.5;
+            before = std::move(after);
+            return settled;
+        }));
+        dialogs.push_back(std::move(before));
+    }
+    EXPECT_EQ(Likeness(dialogs[0], dialogs[1], DataFileError), 1);
 }
 
 class PointerTest : public ProgramTest, public testing::WithParamInterface<const char *> {
