@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "dx/video.h"
+#include "KavrothUI/true_type_lines.h"
 #include "port/files.h"
 #include "sdl_compat.h"
 
@@ -35,9 +35,7 @@ void StartTrueType()
 
 int TextWidth(const std::string &text)
 {
-    int width = 0;
-    int height = 0;
-    return TTF_SizeUTF8(uiTrueTypeFont, text.c_str(), &width, &height) == 0 ? width : 0;
+    return TrueTypeLineWidth(*uiTrueTypeFont, text);
 }
 
 // Breaks at blanks, which are dropped. A word that does not fit by itself stays whole.
@@ -84,19 +82,25 @@ void UiOpenTrueTypeFont()
     if (uiTrueTypeFont != nullptr)
         return;
     StartTrueType();
-    uiTrueTypeFont = TTF_OpenFont(FontFile, FontPoints);
-    if (uiTrueTypeFont == nullptr)
-        uiTrueTypeFont = TTF_OpenFont((ProgramDirectory() + FontFile).c_str(), FontPoints);
+    std::string path = FontFile;
+    uiTrueTypeFont = TTF_OpenFont(path.c_str(), FontPoints);
+    if (uiTrueTypeFont == nullptr) {
+        path = ProgramDirectory() + FontFile;
+        uiTrueTypeFont = TTF_OpenFont(path.c_str(), FontPoints);
+    }
     if (uiTrueTypeFont == nullptr) {
         std::printf("TTF_OpenFont: %s\n", TTF_GetError());
         return;
     }
     TTF_SetFontKerning(uiTrueTypeFont, 0);
     TTF_SetFontHinting(uiTrueTypeFont, TTF_HINTING_MONO);
+    if (!StartSettingLines(*uiTrueTypeFont, path, FontPoints))
+        UiCloseTrueTypeFont();
 }
 
 void UiCloseTrueTypeFont()
 {
+    StopSettingLines();
     if (uiTrueTypeFont != nullptr)
         TTF_CloseFont(uiTrueTypeFont);
     uiTrueTypeFont = nullptr;
@@ -117,14 +121,7 @@ UiPicture RenderTrueTypeLine(const std::string &text)
 {
     if (uiTrueTypeFont == nullptr || text.empty())
         return {};
-    const Surface rendering(TTF_RenderUTF8_Solid(uiTrueTypeFont, text.c_str(), {0, 0, 0, SDL_ALPHA_OPAQUE}));
-    if (!CheckSdl(rendering != nullptr))
-        return {};
-    UiPicture mask = UiPicture::Blank(rendering->w, rendering->h);
-    const auto *rows = static_cast<const uint8_t *>(rendering->pixels);
-    for (int y = 0; y < rendering->h; y++)
-        std::copy_n(rows + y * rendering->pitch, rendering->w, mask.pixels.begin() + y * mask.width);
-    return mask;
+    return SetTrueTypeLine(*uiTrueTypeFont, text);
 }
 
 UiPicture RenderWrappedTrueTypeText(const std::string &text, int wrapWidth, UiFlags alignment)
@@ -138,7 +135,7 @@ UiPicture RenderWrappedTrueTypeText(const std::string &text, int wrapWidth, UiFl
     // The lines are set close, so that the longest error message fits its dialog.
     const int lineStep = TTF_FontLineSkip(uiTrueTypeFont) * 7 / 10;
     const int lineCount = static_cast<int>(lines.size());
-    UiPicture block = UiPicture::Blank(wrapWidth, (lineCount - 1) * lineStep + TTF_FontHeight(uiTrueTypeFont));
+    UiPicture block = UiPicture::Blank(wrapWidth, (lineCount - 1) * lineStep + TrueTypeFontHeight(*uiTrueTypeFont));
     for (int i = 0; i < lineCount; i++) {
         const UiPicture line = RenderTrueTypeLine(lines[i]);
         Stamp(line, {UiAlign({0, 0, wrapWidth, 0}, alignment, line.width, 0).x, i * lineStep}, block);

@@ -1,6 +1,7 @@
 // The two programs, played with real key and mouse events, must look alike and share their saves.
 
 #include <algorithm>
+#include <filesystem>
 
 #include "support/program_test.h"
 
@@ -40,6 +41,40 @@ TEST_F(BothProgramsTest, EachContinuesWhereTheOtherSaved)
     Program program("duskhollow-sdl1", display);
     ASSERT_NO_FATAL_FAILURE(LoadTheGame());
     EXPECT_GT(Likeness(display.capture(), place), SamePlace);
+}
+
+// What differs from the dialog's background, which stays so while the dialog fades in.
+Screenshot InkOf(const Screenshot &shot)
+{
+    constexpr Point EmptyPlace{320, 260};
+    const uint32_t background = shot[EmptyPlace.y * ScreenWidth + EmptyPlace.x];
+    Screenshot ink(shot.size());
+    for (size_t i = 0; i < shot.size(); i++)
+        ink[i] = background != 0 && shot[i] != background ? 1 : 0;
+    return ink;
+}
+
+// Their TrueType libraries place letters each in a way of its own, yet the text must read the same in both.
+TEST_F(BothProgramsTest, SetTheTextOfADialogAlike)
+{
+    constexpr Rect DataFileError{128, 100, 384, 280};
+    InstallGameData();
+    std::filesystem::remove(ScratchFolder() + "kavrdat.mpq");
+    std::vector<Screenshot> dialogs;
+    for (const char *name : {"duskhollow", "duskhollow-sdl1"}) {
+        Program program(name, display);
+        ASSERT_TRUE(program.waitForOutput("Data File Error")) << program.output();
+        Screenshot before = InkOf(display.capture());
+        ASSERT_TRUE(Eventually([&] {
+            Screenshot after = InkOf(display.capture());
+            const bool drawn = Likeness(after, Screenshot(after.size()), DataFileError) < 0.9;
+            const bool settled = drawn && Likeness(after, before, DataFileError) == 1;
+            before = std::move(after);
+            return settled;
+        }));
+        dialogs.push_back(std::move(before));
+    }
+    EXPECT_EQ(Likeness(dialogs[0], dialogs[1], DataFileError), 1);
 }
 
 class PointerTest : public ProgramTest, public testing::WithParamInterface<const char *> {
