@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/viewport.h"
+#include "port/video.h"
 #include "support/dungeon_test.h"
 #include "ui/cursor.h"
 #include "ui/info_box.h"
+#include "view/compose.h"
 #include "world/levels/portals.h"
 #include "world/missiles/missile.h"
 
@@ -51,6 +54,30 @@ bool IsOffered(const TownWarp &warp)
     return false;
 }
 
+// The pixels of the view as it stands, within `area`, whose colour `looksInviting` picks.
+template <class Pick> std::vector<Point> PixelsOfView(Rect area, Pick looksInviting)
+{
+    DrawLevelView(ViewCell());
+    std::vector<Point> picked;
+    for (const Point pixel : PointsIn(area)) {
+        if (looksInviting(backBuffer[BufferOffset(ScreenToBuffer(pixel))]))
+            picked.push_back(pixel);
+    }
+    return picked;
+}
+
+// Of the pixels, those at which the pointer does not offer the stairs under that title.
+std::vector<Point> Unoffered(const std::vector<Point> &pixels, const std::string &title)
+{
+    std::vector<Point> missed;
+    for (const Point pixel : pixels) {
+        MovePointer(pixel);
+        if (!pointerOnLevelTrigger || infoBoxTitle != title)
+            missed.push_back(pixel);
+    }
+    return missed;
+}
+
 int CountTownPortals()
 {
     return static_cast<int>(std::count_if(LiveMissiles().begin(), LiveMissiles().end(),
@@ -72,6 +99,35 @@ TEST_F(TriggerTest, StairsLeadDownAndBackUpAndSaySo)
         EXPECT_EQ(TitleAt(TriggerCell(MessageId::PreviousLevel)), Format("Up to level %d", level));
         EXPECT_EQ(Take(MessageId::PreviousLevel), level);
     }
+}
+
+// What stands up is drawn over the cells behind it. A way in that is drawn there is clicked in vain.
+TEST_F(TriggerTest, TheWayInIsDrawnWhereThePointerFindsTheStairs)
+{
+    constexpr uint8_t Black = 0;
+    constexpr int FirstGold = 192;
+    constexpr int LastGold = 207;
+    constexpr int EnoughToSee = 200;
+    // Looks at the stairs from in front, with the hero out of the way; the area is what stands on and behind them.
+    const auto lookAt = [](Point trigger, Point hero) {
+        PlaceHero(trigger + hero);
+        SetViewCell(trigger - Point{2, 2});
+        const Point centre = ScreenPositionOf(trigger);
+        return Rect{centre.x - 72, centre.y - 200, 208, 240};
+    };
+
+    StartGame();
+    const std::vector<Point> tunnel =
+        PixelsOfView(lookAt(TownStairsCell, {4, 4}), [](uint8_t colour) { return colour == Black; });
+    EXPECT_GT(tunnel.size(), EnoughToSee);
+    EXPECT_EQ(Unoffered(tunnel, "Down to dungeon").size(), 0U);
+
+    GoToLevel(1);
+    const Point stairs = TriggerCell(MessageId::PreviousLevel);
+    const std::vector<Point> lit =
+        PixelsOfView(lookAt(stairs, {-3, 2}), [](uint8_t colour) { return colour >= FirstGold && colour <= LastGold; });
+    EXPECT_GT(lit.size(), EnoughToSee);
+    EXPECT_EQ(Unoffered(lit, "Up to town").size(), 0U);
 }
 
 TEST_F(TriggerTest, ATownWarpOpensOnceItHasBeenTakenFromBelow)

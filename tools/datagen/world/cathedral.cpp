@@ -111,15 +111,18 @@ std::vector<WallTile> CathedralWalls()
 // Set into a back wall, which steps down on either side to leave them in view.
 Design StairsUpDesign(const Architecture &style)
 {
+    constexpr Rect PointerCells{2, 0, 2, 4};
     Design design{.automap = StairsOnAutomap};
-    design.scenery.add(AscendingStairs(2, 3, 1.4, style.trim, style.wall, Lamplight), {2, 1, 0});
+    Scenery stairs;
+    stairs.add(AscendingStairs(2, 3, 1.4, style.trim, style.wall, Lamplight), {2, 1, 0});
+    design.scenery.add(LitOnlyOver(stairs, PointerCells, Lamplight));
     design.scenery.add(WallDesign(style, {Upright::Pier, Run::None, Run::None, {}}, 0).scenery, {0, 2, 0});
     design.scenery.add(WallDesign(style, {Upright::Pier, Run::None, Run::None, {}}, 0).scenery, {1, 2, 0});
     design.scenery.add(WallDesign(style, {Upright::Parapet, Run::None, Run::Wall, {}}, 0).scenery, {4, 2, 0});
     design.ground = [](const Spot &spot) { return spot.at.y < 3 ? Darkness()(spot) : Flagstones(spot); };
     design.block({0, 0, 6, 3}, Footing::Rock);
     design.pin({3, 3}, CathedralPiece::StairsUp);
-    design.pin({2, 0, 2, 4}, {{127}, {130, 133}, {135}, {137}});
+    design.pin(PointerCells, {{127}, {130, 133}, {135}, {137}});
     return design;
 }
 

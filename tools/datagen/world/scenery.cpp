@@ -252,6 +252,12 @@ std::vector<CellView> RenderCells(const Scenery &scenery, Rect area, Sky sky, ui
     return Renderer(scenery, area, sky, seed).render();
 }
 
+Vec DrawnOver(Vec point)
+{
+    const double back = point.z / ToViewer.z;
+    return {point.x - back * ToViewer.x, point.y - back * ToViewer.y, 0};
+}
+
 Image PaintFloor(Point cell, const Surface &surface, Sky sky, uint32_t seed, const FloorLight &light)
 {
     Image picture(PictureWidth, PictureHeight);

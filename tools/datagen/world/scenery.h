@@ -44,6 +44,9 @@ struct CellView {
 // hidden by what is in front of them and by nothing else.
 std::vector<CellView> RenderCells(const Scenery &scenery, Rect area, Sky sky, uint32_t seed);
 
+// The ground that the screen shows a point of the scenery over: the game takes the pointer to be there.
+Vec DrawnOver(Vec point);
+
 // A whole picture with nothing but the floor diamond.
 Image PaintFloor(Point cell, const Surface &surface, Sky sky, uint32_t seed, const FloorLight &light = {});
 

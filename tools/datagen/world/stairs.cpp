@@ -16,7 +16,43 @@ Surface Stepped(const Surface &surface, double shade)
     };
 }
 
+// How far a ground point lies within the cells; below 0 outside them.
+double Inset(Rect cells, Vec ground)
+{
+    return std::min(
+        {ground.x - cells.x, cells.x + cells.width - ground.x, ground.y - cells.y, cells.y + cells.height - ground.y});
+}
+
 } // namespace
+
+Surface LitOnlyOver(const Surface &surface, Rect cells, Ramp light)
+{
+    // The light fades within the cells' edges, so that nothing bright is left just beyond them.
+    constexpr double Fade = 0.3;
+    constexpr double Shadow = 0.3;
+    return [=](const Spot &spot) {
+        const double lit = Ease(Inset(cells, DrawnOver(spot.at)), 0, Fade);
+        Paint paint = surface(spot);
+        if (paint.glows) {
+            if (lit < 0.5)
+                return Darkness()(spot);
+        } else if (spot.isLevel() && lit > 0.5 + 0.9 * Grain(spot, 20)) {
+            paint = {light, paint.tone - 0.1 * (1 - lit)};
+        } else {
+            paint.tone += 0.08 * lit - Shadow * (1 - lit);
+        }
+        return paint;
+    };
+}
+
+Scenery LitOnlyOver(const Scenery &scenery, Rect cells, Ramp light)
+{
+    Scenery lit;
+    lit.pits = scenery.pits;
+    for (const Solid &solid : scenery.solids)
+        lit.add(solid.shape, LitOnlyOver(solid.surface, cells, light));
+    return lit;
+}
 
 Scenery AscendingStairs(double width, double length, double rise, const Surface &steps, const Surface &sides,
                         Ramp light)

@@ -240,7 +240,7 @@ Prop Well(bool foul)
     return well;
 }
 
-// The stairs lie before what is left of its front, on the cells 3..5 by 8..10.
+// The stairs lie before what is left of its front, on the cells 3..5 by 8..10, and sink beneath it.
 Prop RuinedChapel()
 {
     const Surface stone = Overgrown(Ashlar(), 0.5);
@@ -256,7 +256,8 @@ Prop RuinedChapel()
                 stone);
     scenery.add(Archway({7.9, 3, 0}, {8.15, 6, 3.25}, Arch::Pointed).transposed().carved(portal),
                 Plain(ramp::Wall, 0.85));
-    scenery.add(Block({3.25, 7.25, -2}, {5.75, 7.87, 2.85}), Darkness());
+    // Walled up: an open portal would stand over the cells behind the stairs, and be clicked in vain.
+    scenery.add(Block({3.25, 7.35, 0}, {5.75, 7.65, 2.85}), Overgrown(Masonry(ramp::Wall, 0.55, 0.5, 0.3), 0.6));
 
     scenery.add(Block({0.7, 0.7, 0}, {8.3, 7.2, 0.05}), Overgrown(Masonry(ramp::Wall, 0.5, 1, 1), 1));
     for (const Vec stump : {Vec{3, 2.5, 1.3}, Vec{6, 2.5, 0.6}, Vec{6, 5, 1.7}})
@@ -269,7 +270,7 @@ Prop RuinedChapel()
     scenery.add(Ruined(Block({0.7, 0, 0}, {8.3, 0.7, 2.4}), {5, 0, 5}, 3.7, 4), stone);
     for (const double x : {0.35, 2.6, 6.4, 8.65})
         scenery.add(Gable({x - 0.3, 7, -6}, {x + 0.3, 8.9, 2.6}).carved(Block({-1, 0, -7}, {10, 10, 0})), stone);
-    scenery.add(DescendingStairs(3, 3.2, Plain(ramp::Wall, 0.8), Ashlar()), {3, 7.6, 0});
+    scenery.add(DescendingStairs(3, 2.95, Plain(ramp::Wall, 0.8), Ashlar()), {3, 8, 0});
     return chapel;
 }
 
