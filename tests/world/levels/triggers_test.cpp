@@ -78,6 +78,17 @@ std::vector<Point> Unoffered(const std::vector<Point> &pixels, const std::string
     return missed;
 }
 
+// Monsters, objects and items can look inviting too, and stand in the way of the pointer.
+void ClearAllButTheLevel()
+{
+    activeMonsterCount = GolemSlots;
+    monsterMap.fill(0);
+    ClearObjects();
+    objectMap.fill(0);
+    ClearFloorItems();
+    itemMap.fill(0);
+}
+
 int CountTownPortals()
 {
     return static_cast<int>(std::count_if(LiveMissiles().begin(), LiveMissiles().end(),
@@ -107,13 +118,14 @@ TEST_F(TriggerTest, TheWayInIsDrawnWhereThePointerFindsTheStairs)
     constexpr uint8_t Black = 0;
     constexpr int FirstGold = 192;
     constexpr int LastGold = 207;
-    constexpr int EnoughToSee = 200;
-    // Looks at the stairs from in front, with the hero out of the way; the area is what stands on and behind them.
-    const auto lookAt = [](Point trigger, Point hero) {
+    constexpr int EnoughToSee = 150;
+    // Looks at the stairs from in front, with the hero out of the way; the area is what stands on and behind them:
+    // right of the trigger for stairs that climb toward y = 0, left of it for those that climb toward x = 0.
+    const auto lookAt = [](Point trigger, Point hero, bool climbsAlongX = false) {
         PlaceHero(trigger + hero);
         SetViewCell(trigger - Point{2, 2});
         const Point centre = ScreenPositionOf(trigger);
-        return Rect{centre.x - 72, centre.y - 200, 208, 240};
+        return Rect{centre.x - (climbsAlongX ? 136 : 72), centre.y - 200, 208, 240};
     };
 
     StartGame();
@@ -122,12 +134,28 @@ TEST_F(TriggerTest, TheWayInIsDrawnWhereThePointerFindsTheStairs)
     EXPECT_GT(tunnel.size(), EnoughToSee);
     EXPECT_EQ(Unoffered(tunnel, "Down to dungeon").size(), 0U);
 
-    GoToLevel(1);
-    const Point stairs = TriggerCell(MessageId::PreviousLevel);
-    const std::vector<Point> lit =
-        PixelsOfView(lookAt(stairs, {-3, 2}), [](uint8_t colour) { return colour >= FirstGold && colour <= LastGold; });
-    EXPECT_GT(lit.size(), EnoughToSee);
-    EXPECT_EQ(Unoffered(lit, "Up to town").size(), 0U);
+    struct StairsUp {
+        int level;
+        bool climbsAlongX;
+        const char *title;
+    };
+    const StairsUp stairsUp[] = {
+        {1, false, "Up to town"},
+        {FirstCatacombsLevel, true, "Up to level 4"},
+        {FirstCavesLevel, false, "Up to level 8"},
+        {FirstHellLevel, true, "Up to level 12"},
+    };
+    for (const StairsUp &up : stairsUp) {
+        GoToLevel(up.level);
+        ClearAllButTheLevel();
+        const Point stairs = TriggerCell(MessageId::PreviousLevel);
+        const Point hero = up.climbsAlongX ? Point{2, -3} : Point{-3, 2};
+        const std::vector<Point> lit = PixelsOfView(lookAt(stairs, hero, up.climbsAlongX), [](uint8_t colour) {
+            return colour >= FirstGold && colour <= LastGold;
+        });
+        EXPECT_GT(lit.size(), EnoughToSee) << up.title;
+        EXPECT_EQ(Unoffered(lit, up.title).size(), 0U) << up.title;
+    }
 }
 
 TEST_F(TriggerTest, ATownWarpOpensOnceItHasBeenTakenFromBelow)

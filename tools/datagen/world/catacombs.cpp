@@ -100,8 +100,11 @@ void AddTorchWalls(DungeonTiles &tiles, const Architecture &style)
 // The pointer knows them by the trigger and the piece before it.
 Design StairsUpDesign(const Architecture &style, int trigger, Ramp light)
 {
+    constexpr Rect PointerCells{1, 1, 2, 1};
     Design design{.automap = StairsOnAutomap};
-    design.scenery.add(AscendingStairs(1.7, 2.6, 1.1, style.trim, style.wall, light).transposed(), {0, 0.3, 0});
+    Scenery stairs;
+    stairs.add(AscendingStairs(1.7, 2.6, 1.1, style.trim, style.wall, light).transposed(), {0, 0.3, 0});
+    design.scenery.add(LitOnlyOver(stairs, {PointerCells}, light));
     design.block({0, 0, 2, 2}, Footing::Gate);
     design.pin({2, 1}, trigger);
     design.pin({1, 1}, trigger - 1);

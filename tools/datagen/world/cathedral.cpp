@@ -115,7 +115,7 @@ Design StairsUpDesign(const Architecture &style)
     Design design{.automap = StairsOnAutomap};
     Scenery stairs;
     stairs.add(AscendingStairs(2, 3, 1.4, style.trim, style.wall, Lamplight), {2, 1, 0});
-    design.scenery.add(LitOnlyOver(stairs, PointerCells, Lamplight));
+    design.scenery.add(LitOnlyOver(stairs, {PointerCells}, Lamplight));
     design.scenery.add(WallDesign(style, {Upright::Pier, Run::None, Run::None, {}}, 0).scenery, {0, 2, 0});
     design.scenery.add(WallDesign(style, {Upright::Pier, Run::None, Run::None, {}}, 0).scenery, {1, 2, 0});
     design.scenery.add(WallDesign(style, {Upright::Parapet, Run::None, Run::Wall, {}}, 0).scenery, {4, 2, 0});

@@ -283,16 +283,19 @@ Design StalagmiteDesign(int variant)
 // Cut into a rock face that runs along x.
 Design StairsUpDesign(int trigger, const Numbers &pointerPieces, Ramp light)
 {
+    constexpr Rect PointerCells{0, 0, 3, 3};
     Design design{.automap = StairsOnAutomap};
     for (const Point place : PointsIn({0, 0, 2, 2}))
         AddRock(design, place.y == 0 ? All : T | R, 0, place * MegaTileSide);
     for (Solid &rock : design.scenery.solids)
         rock.shape = rock.shape.carved(Block({0.6, 0.7, -1}, {2.4, 4, 3}));
-    design.scenery.add(AscendingStairs(1.8, 2.7, RockHeight + 0.1, Timber(), Rubble(ramp::Trim, 0.75, 6), light),
-                       {0.6, 0.4, 0});
+    Scenery stairs;
+    stairs.add(AscendingStairs(1.8, 2.7, RockHeight + 0.1, Timber(), Rubble(ramp::Trim, 0.75, 6), light),
+               {0.6, 0.4, 0});
+    design.scenery.add(LitOnlyOver(stairs, {PointerCells}, light));
     design.block(Point{1, 2}, Footing::Open);
     design.pin({1, 2}, trigger);
-    design.pin({0, 0, 3, 3}, pointerPieces);
+    design.pin(PointerCells, pointerPieces);
     return design;
 }
 

@@ -80,13 +80,20 @@ std::vector<WallTile> HellWalls()
     // clang-format on
 }
 
+// The pointer knows them by the trigger and the pieces of the row behind it.
 Design StairsUpDesign(const Architecture &style, int trigger, const Numbers &pointerPieces, Ramp light)
 {
+    constexpr Point TriggerCell{5, 3};
+    constexpr Rect PiecesBehind{4, 2, 2, 1};
+    // Overlapping rectangles, so that the light does not fade where the two meet.
+    constexpr Rect TriggerColumn{TriggerCell.x, PiecesBehind.y, 1, 2};
     Design design{.automap = StairsOnAutomap};
-    design.scenery.add(AscendingStairs(2, 3.2, 1.4, style.trim, style.wall, light).transposed(), {2.6, 2, 0});
+    Scenery stairs;
+    stairs.add(AscendingStairs(2, 3.2, 1.4, style.trim, style.wall, light).transposed(), {2.6, 2, 0});
+    design.scenery.add(LitOnlyOver(stairs, {PiecesBehind, TriggerColumn}, light));
     design.block({2, 2, 3, 2}, Footing::Gate);
-    design.pin({5, 3}, trigger);
-    design.pin({4, 2, 2, 1}, pointerPieces);
+    design.pin(TriggerCell, trigger);
+    design.pin(PiecesBehind, pointerPieces);
     return design;
 }
 

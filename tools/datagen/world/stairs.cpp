@@ -23,9 +23,17 @@ double Inset(Rect cells, Vec ground)
         {ground.x - cells.x, cells.x + cells.width - ground.x, ground.y - cells.y, cells.y + cells.height - ground.y});
 }
 
+double Inset(const std::vector<Rect> &areas, Vec ground)
+{
+    double inset = -1;
+    for (const Rect cells : areas)
+        inset = std::max(inset, Inset(cells, ground));
+    return inset;
+}
+
 } // namespace
 
-Surface LitOnlyOver(const Surface &surface, Rect cells, Ramp light)
+Surface LitOnlyOver(const Surface &surface, const std::vector<Rect> &cells, Ramp light)
 {
     // The light fades within the cells' edges, so that nothing bright is left just beyond them.
     constexpr double Fade = 0.3;
@@ -45,7 +53,7 @@ Surface LitOnlyOver(const Surface &surface, Rect cells, Ramp light)
     };
 }
 
-Scenery LitOnlyOver(const Scenery &scenery, Rect cells, Ramp light)
+Scenery LitOnlyOver(const Scenery &scenery, const std::vector<Rect> &cells, Ramp light)
 {
     Scenery lit;
     lit.pits = scenery.pits;

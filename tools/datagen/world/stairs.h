@@ -18,9 +18,10 @@ Scenery AscendingStairs(double width, double length, double rise, const Surface 
 // Lit only where the screen shows it over `cells`, the ones that the pointer finds the stairs on, and in shadow
 // elsewhere: what stands up is drawn over the cells behind it, and a lit arch there would draw clicks that miss.
 // Level faces within take on the colour of the light; a glow beyond them goes dark. `cells` are in the coordinates
-// that the scenery is rendered in, after any move.
-Surface LitOnlyOver(const Surface &surface, Rect cells, Ramp light);
-Scenery LitOnlyOver(const Scenery &scenery, Rect cells, Ramp light);
+// that the scenery is rendered in, after any move; where they are not a rectangle, rectangles that overlap keep the
+// light from fading along the seams between them.
+Surface LitOnlyOver(const Surface &surface, const std::vector<Rect> &cells, Ramp light);
+Scenery LitOnlyOver(const Scenery &scenery, const std::vector<Rect> &cells, Ramp light);
 
 // Sinks into a dark shaft. What is above the ground stays within the stairs' own area.
 Scenery DescendingStairs(double width, double length, const Surface &steps, const Surface &sides);
