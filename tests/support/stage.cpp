@@ -12,15 +12,20 @@
 
 namespace vrk::test {
 
-void ClearStage()
+void ClearInhabitants()
 {
-    constexpr int StageRadius = 30;
     activeMonsterCount = GolemSlots;
     monsterMap.fill(0);
     ClearObjects();
     objectMap.fill(0);
     ClearFloorItems();
     itemMap.fill(0);
+}
+
+void ClearStage()
+{
+    constexpr int StageRadius = 30;
+    ClearInhabitants();
     ClearTriggers();
     const int floor = pieceMap[MyPlayer().cell()];
     for (const Point cell : PointsAround(StageCentre, StageRadius))

@@ -8,7 +8,9 @@ namespace vrk::test {
 
 constexpr Point StageCentre = {56, 56};
 
-// Removes the dungeon level's monsters, objects and items, paves the middle of the map and stands the hero on it.
+// Removes the dungeon level's monsters, objects and items, and leaves the level as it is.
+void ClearInhabitants();
+// As ClearInhabitants, then paves the middle of the map and stands the hero on it.
 void ClearStage();
 // A zombie, asleep until something wakes it.
 Monster &AddZombie(Point cell);

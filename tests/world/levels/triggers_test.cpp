@@ -5,6 +5,7 @@
 #include "engine/viewport.h"
 #include "port/video.h"
 #include "support/dungeon_test.h"
+#include "support/stage.h"
 #include "ui/cursor.h"
 #include "ui/info_box.h"
 #include "view/compose.h"
@@ -78,17 +79,6 @@ std::vector<Point> Unoffered(const std::vector<Point> &pixels, const std::string
     return missed;
 }
 
-// Monsters, objects and items can look inviting too, and stand in the way of the pointer.
-void ClearAllButTheLevel()
-{
-    activeMonsterCount = GolemSlots;
-    monsterMap.fill(0);
-    ClearObjects();
-    objectMap.fill(0);
-    ClearFloorItems();
-    itemMap.fill(0);
-}
-
 int CountTownPortals()
 {
     return static_cast<int>(std::count_if(LiveMissiles().begin(), LiveMissiles().end(),
@@ -147,7 +137,7 @@ TEST_F(TriggerTest, TheWayInIsDrawnWhereThePointerFindsTheStairs)
     };
     for (const StairsUp &up : stairsUp) {
         GoToLevel(up.level);
-        ClearAllButTheLevel();
+        ClearInhabitants(); // They can look inviting too, and stand in the way of the pointer.
         const Point stairs = TriggerCell(MessageId::PreviousLevel);
         const Point hero = up.climbsAlongX ? Point{2, -3} : Point{-3, 2};
         const std::vector<Point> lit = PixelsOfView(lookAt(stairs, hero, up.climbsAlongX), [](uint8_t colour) {
