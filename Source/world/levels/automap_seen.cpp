@@ -32,29 +32,40 @@ void SeeSolidFloor(Point megatile)
         automapSeen[megatile] = true;
 }
 
+// Whether the megatile has a wall along the upper-left, or the upper-right, edge of its diamond.
+bool HasLeftWall(AutomapShape shape)
+{
+    using enum AutomapShape;
+    return shape == LeftWall || shape == LeftWallEnd || shape == BothWalls;
+}
+
+bool HasRightWall(AutomapShape shape)
+{
+    using enum AutomapShape;
+    return shape == RightWall || shape == RightWallEnd || shape == BothWalls;
+}
+
 // A wall that is seen shows the rock behind it.
 void SeeBehindWall(Point megatile, AutomapShape shape)
 {
-    using enum AutomapShape;
-    if (shape == LeftWall || shape == LeftWallEnd || shape == BothWalls)
+    if (HasLeftWall(shape))
         SeeRubble(megatile + UpperLeft);
-    if (shape == RightWall || shape == RightWallEnd || shape == BothWalls)
+    if (HasRightWall(shape))
         SeeRubble(megatile + UpperRight);
-    if (shape == BothWalls)
+    if (shape == AutomapShape::BothWalls)
         SeeRubble(megatile + UpperLeft + UpperRight);
 }
 
 // One that stands in the rock itself shows the rock along it.
 void SeeAlongWall(Point megatile, AutomapShape shape)
 {
-    using enum AutomapShape;
-    if (shape == LeftWall || shape == LeftWallEnd || shape == BothWalls)
+    if (HasLeftWall(shape))
         SeeSolidFloor(megatile + LowerLeft);
-    if (shape == RightWall || shape == RightWallEnd || shape == BothWalls)
+    if (HasRightWall(shape))
         SeeSolidFloor(megatile + LowerRight);
-    if (shape == LeftWallEnd)
+    if (shape == AutomapShape::LeftWallEnd)
         SeeRubble(megatile + UpperRight);
-    if (shape == RightWallEnd)
+    if (shape == AutomapShape::RightWallEnd)
         SeeRubble(megatile + UpperLeft);
 }
 
