@@ -9,7 +9,7 @@ export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_IGNOREOPTIONS='-fmacro-pre
 
 # install_packages SECTION...: installs what is missing of those sections of packages.txt.
 install_packages() {
-    local wanted installed missing sudo=()
+    local wanted installed missing
     wanted=$(awk -v sections=" $* " '
         /^\[/ { chosen = index(sections, " " substr($0, 2, length($0) - 2) " "); next }
         chosen && /^[a-z]/' scripts/packages.txt | sort)
@@ -24,9 +24,33 @@ install_packages() {
     [ ${#missing[@]} -gt 0 ] || return 0
 
     echo "Installing missing packages: ${missing[*]}"
+    apt_get update -qq
+    apt_get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# apt_get ARGUMENT...: apt-get, which first waits for another package manager, such as the automatic updates of a
+# machine's first boot, to let go of its locks. It gives up after five minutes.
+apt_get() {
+    local errors deadline=$((SECONDS + 300)) waiting= sudo=()
     [ "$(id -u)" = 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    errors=$(mktemp)
+    until "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=0 "$@" 2>"$errors"; do
+        if ! grep -q -e 'Could not get lock' -e 'Unable to acquire the dpkg frontend lock' "$errors"; then
+            cat "$errors" >&2
+            rm -f "$errors"
+            return 1
+        fi
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "Another package manager has held its lock for five minutes; run this again once it has finished." >&2
+            rm -f "$errors"
+            return 1
+        fi
+        [ -n "$waiting" ] || echo "Waiting for another package manager: $(grep -m 1 'lock' "$errors" | sed 's/^E: //')"
+        waiting=1
+        sleep 5
+    done
+    cat "$errors" >&2
+    rm -f "$errors"
 }
 
 # build PRESET [TARGET...]: configures the preset if need be, then builds.
