@@ -31,4 +31,7 @@ constexpr char ToUpper(char c)
 std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 
+// Without the spaces at either end.
+std::string_view TrimSpaces(std::string_view text);
+
 } // namespace vrk

@@ -142,6 +142,8 @@ bool IsNameTaken(const char *name)
 
 void HeroNameOnSelect(int)
 {
+    // Spaces at either end cannot be seen, and would let a name in use through as another.
+    CopyText(selectedHero.name, TrimSpaces(selectedHero.name));
     // The store refuses a name in use as well; only here is it known why.
     const bool taken = IsNameTaken(selectedHero.name);
     if (!taken && heroStore->create(selectedHero)) {

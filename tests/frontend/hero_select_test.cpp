@@ -116,20 +116,25 @@ TEST_F(HeroSelectTest, ANameOfSpacesAloneIsRefusedLikeAnEmptyOne)
     EXPECT_EQ(namesOffered, std::vector<std::string>{"Bo"});
 }
 
-TEST_F(HeroSelectTest, ANameThatAHeroHasInAnyCaseIsRefusedAndTypedAgain)
+// Spaces at the ends cannot be seen: " H0" is H0 again, and " Ann " is Ann.
+TEST_F(HeroSelectTest, ANameThatAHeroHasInAnyCaseOrWithSpacesAroundIsRefusedAndTypedAgain)
 {
-    SaveHeroes(1);
-    ThenPress(SDLK_DOWN);
-    ThenPress(SDLK_RETURN, 2);
-    ThenType("h0");
-    ThenPress(SDLK_RETURN);
-    ThenPress(SDLK_RETURN); // the dialog, which says why
-    ThenType("Ann");
-    ThenPress(SDLK_RETURN);
-    EXPECT_EQ(Run(), HeroDialogResult::NewGame);
-    EXPECT_STREQ(chosen.name, "Ann");
-    EXPECT_EQ(namesOffered, std::vector<std::string>{"Ann"});
-    EXPECT_STREQ(saved[0].name, "H0");
+    for (const char *namesake : {"h0", " H0", "H0  ", " h0 "}) {
+        saved.clear();
+        namesOffered.clear();
+        SaveHeroes(1);
+        ThenPress(SDLK_DOWN);
+        ThenPress(SDLK_RETURN, 2);
+        ThenType(namesake);
+        ThenPress(SDLK_RETURN);
+        ThenPress(SDLK_RETURN); // the dialog, which says why
+        ThenType(" Ann ");
+        ThenPress(SDLK_RETURN);
+        EXPECT_EQ(Run(), HeroDialogResult::NewGame) << namesake;
+        EXPECT_STREQ(chosen.name, "Ann") << namesake;
+        EXPECT_EQ(namesOffered, std::vector<std::string>{"Ann"}) << namesake;
+        EXPECT_STREQ(saved[0].name, "H0") << namesake;
+    }
 }
 
 TEST_F(HeroSelectTest, EveryDeletionAsksFirst)
