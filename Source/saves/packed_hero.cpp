@@ -17,6 +17,7 @@ constexpr ItemBase NoItem{0xFFFF};
 // An ordinary item keeps its quality above the identified bit. An ear fills the byte with its owner's name.
 constexpr int QualityShift = 1;
 
+// An item as a save stores it. A packet's, in `net/records.h`, looks alike, but each layout is a format of its own.
 template <class Stream> void Transfer(Stream &stream, ItemDescription &item)
 {
     stream.uint32(item.seed);

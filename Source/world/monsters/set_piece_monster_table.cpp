@@ -5,6 +5,7 @@ namespace vrk {
 
 using enum MonsterKind;
 
+// The set pieces' own numbering, which only begins like `MonsterKind`'s: each order is a data format of its own.
 // clang-format off
 const std::array<MonsterKind, MaxSetPieceMonster> setPieceMonsterKinds = {
     Zombie, Ghoul, RottingCarcass, BlackDeath,

@@ -31,19 +31,14 @@ struct WallCap {
     uint8_t capped;
 };
 
+constexpr auto RegionFixes =
+    OuterWallRegionFixes({OuterWallY, OuterWallX, OuterWallYStart, OuterWallXStart, OuterCorner});
+
 // clang-format off
 constexpr QuestRoom QuestRooms[] = {
     {QuestId::HallsOfTheBlind, BlindClosedFile,    {15, 15}},
     {QuestId::Valor,           BloodOpenFile,      {14, 20}},
     {QuestId::ChamberOfBone,   BoneStairsOpenFile, {10, 10}},
-};
-
-constexpr RegionFix RegionFixes[] = {
-    {OuterWallYStart, RegionSpread::RightHalf, {Above, OuterWallY}},
-    {OuterWallXStart, RegionSpread::LowerHalf, {Right, OuterWallX}},
-    {OuterWallY,      RegionSpread::RightHalf},
-    {OuterWallX,      RegionSpread::LowerHalf},
-    {OuterCorner,     RegionSpread::Whole},
 };
 
 constexpr WallCap WallCaps[] = {

@@ -58,15 +58,10 @@ struct ShadowRule {
     std::array<uint8_t, Shaded.size()> shadows; // 0: none
 };
 
-// clang-format off
-constexpr RegionFix RegionFixes[] = {
-    {OuterWallYStart, RegionSpread::RightHalf, {Above, OuterWallY}},
-    {OuterWallXStart, RegionSpread::LowerHalf, {Right, OuterWallX}},
-    {OuterWallY,      RegionSpread::RightHalf},
-    {OuterWallX,      RegionSpread::LowerHalf},
-    {OuterCorner,     RegionSpread::Whole},
-};
+constexpr auto RegionFixes =
+    OuterWallRegionFixes({OuterWallY, OuterWallX, OuterWallYStart, OuterWallXStart, OuterCorner});
 
+// clang-format off
 constexpr WallCap WallCaps[] = {
     {OuterJoint,      Right, OuterWallX, CappedOuterJoint},
     {OuterWallX,      Right, OuterWallX, 200},

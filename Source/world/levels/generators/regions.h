@@ -2,7 +2,9 @@
 #pragma once
 
 #include "world/levels/generators/join_rules.h"
+#include "world/levels/generators/plan.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -22,5 +24,26 @@ struct RegionFix {
 };
 
 void ApplyRegionFixes(std::span<const RegionFix> fixes);
+
+// Outer walls that begin with a start piece on either side, as the cathedral and the catacombs draw them.
+struct OuterWallTiles {
+    uint8_t wallY;
+    uint8_t wallX;
+    uint8_t wallYStart;
+    uint8_t wallXStart;
+    uint8_t corner;
+};
+
+// A start piece carries the region only where its wall goes on.
+constexpr std::array<RegionFix, 5> OuterWallRegionFixes(OuterWallTiles walls)
+{
+    return {{
+        {walls.wallYStart, RegionSpread::RightHalf, {Above, walls.wallY}},
+        {walls.wallXStart, RegionSpread::LowerHalf, {Right, walls.wallX}},
+        {walls.wallY, RegionSpread::RightHalf},
+        {walls.wallX, RegionSpread::LowerHalf},
+        {walls.corner, RegionSpread::Whole},
+    }};
+}
 
 } // namespace vrk

@@ -1,6 +1,8 @@
+// The transport that a game is played through, and the calls that set it up, join it and leave it.
+
+#include "port/transport.h"
 #include "port/fatal.h"
 #include "port/settings.h"
-#include "port/transport.h"
 #include "vrknet/loopback.h"
 
 namespace vrk {
