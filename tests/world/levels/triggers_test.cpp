@@ -9,6 +9,7 @@
 #include "ui/cursor.h"
 #include "ui/info_box.h"
 #include "view/compose.h"
+#include "world/levels/map.h"
 #include "world/levels/portals.h"
 #include "world/missiles/missile.h"
 
@@ -105,47 +106,73 @@ TEST_F(TriggerTest, StairsLeadDownAndBackUpAndSaySo)
 // What stands up is drawn over the cells behind it. A way in that is drawn there is clicked in vain.
 TEST_F(TriggerTest, TheWayInIsDrawnWhereThePointerFindsTheStairs)
 {
-    constexpr uint8_t Black = 0;
-    constexpr int FirstGold = 192;
-    constexpr int LastGold = 207;
+    // The lit arch of stairs up, the dark mouth of stairs down, and the glowing depths of the crack in the town.
+    struct Colours {
+        uint8_t first;
+        uint8_t last;
+    };
+    constexpr Colours Lit{192, 207};
+    constexpr Colours Dark{0, 0};
+    constexpr Colours Glowing{152, 159};
     constexpr int EnoughToSee = 150;
-    // Looks at the stairs from in front, with the hero out of the way; the area is what stands on and behind them:
-    // right of the trigger for stairs that climb toward y = 0, left of it for those that climb toward x = 0.
-    const auto lookAt = [](Point trigger, Point hero, bool climbsAlongX = false) {
-        PlaceHero(trigger + hero);
+    // Looks at the way in from in front, with the hero out of the way; the area is what stands on and behind it: right
+    // of the trigger for a way in that leads toward y = 0, left of it for one that leads toward x = 0.
+    const auto lookAt = [](Point trigger, bool towardX) {
+        PlaceHero(trigger + (towardX ? Point{2, -3} : Point{-3, 2}));
         SetViewCell(trigger - Point{2, 2});
         const Point centre = ScreenPositionOf(trigger);
-        return Rect{centre.x - (climbsAlongX ? 136 : 72), centre.y - 200, 208, 240};
+        return Rect{centre.x - (towardX ? 136 : 72), centre.y - 200, 208, 240};
+    };
+    const auto expectOffered = [&](Rect area, const std::string &title, Colours looks) {
+        // Ground beyond the hero's light is as black as a way down.
+        lightMap.fill(0);
+        const std::vector<Point> inviting =
+            PixelsOfView(area, [=](uint8_t colour) { return colour >= looks.first && colour <= looks.last; });
+        EXPECT_GT(inviting.size(), EnoughToSee) << title;
+        EXPECT_EQ(Unoffered(inviting, title).size(), 0U) << title;
     };
 
     StartGame();
-    const std::vector<Point> tunnel =
-        PixelsOfView(lookAt(TownStairsCell, {4, 4}), [](uint8_t colour) { return colour == Black; });
-    EXPECT_GT(tunnel.size(), EnoughToSee);
-    EXPECT_EQ(Unoffered(tunnel, "Down to dungeon").size(), 0U);
+    expectOffered(lookAt(TownStairsCell, false), "Down to dungeon", Dark);
 
-    struct StairsUp {
+    struct Stairs {
         int level;
-        bool climbsAlongX;
+        MessageId message;
+        bool towardX;
         const char *title;
     };
-    const StairsUp stairsUp[] = {
-        {1, false, "Up to town"},
-        {FirstCatacombsLevel, true, "Up to level 4"},
-        {FirstCavesLevel, false, "Up to level 8"},
-        {FirstHellLevel, true, "Up to level 12"},
+    const Stairs stairs[] = {
+        {1, MessageId::PreviousLevel, false, "Up to town"},
+        {FirstCatacombsLevel, MessageId::PreviousLevel, true, "Up to level 4"},
+        {FirstCavesLevel, MessageId::PreviousLevel, false, "Up to level 8"},
+        {FirstHellLevel, MessageId::PreviousLevel, true, "Up to level 12"},
+        {1, MessageId::NextLevel, false, "Down to level 2"},
+        {FirstCatacombsLevel, MessageId::NextLevel, false, "Down to level 6"},
+        {FirstCavesLevel, MessageId::NextLevel, true, "Down to level 10"},
+        {FirstHellLevel, MessageId::NextLevel, false, "Down to level 14"},
     };
-    for (const StairsUp &up : stairsUp) {
-        GoToLevel(up.level);
+    for (const Stairs &way : stairs) {
+        GoToLevel(way.level);
         ClearInhabitants(); // They can look inviting too, and stand in the way of the pointer.
-        const Point stairs = TriggerCell(MessageId::PreviousLevel);
-        const Point hero = up.climbsAlongX ? Point{2, -3} : Point{-3, 2};
-        const std::vector<Point> lit = PixelsOfView(lookAt(stairs, hero, up.climbsAlongX), [](uint8_t colour) {
-            return colour >= FirstGold && colour <= LastGold;
-        });
-        EXPECT_GT(lit.size(), EnoughToSee) << up.title;
-        EXPECT_EQ(Unoffered(lit, up.title).size(), 0U) << up.title;
+        const Rect area = lookAt(TriggerCell(way.message), way.towardX);
+        expectOffered(area, way.title, way.message == MessageId::PreviousLevel ? Lit : Dark);
     }
+
+    struct Warp {
+        bool towardX;
+        const char *title;
+        Colours looks;
+    };
+    constexpr Warp Warps[] = {
+        {false, "Down to catacombs", Dark},
+        {true, "Down to caves", Dark},
+        {false, "Down to hell", Glowing},
+    };
+    static_assert(std::size(Warps) == TownWarps.size());
+    hero().townShortcuts = {TownShortcut::Catacombs, TownShortcut::Caves, TownShortcut::Hell};
+    GoToLevel(TownLevel);
+    for (size_t i = 0; i < TownWarps.size(); i++)
+        expectOffered(lookAt(TownWarps[i].cell, Warps[i].towardX), Warps[i].title, Warps[i].looks);
 }
 
 TEST_F(TriggerTest, ATownWarpOpensOnceItHasBeenTakenFromBelow)

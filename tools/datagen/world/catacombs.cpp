@@ -111,10 +111,12 @@ Design StairsUpDesign(const Architecture &style, int trigger, Ramp light)
     return design;
 }
 
+// The pointer knows them by the two rows in front; they sink beneath a slab over the row behind.
 Design StairsDownDesign(const Architecture &style)
 {
     Design design{.automap = StairsOnAutomap};
-    design.scenery.add(DescendingStairs(2, 2.9, style.trim, style.wall), {0, 1, 0});
+    design.scenery.add(DescendingStairs(2, 1.9, style.trim, style.wall), {0, 2, 0});
+    design.scenery.add(Block({0, 1, 0}, {2, 2.2, 0.2}), style.wall);
     design.block({0, 1, 2, 2}, Footing::Obstacle);
     design.pin({0, 3}, CatacombsPiece::StairsDown);
     design.pin({0, 2, 2, 2}, {{269, 270}, {272}});

@@ -311,7 +311,10 @@ Design StairsDownDesign()
     for (const double y : {0.7, 2.3})
         design.scenery.add(Post({0.3, y, 0}, 0.11, 1.6), Timber());
     design.scenery.add(Block({0.15, 0.4, 1.5}, {0.45, 2.6, 1.72}), Timber());
-    design.scenery.add(Block({0.05, 0.7, -2}, {0.26, 2.3, 1.5}), Darkness());
+    // Boarded up where it would stand over the cells behind: the pointer finds the stairs on their own cells and on the
+    // two before each along x.
+    constexpr Rect PointerCells{-2, 0, 4, 3};
+    design.scenery.add(Block({0.05, 0.7, -2}, {0.26, 2.3, 1.5}), DarkOnlyOver({PointerCells}, Planks(0.45)));
     design.block(LeftCell, Footing::Open);
     design.pin(LeftCell, CavesPiece::StairsDown);
     design.pin({0, 0, 2, 3}, {{162, 166}});

@@ -31,7 +31,34 @@ double Inset(const std::vector<Rect> &areas, Vec ground)
     return inset;
 }
 
+// In shadow, as the inside of a shaft is.
+Surface Shadowed(const Surface &surface)
+{
+    return [=](const Spot &spot) {
+        Paint paint = surface(spot);
+        paint.tone -= 0.45;
+        return paint;
+    };
+}
+
 } // namespace
+
+Surface DarkOnlyOver(const std::vector<Rect> &cells, const Surface &beyond)
+{
+    // So far within the cells that the pixel, however it is rounded, is taken to be on them.
+    constexpr double Margin = 0.04;
+    const auto onCells = [=](Vec ground) {
+        return std::ranges::any_of(cells, [&](Rect area) { return Inset(area, ground) >= 0; });
+    };
+    return [=](const Spot &spot) {
+        const Vec ground = DrawnOver(spot.at);
+        for (const Vec side : {Vec{Margin, 0, 0}, Vec{-Margin, 0, 0}, Vec{0, Margin, 0}, Vec{0, -Margin, 0}}) {
+            if (!onCells(ground + side))
+                return beyond(spot);
+        }
+        return Darkness()(spot);
+    };
+}
 
 Surface LitOnlyOver(const Surface &surface, const std::vector<Rect> &cells, Ramp light)
 {
@@ -87,7 +114,7 @@ Scenery AscendingStairs(double width, double length, double rise, const Surface 
     return stairs;
 }
 
-Scenery DescendingStairs(double width, double length, const Surface &steps, const Surface &sides)
+Scenery DescendingStairs(double width, double length, const Surface &steps, const Surface &sides, const Surface &mouth)
 {
     // Any steeper, and each step would hide the next.
     constexpr double Drop = 0.085;
@@ -105,7 +132,7 @@ Scenery DescendingStairs(double width, double length, const Surface &steps, cons
         stairs.add(Block({Kerb, front - 0.17, Bottom}, {width - Kerb, front, top}), Stepped(steps, shade + 0.4));
     }
     const Shape tunnel = Archway({Kerb, 2 * Kerb, Bottom}, {Kerb + 0.02, width - 2 * Kerb, 0.1}, Arch::Round);
-    stairs.add(tunnel.transposed(), Darkness());
+    stairs.add(tunnel.transposed(), mouth);
     for (const double x : {Kerb, width - Kerb}) {
         stairs.add(Post({x, length - Kerb, 0}, Kerb - 0.04, 0.5, 0.03), sides);
         stairs.add(Ball({x, length - Kerb, 0.6}, 0.14), steps);
@@ -116,14 +143,18 @@ Scenery DescendingStairs(double width, double length, const Surface &steps, cons
 Design Stairwell(Point corner, const Surface &steps, const Surface &sides, int trigger, const Numbers &pointerPieces)
 {
     Design design{.automap = StairsOnAutomap};
-    design.scenery.add(DescendingStairs(3, 2.8, steps, sides), Vec(corner.x, corner.y, 0));
     design.block({corner.x, corner.y, 3, 2}, Footing::Obstacle);
-    design.pin(corner + Point{1, 2}, trigger);
+    std::vector<Rect> pointerCells = {Rect::Spanning(corner + Point{1, 2}, corner + Point{1, 2})};
+    design.pin(pointerCells.front().origin(), trigger);
     // Those nearest to the trigger first, in case there are not enough for all.
     const std::vector<int> pieces = Expand(pointerPieces);
     const Point order[] = {{1, 1}, {1, 0}, {2, 1}, {0, 1}, {2, 2}, {0, 2}, {2, 0}, {0, 0}};
-    for (size_t i = 0; i < pieces.size(); ++i)
-        design.pin(corner + order[i], pieces[i]);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        pointerCells.push_back(Rect::Spanning(corner + order[i], corner + order[i]));
+        design.pin(pointerCells.back().origin(), pieces[i]);
+    }
+    design.scenery.add(DescendingStairs(3, 2.8, steps, sides, DarkOnlyOver(pointerCells, Shadowed(sides))),
+                       Vec(corner.x, corner.y, 0));
     return design;
 }
 

@@ -23,10 +23,19 @@ Scenery AscendingStairs(double width, double length, double rise, const Surface 
 Surface LitOnlyOver(const Surface &surface, const std::vector<Rect> &cells, Ramp light);
 Scenery LitOnlyOver(const Scenery &scenery, const std::vector<Rect> &cells, Ramp light);
 
-// Sinks into a dark shaft. What is above the ground stays within the stairs' own area.
-Scenery DescendingStairs(double width, double length, const Surface &steps, const Surface &sides);
+// Dark only where the screen shows it over `cells`, those that the pointer finds the way down on, and `beyond`
+// elsewhere: a dark mouth drawn over other cells would draw clicks that miss. Below the ground, a point is drawn over
+// the cells in front of it. `cells` are in the coordinates that the scenery is rendered in, after any move, and may be
+// rectangles that only touch.
+Surface DarkOnlyOver(const std::vector<Rect> &cells, const Surface &beyond);
 
-// Stairs down on the 3 x 3 cells from `corner`, entered from the middle of their last row.
+// Sinks into a dark shaft, whose mouth at the far end is painted `mouth`. What is above the ground stays within the
+// stairs' own area.
+Scenery DescendingStairs(double width, double length, const Surface &steps, const Surface &sides,
+                         const Surface &mouth = Darkness());
+
+// Stairs down on the 3 x 3 cells from `corner`, entered from the middle of their last row. Their mouth is dark only
+// over the cells that are given pieces that the pointer knows; over the others it is the shaft's side in shadow.
 Design Stairwell(Point corner, const Surface &steps, const Surface &sides, int trigger, const Numbers &pointerPieces);
 
 } // namespace vrk::datagen::world

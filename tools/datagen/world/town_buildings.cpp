@@ -274,7 +274,8 @@ Prop RuinedChapel()
     return chapel;
 }
 
-// Its stairs take the cells 1..2 by 4..5.
+// Its stairs take the cells 1..2 by 4..5, and sink before its door, which is shut: an open doorway would stand over
+// the cells behind the stairs, and be clicked in vain.
 Prop Mausoleum(bool open)
 {
     Prop tomb{.blocked = {{0, 0, 4, 4}, {1, 4, 2, open ? 1 : 2}}};
@@ -286,7 +287,7 @@ Prop Mausoleum(bool open)
     tomb.scenery = body.transposed();
     for (const double x : {0.5, 3.5})
         tomb.scenery.add(Cylinder({x, 3.75, 0}, 2, 0.18), Plain(ramp::Wall, 0.9));
-    tomb.scenery.add(Doorway(2, 3.7, Darkness(), Plain(ramp::Wall, 0.9), 0.62, 1.75));
+    tomb.scenery.add(Doorway(2, 3.7, Planks(0.5), Plain(ramp::Wall, 0.9), 0.62, 1.75));
     if (open)
         tomb.scenery.add(DescendingStairs(2, 1.95, Plain(ramp::Wall, 0.8), Ashlar()), {1, 4, 0});
     else
@@ -306,10 +307,11 @@ Prop MineHill(bool open)
     const Shape mouth = Block({2.6, 3.9, -1}, {4.6, 7, 1.7});
     const Shape mound = Egg({4, 2.6, 0}, {3.9, 2.9, 3}).roughened(0.7, 1, 5).roughened(0.16, 4);
     hill.scenery.add(mound.carved(mouth).carved(Block({-9, 4.95, -9}, {19, 9, 9})), rock);
-    hill.scenery.add(Block({2.5, 3.8, 0}, {4.7, 4.7, 1.7}), Darkness());
+    // Within the rock, and so low beneath the lintel that none of it is drawn over the cells behind the mouth.
+    hill.scenery.add(Block({2.6, 3.9, 0}, {4.6, 4.7, 1.6}), Darkness());
     for (const double x : {2.6, 4.6})
-        hill.scenery.add(Post({x, 4.85, 0}, 0.13, 1.8), Timber());
-    hill.scenery.add(Block({2.3, 4.65, 1.65}, {4.9, 4.99, 1.92}), Timber());
+        hill.scenery.add(Post({x, 4.85, 0}, 0.13, 1.65), Timber());
+    hill.scenery.add(Block({2.3, 4.65, 1.45}, {4.9, 4.99, 1.72}), Timber());
     if (open) {
         hill.scenery.add(DescendingStairs(2.4, 1.9, Timber(), Rubble(ramp::Wall, 0.7, 6)), {2.4, 5, 0});
         hill.blocked.push_back({2, 5, 3, 1});
