@@ -121,7 +121,8 @@ bool IsCutShort(ByteSpan bytes)
     const Bytes header = ArchiveHeader(0);
     if (!std::equal(bytes.begin(), bytes.begin() + std::min(bytes.size(), SizeField), header.begin()))
         return false;
-    return bytes.size() < SizeField + 4 || ByteReader(bytes.subspan(SizeField), ByteOrder::Little).read<uint32_t>() > bytes.size();
+    return bytes.size() < SizeField + 4
+           || ByteReader(bytes.subspan(SizeField), ByteOrder::Little).read<uint32_t>() > bytes.size();
 }
 
 constexpr FileChecks SaveFileChecks{

@@ -21,7 +21,8 @@ std::unique_ptr<MemoryFile> CreateFileA(std::string_view path, FileDisposition d
     auto file = std::make_unique<MemoryFile>();
     file->path = WithForwardSlashes(path);
     std::fprintf(stderr, "DUMMY: %s : file: %s (%s)\n", __func__, std::string(path).c_str(), file->path.c_str());
-    if (disposition == FileDisposition::OpenExisting && ReadDiskFile(file->path, file->data, largestSize) == ReadResult::Failed)
+    if (disposition == FileDisposition::OpenExisting
+        && ReadDiskFile(file->path, file->data, largestSize) == ReadResult::Failed)
         return nullptr;
     return file;
 }

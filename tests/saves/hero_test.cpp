@@ -240,8 +240,8 @@ TEST_F(HeroTest, WhatIsNoSaveIsLeftOutAndWhatIsCutShortGivesWayToAWholeCopy)
         {"an empty file beside a whole copy", [&] { besideAWholeCopy({}); }, true},
         {"a file cut short beside a whole copy", [&] { besideAWholeCopy(Bytes(whole.begin(), whole.end() - 9)); },
          true},
-        {"its header cut short beside a whole copy", [&] { besideAWholeCopy(Bytes(whole.begin(), whole.begin() + 10)); },
-         true},
+        {"its header cut short beside a whole copy",
+         [&] { besideAWholeCopy(Bytes(whole.begin(), whole.begin() + 10)); }, true},
     };
     for (const auto &[what, make, adaListed] : cases) {
         for (const char *leftover : {"", ".tmp", ".old"})
@@ -257,7 +257,8 @@ TEST_F(HeroTest, WhatIsNoSaveIsLeftOutAndWhatIsCutShortGivesWayToAWholeCopy)
             ReadLocalHero(listed.slot);
             names.emplace_back(hero().name);
         }
-        const std::vector<std::string> expected = adaListed ? std::vector<std::string>{"Ada", "Bob"} : std::vector<std::string>{"Bob"};
+        const std::vector<std::string> expected =
+            adaListed ? std::vector<std::string>{"Ada", "Bob"} : std::vector<std::string>{"Bob"};
         EXPECT_EQ(names, expected) << what;
         if (adaListed)
             EXPECT_TRUE(FileBytesAt(path) == whole) << what;

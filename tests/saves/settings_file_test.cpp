@@ -78,7 +78,10 @@ TEST_F(SettingsFileTest, WhatAWriteLeftBesideTheSettingsIsTakenOnlyWhenItIsKnown
         std::string found;
     } cases[] = {
         {"the old settings stood aside", {}, {}, OldSettings, OldSettings},
-        {"the new ones, which had reached the disk before the old stood aside", {}, NewSettings, OldSettings,
+        {"the new ones, which had reached the disk before the old stood aside",
+         {},
+         NewSettings,
+         OldSettings,
          NewSettings},
         {"the new ones, which may have been cut short, where the old never stood aside", {}, cut, {}, ""},
         {"an empty file, where the old stood aside", "", {}, OldSettings, OldSettings},
