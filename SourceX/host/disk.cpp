@@ -207,6 +207,13 @@ bool ReplaceDiskFile(const std::string &path, ByteSpan contents)
 
 bool RestoreDiskFile(const std::string &path, const FileChecks &checks)
 {
+    const std::string temporary = TemporaryName(path);
+    const std::string kept = KeptName(path);
+    // The old file stands aside only once the new one has reached the disk whole.
+    const bool newOneFlushed = FileExists(kept);
+    if (!newOneFlushed && !FileExists(temporary))
+        return false;
+
     Bytes present;
     const ReadResult found = ReadDiskFile(path, present, checks.largestSize);
     const bool cutShort =
@@ -214,11 +221,8 @@ bool RestoreDiskFile(const std::string &path, const FileChecks &checks)
     if (found != ReadResult::Missing && !cutShort)
         return false;
 
-    // The temporary file is the newer, but the writing of it may have been what stopped. The old file stands aside
-    // only once the new one has reached the disk whole.
-    const std::string kept = KeptName(path);
-    const bool newOneFlushed = FileExists(kept);
-    for (const std::string &leftover : {TemporaryName(path), kept}) {
+    // The temporary file is the newer, but the writing of it may have been what stopped.
+    for (const std::string &leftover : {temporary, kept}) {
         Bytes contents;
         if (ReadDiskFile(leftover, contents, checks.largestSize) != ReadResult::Read || contents.empty())
             continue;
