@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -22,8 +23,13 @@ enum class FileDisposition : uint8_t {
     OpenExisting = 3, // a missing file opens as empty
 };
 
-// Null when an existing file cannot be read: it must then be left alone.
-std::unique_ptr<MemoryFile> CreateFileA(std::string_view path, FileDisposition disposition);
+// As much as a memory file can hold.
+constexpr uint32_t LargestMemoryFile = std::numeric_limits<uint32_t>::max();
+
+// Null when an existing file cannot be read, is not a regular file or is larger than `largestSize`: it must then be
+// left alone.
+std::unique_ptr<MemoryFile> CreateFileA(std::string_view path, FileDisposition disposition,
+                                        uint32_t largestSize = LargestMemoryFile);
 
 // Returns the number of bytes copied, which is less than asked for at the end of the file.
 uint32_t ReadMemoryFile(MemoryFile &file, std::span<uint8_t> bytes);
@@ -41,8 +47,19 @@ uint32_t GetMemoryFileSize(const MemoryFile &file);
 // Writes the file to disk. On failure it tells the player, leaves the old file whole and returns false.
 bool CloseFileOrEventHandle(std::unique_ptr<MemoryFile> file);
 
+// What a kind of file can tell of its own contents.
+struct FileChecks {
+    uint32_t largestSize; // A larger file is not of the kind.
+    // Written to the end. Null for a kind that cannot tell, such as plain text: see RestoreClosedFile.
+    bool (*isWhole)(std::span<const uint8_t> contents);
+    // Only the start of a file, its end never written. Null for a kind that cannot tell.
+    bool (*isCutShort)(std::span<const uint8_t> contents);
+};
+
 // When the program or the machine stopped while a file was being closed, the file may be missing, its old or new
-// contents left beside it. This puts back the newest that `isWhole` accepts. Nothing happens while the file exists.
-void RestoreClosedFile(const std::string &path, bool (*isWhole)(std::span<const uint8_t> contents));
+// contents left beside it. This puts back the newest whole one. An empty or cut short file counts as missing; nothing
+// happens while any other file is there. Where the kind cannot tell whether the new contents are whole, they are
+// taken only when the old stand aside, which they do once the new have reached the disk.
+void RestoreClosedFile(const std::string &path, const FileChecks &checks);
 
 } // namespace vrk

@@ -7,6 +7,7 @@
 #include "port/fatal.h"
 #include "port/memory_file.h"
 #include "saves/archive_cipher.h"
+#include "saves/save_entries.h"
 
 namespace vrk {
 namespace {
@@ -83,7 +84,7 @@ void CopyTo(Bytes &file, uint32_t offset, ByteSpan bytes)
     std::copy(bytes.begin(), bytes.end(), file.begin() + offset);
 }
 
-uint32_t SectorTableSize(size_t dataSize)
+constexpr uint32_t SectorTableSize(size_t dataSize)
 {
     return static_cast<uint32_t>((dataSize + SectorSize - 1) / SectorSize + 1) * 4;
 }
@@ -105,6 +106,30 @@ Bytes PackSectors(ByteSpan data)
     packed.bytes(sectors);
     return packed.release();
 }
+
+// An entry goes into the first free space that holds it, or else at the end of the file. So the file grows only while
+// each free space, of which there is one at most before each other entry, is smaller than the new entry: all the free
+// space together never comes to more than the entries.
+constexpr uint64_t LargestSave =
+    DataOffset + 2 * uint64_t{MostSaveEntries} * (LargestEntry + SectorTableSize(LargestEntry));
+static_assert(LargestSave <= LargestMemoryFile);
+
+// The header's first fields, the same in every archive, and then its size, which the file falls short of.
+bool IsCutShort(ByteSpan bytes)
+{
+    constexpr size_t SizeField = 8;
+    const Bytes header = ArchiveHeader(0);
+    if (!std::equal(bytes.begin(), bytes.begin() + std::min(bytes.size(), SizeField), header.begin()))
+        return false;
+    return bytes.size() < SizeField + 4
+           || ByteReader(bytes.subspan(SizeField), ByteOrder::Little).read<uint32_t>() > bytes.size();
+}
+
+constexpr FileChecks SaveFileChecks{
+    .largestSize = LargestSave,
+    .isWhole = [](ByteSpan bytes) { return SaveArchive::FromBytes(bytes).has_value(); },
+    .isCutShort = IsCutShort,
+};
 
 bool HasSoundSectors(const ArchiveBlockEntry &block, ByteSpan file)
 {
@@ -247,6 +272,8 @@ void WriteArchiveEntryData(SaveArchive &archive, ArchiveBlockEntry &block, ByteS
 
 } // namespace
 
+constinit const uint32_t LargestSaveSize = LargestSave;
+
 SaveArchive::SaveArchive() : hashTable(TableEntries), blockTable(TableEntries), file(DataOffset) {}
 
 std::optional<SaveArchive> SaveArchive::FromBytes(ByteSpan bytes)
@@ -314,13 +341,13 @@ bool RemoveArchiveEntry(SaveArchive &archive, std::string_view name)
 
 void RestoreArchiveFile(const std::string &path)
 {
-    RestoreClosedFile(path, [](ByteSpan bytes) { return SaveArchive::FromBytes(bytes).has_value(); });
+    RestoreClosedFile(path, SaveFileChecks);
 }
 
 std::optional<SaveArchive> OpenArchiveFile(const std::string &path)
 {
     RestoreArchiveFile(path);
-    const std::unique_ptr<MemoryFile> file = CreateFileA(path, FileDisposition::OpenExisting);
+    const std::unique_ptr<MemoryFile> file = CreateFileA(path, FileDisposition::OpenExisting, LargestSaveSize);
     if (!file)
         return std::nullopt;
     return file->data.empty() ? SaveArchive() : SaveArchive::FromBytes(file->data);

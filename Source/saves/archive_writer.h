@@ -51,6 +51,10 @@ struct SaveArchive {
     Bytes file; // Its header and tables are out of date.
 };
 
+// The largest file that the game's saves can take, by the number of their entries and the size of each. A larger
+// file is no save, and is not read.
+extern const uint32_t LargestSaveSize;
+
 // False when the entry's flags or its table of sectors are not as this writer leaves them.
 bool IsArchiveEntryIntact(const SaveArchive &archive, std::string_view name);
 
@@ -62,7 +66,7 @@ void RenameArchiveEntry(SaveArchive &archive, std::string_view from, std::string
 bool RemoveArchiveEntry(SaveArchive &archive, std::string_view name);
 
 // Puts back an archive that a flush, cut short by a crash or a power cut, left only beside its path, provided that it
-// is sound. Does nothing while the file exists.
+// is sound. Does nothing while the file exists, unless it is empty or shorter than its header says.
 void RestoreArchiveFile(const std::string &path);
 
 // A missing file is an archive without entries, once RestoreArchiveFile has found nothing to put in its place.

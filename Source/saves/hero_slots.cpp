@@ -54,7 +54,7 @@ bool IsVacant(int slot)
 
 bool KeepCopyOf(const std::string &path)
 {
-    std::unique_ptr<MemoryFile> file = CreateFileA(path, FileDisposition::OpenExisting);
+    std::unique_ptr<MemoryFile> file = CreateFileA(path, FileDisposition::OpenExisting, LargestSaveSize);
     if (!file)
         return false;
     file->path += ".damaged";

@@ -9,9 +9,6 @@
 namespace vrk {
 namespace {
 
-// Several times the largest stream; only a damaged table claims more.
-constexpr uint32_t LargestEntry = 1 << 21;
-
 std::string SavePassword()
 {
     const bool alone = IsSinglePlayer();

@@ -8,8 +8,18 @@
 #include "base/bytes.h"
 #include "port/files.h"
 #include "saves/archive_writer.h"
+#include "world/levels/level.h"
 
 namespace vrk {
+
+// Several times the largest stream; only a damaged table claims more.
+constexpr uint32_t LargestEntry = 1 << 21;
+
+// Stored levels are numbered: first the town and the dungeon, then the set levels.
+constexpr int StoredLevelCount = 2 * LevelCount;
+
+// The hero, the game, and for each stored level the entry of the last "Save Game" and that of a visit since.
+constexpr uint32_t MostSaveEntries = 2 + 2 * StoredLevelCount;
 
 constexpr std::string_view HeroEntryName = "hero";
 constexpr std::string_view GameEntryName = "game";

@@ -19,9 +19,6 @@ bool savedGameExists;
 
 namespace {
 
-// Stored levels are numbered: first the town and the dungeon, then the set levels.
-constexpr int StoredLevelCount = 2 * LevelCount;
-
 // The temporary entries of the running game. Any other in the file is left from a game that was given up, and must
 // not be read even if a full disk kept it from being removed.
 std::array<bool, StoredLevelCount> hasTempEntry;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,12 +26,31 @@ std::string KeptName(const std::string &path)
     return path + ".old";
 }
 
+std::string FolderOf(const std::string &path)
+{
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+}
+
+int SyncDescriptor(int descriptor)
+{
+    // A file system that cannot be told to sync, such as a pipe's, has nothing to sync.
+    return fsync(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : -1;
+}
+
 int SyncToDisk(std::FILE *file)
 {
-    if (std::fflush(file) != 0)
+    return std::fflush(file) != 0 ? -1 : SyncDescriptor(fileno(file));
+}
+
+int SyncFolder(const char *path)
+{
+    const int folder = open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
         return -1;
-    // A file system that cannot be told to sync, such as a pipe's, has nothing to sync.
-    return fsync(fileno(file)) == 0 || errno == EINVAL || errno == ENOTSUP ? 0 : -1;
+    const int synced = SyncDescriptor(folder);
+    close(folder);
+    return synced;
 }
 
 constexpr FileSystemCalls SystemCalls{
@@ -40,6 +60,7 @@ constexpr FileSystemCalls SystemCalls{
     .close = [](std::FILE *file) { return std::fclose(file); },
     .rename = [](const char *from, const char *to) { return std::rename(from, to); },
     .remove = [](const char *path) { return std::remove(path); },
+    .syncFolder = SyncFolder,
 };
 
 bool WriteDiskFile(const std::string &path, ByteSpan contents)
@@ -73,6 +94,68 @@ bool RenameOver(const std::string &from, const std::string &to)
     return true;
 }
 
+// The renames are done, so a failure here changes nothing that the player could be told: the new file stands, only
+// perhaps not yet on the disk.
+void SyncFolderOf(const std::string &path)
+{
+    fileSystem.syncFolder(FolderOf(path).c_str());
+}
+
+bool IsReadable(const struct stat &status, uint64_t largestSize)
+{
+    return S_ISREG(status.st_mode) && static_cast<uint64_t>(status.st_size) <= largestSize;
+}
+
+// Opens only what is a regular file both before and after it is opened, so that no device is ever opened and a pipe
+// that took the path's place in between cannot block.
+DiskFile OpenReadable(const std::string &path, uint64_t largestSize, ReadResult &failure)
+{
+    struct stat status;
+    failure = ReadResult::Failed;
+    if (stat(path.c_str(), &status) != 0) {
+        if (errno == ENOENT)
+            failure = ReadResult::Missing;
+        return nullptr;
+    }
+    if (!IsReadable(status, largestSize))
+        return nullptr;
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    if (fstat(descriptor, &status) != 0 || !IsReadable(status, largestSize)) {
+        close(descriptor);
+        return nullptr;
+    }
+    DiskFile file(fdopen(descriptor, "rb"));
+    if (file == nullptr)
+        close(descriptor);
+    return file;
+}
+
+bool ReadWhole(std::FILE *file, Bytes &contents, uint64_t largestSize)
+{
+    if (struct stat status; fstat(fileno(file), &status) == 0)
+        contents.reserve(status.st_size);
+    uint8_t block[16384];
+    while (const size_t count = std::fread(block, 1, sizeof(block), file)) {
+        if (contents.size() + count > largestSize) // It grew while it was read.
+            return false;
+        contents.insert(contents.end(), block, block + count);
+    }
+    return std::ferror(file) == 0;
+}
+
+// A cut short file is removed first, for a file system that will not rename over it.
+bool PutInPlace(const std::string &leftover, const std::string &path, bool cutShort)
+{
+    if (cutShort && fileSystem.remove(path.c_str()) != 0 && errno != ENOENT)
+        return false;
+    if (fileSystem.rename(leftover.c_str(), path.c_str()) != 0)
+        return false;
+    SyncFolderOf(path);
+    return true;
+}
+
 // Empty, which stands for the current directory, on a system that does not tell.
 std::string FindExecutableDirectory()
 {
@@ -96,19 +179,17 @@ std::string &Directory()
 
 } // namespace
 
-ReadResult ReadDiskFile(const std::string &path, Bytes &contents)
+ReadResult ReadDiskFile(const std::string &path, Bytes &contents, uint64_t largestSize)
 {
     contents.clear();
-    const DiskFile file(std::fopen(path.c_str(), "rb"));
+    ReadResult failure;
+    const DiskFile file = OpenReadable(path, largestSize, failure);
     if (file == nullptr)
-        return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
-
-    if (struct stat status; fstat(fileno(file.get()), &status) == 0)
-        contents.reserve(status.st_size);
-    uint8_t block[16384];
-    while (const size_t count = std::fread(block, 1, sizeof(block), file.get()))
-        contents.insert(contents.end(), block, block + count);
-    return std::ferror(file.get()) != 0 ? ReadResult::Failed : ReadResult::Read;
+        return failure;
+    if (ReadWhole(file.get(), contents, largestSize))
+        return ReadResult::Read;
+    contents.clear();
+    return ReadResult::Failed;
 }
 
 // Both are set before any constructor runs, since the settings are read and written before main.
@@ -118,18 +199,35 @@ constinit FileSystemCalls fileSystem = SystemCalls;
 bool ReplaceDiskFile(const std::string &path, ByteSpan contents)
 {
     const std::string temporary = TemporaryName(path);
-    return WriteDiskFile(temporary, contents) && RenameOver(temporary, path);
+    if (!WriteDiskFile(temporary, contents) || !RenameOver(temporary, path))
+        return false;
+    SyncFolderOf(path);
+    return true;
 }
 
-bool RestoreDiskFile(const std::string &path, bool (*isWhole)(ByteSpan contents))
+bool RestoreDiskFile(const std::string &path, const FileChecks &checks)
 {
-    if (FileExists(path))
+    const std::string temporary = TemporaryName(path);
+    const std::string kept = KeptName(path);
+    // The old file stands aside only once the new one has reached the disk whole.
+    const bool newOneFlushed = FileExists(kept);
+    if (!newOneFlushed && !FileExists(temporary))
         return false;
+
+    Bytes present;
+    const ReadResult found = ReadDiskFile(path, present, checks.largestSize);
+    const bool cutShort =
+        found == ReadResult::Read && (present.empty() || (checks.isCutShort != nullptr && checks.isCutShort(present)));
+    if (found != ReadResult::Missing && !cutShort)
+        return false;
+
     // The temporary file is the newer, but the writing of it may have been what stopped.
-    for (const std::string &leftover : {TemporaryName(path), KeptName(path)}) {
+    for (const std::string &leftover : {temporary, kept}) {
         Bytes contents;
-        if (ReadDiskFile(leftover, contents) == ReadResult::Read && isWhole(contents)
-            && fileSystem.rename(leftover.c_str(), path.c_str()) == 0)
+        if (ReadDiskFile(leftover, contents, checks.largestSize) != ReadResult::Read || contents.empty())
+            continue;
+        const bool whole = checks.isWhole != nullptr ? checks.isWhole(contents) : leftover == kept || newOneFlushed;
+        if (whole && PutInPlace(leftover, path, cutShort))
             return true;
     }
     return false;

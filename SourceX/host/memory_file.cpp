@@ -16,12 +16,13 @@ void GrowTo(MemoryFile &file, size_t size)
 
 } // namespace
 
-std::unique_ptr<MemoryFile> CreateFileA(std::string_view path, FileDisposition disposition)
+std::unique_ptr<MemoryFile> CreateFileA(std::string_view path, FileDisposition disposition, uint32_t largestSize)
 {
     auto file = std::make_unique<MemoryFile>();
     file->path = WithForwardSlashes(path);
     std::fprintf(stderr, "DUMMY: %s : file: %s (%s)\n", __func__, std::string(path).c_str(), file->path.c_str());
-    if (disposition == FileDisposition::OpenExisting && ReadDiskFile(file->path, file->data) == ReadResult::Failed)
+    if (disposition == FileDisposition::OpenExisting
+        && ReadDiskFile(file->path, file->data, largestSize) == ReadResult::Failed)
         return nullptr;
     return file;
 }
@@ -71,9 +72,9 @@ bool CloseFileOrEventHandle(std::unique_ptr<MemoryFile> file)
     return false;
 }
 
-void RestoreClosedFile(const std::string &path, bool (*isWhole)(std::span<const uint8_t> contents))
+void RestoreClosedFile(const std::string &path, const FileChecks &checks)
 {
-    if (RestoreDiskFile(path, isWhole))
+    if (RestoreDiskFile(path, checks))
         std::fprintf(stderr, "Restored file: %s\n", path.c_str());
 }
 

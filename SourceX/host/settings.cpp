@@ -10,6 +10,13 @@
 namespace vrk {
 namespace {
 
+// The game's own settings take a few hundred bytes. A file this large is no settings file, even one with the player's
+// notes in it, and is not read into memory.
+constexpr uint32_t LargestSettingsFile = 1 << 20;
+
+// Plain text tells neither whether it was written to the end nor whether it was cut short.
+constexpr FileChecks SettingsFile{.largestSize = LargestSettingsFile, .isWhole = nullptr, .isCutShort = nullptr};
+
 struct SettingsStore {
     std::vector<IniSection> iniSections;
     std::string path; // empty while no file is loaded
@@ -52,9 +59,12 @@ std::string GetIniPath()
 
 void LoadIniFile(std::string path)
 {
+    RestoreClosedFile(path, SettingsFile);
     Bytes text;
-    ReadDiskFile(path, text);
-    Store() = {ParseIni(AsText(text)), std::move(path)};
+    // Settings that are there but cannot be read may still be the player's, and are not written over: what changes
+    // then lasts for the run.
+    const bool writable = ReadDiskFile(path, text, LargestSettingsFile) != ReadResult::Failed;
+    Store() = {ParseIni(AsText(text)), writable ? std::move(path) : std::string()};
 }
 
 void FreeIniFile()

@@ -1,5 +1,9 @@
 // The packed hero, and the slots that hold one each.
 #include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include "base/text.h"
 #include "port/settings.h"
@@ -202,6 +206,65 @@ TEST_F(HeroTest, OnlyAWholeFileLeftBesideASaveIsBroughtBack)
     port.brokenDiskCall = -1;
     EXPECT_FALSE(FileBytesAt(path + ".tmp").empty());
     EXPECT_TRUE(Listed().empty());
+}
+
+TEST_F(HeroTest, WhatIsNoSaveIsLeftOutAndWhatIsCutShortGivesWayToAWholeCopy)
+{
+    ASSERT_TRUE(Create("Ada"));
+    ASSERT_TRUE(Create("Bob"));
+    const std::string path = SaveArchivePath(0);
+    const Bytes whole = FileBytesAt(path);
+    const auto besideAWholeCopy = [&](Bytes bytes) {
+        PutFileBytes(path, bytes);
+        PutFileBytes(path + ".old", whole);
+    };
+    const auto larger = [&] {
+        PutFileBytes(path, whole);
+        std::filesystem::resize_file(path, uint64_t{LargestSaveSize} + 1);
+        std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(8); // its size, as the header gives it
+        const uint32_t size = LargestSaveSize + 1;
+        for (int shift = 0; shift < 32; shift += 8)
+            file.put(static_cast<char>(size >> shift));
+    };
+    const struct {
+        const char *what;
+        std::function<void()> make;
+        bool adaListed;
+    } cases[] = {
+        {"a link to a device that never ends", [&] { std::filesystem::create_symlink("/dev/zero", path); }, false},
+        {"a pipe that nobody writes to", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, false},
+        {"a file larger than any save", larger, false},
+        {"a file cut short, and nothing beside it", [&] { PutFileBytes(path, Bytes(whole.begin(), whole.end() - 9)); },
+         false},
+        {"an empty file beside a whole copy", [&] { besideAWholeCopy({}); }, true},
+        {"a file cut short beside a whole copy", [&] { besideAWholeCopy(Bytes(whole.begin(), whole.end() - 9)); },
+         true},
+        {"its header cut short beside a whole copy",
+         [&] { besideAWholeCopy(Bytes(whole.begin(), whole.begin() + 10)); }, true},
+    };
+    for (const auto &[what, make, adaListed] : cases) {
+        for (const char *leftover : {"", ".tmp", ".old"})
+            std::filesystem::remove(path + leftover);
+        make();
+        const auto shape = [&path] {
+            const std::filesystem::file_status status = std::filesystem::symlink_status(path);
+            return std::pair(status.type(), is_regular_file(status) ? std::filesystem::file_size(path) : 0);
+        };
+        const auto made = shape();
+        std::vector<std::string> names;
+        for (const HeroSummary &listed : Listed()) {
+            ReadLocalHero(listed.slot);
+            names.emplace_back(hero().name);
+        }
+        const std::vector<std::string> expected =
+            adaListed ? std::vector<std::string>{"Ada", "Bob"} : std::vector<std::string>{"Bob"};
+        EXPECT_EQ(names, expected) << what;
+        if (adaListed)
+            EXPECT_TRUE(FileBytesAt(path) == whole) << what;
+        else
+            EXPECT_EQ(shape(), made) << what << " stays as it was";
+    }
 }
 
 TEST_F(HeroTest, ADeletedHeroDoesNotComeBackFromWhatASaveLeftBesideIt)

@@ -242,6 +242,17 @@ TEST_F(SavedGameTest, WhereverASaveFailsOrStopsTheHeroLoadsWithTheOldSaveOrTheNe
     }
 }
 
+TEST_F(SavedGameTest, TheFolderOfASaveReachesTheDiskOnceItsNamesAreInPlace)
+{
+    StartGame({.level = 1});
+    port.foldersSynced.clear();
+    ASSERT_TRUE(SaveCurrentGame());
+    ASSERT_FALSE(port.foldersSynced.empty());
+    const auto &[call, folder] = port.foldersSynced.back();
+    EXPECT_EQ(call, port.diskCalls - 1) << "after the last rename or remove";
+    EXPECT_TRUE(std::filesystem::equivalent(folder, ScratchFolder()));
+}
+
 TEST_F(SavedGameTest, ADamagedGameIsRefusedAndItsFileLeftAsItWas)
 {
     StartGame({.level = 1});

@@ -90,6 +90,13 @@ const FileSystemCalls strictDisk{
             return systemFileCalls.rename(from, to);
         },
     .remove = [](const char *path) { return DiskCallFails() ? -1 : systemFileCalls.remove(path); },
+    .syncFolder =
+        [](const char *path) {
+            if (DiskCallFails())
+                return -1;
+            port.foldersSynced.emplace_back(port.diskCalls - 1, path);
+            return 0;
+        },
 };
 
 } // namespace

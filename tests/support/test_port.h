@@ -37,6 +37,7 @@ struct TestPort {
     std::vector<std::string> cinematics;
     std::vector<std::string> dialogs; // caption and text, on two lines
     int diskCalls = 0;
+    std::vector<std::pair<int, std::string>> foldersSynced; // the number of the call, and the folder
 };
 
 extern TestPort port;
