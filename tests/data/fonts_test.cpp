@@ -115,20 +115,32 @@ Inks InksOf(const Palette &palette, uint8_t key)
     return inks;
 }
 
-Shape FrontEndLetter(const PcxImage &sheet, char character)
+constexpr uint8_t FrontEndKey = 32; // the colour around the front end's letters
+
+// The front end's letters stand in square cells, one below the other, in the order of their codes.
+std::vector<uint8_t> FrontEndPicture(const PcxImage &sheet, char character)
 {
-    constexpr uint8_t Key = 32;
     const int cell = sheet.width;
     const auto top = sheet.pixels.begin() + static_cast<uint8_t>(character) * cell * cell;
-    return ShapeOf({top, top + cell * cell}, cell, InksOf(sheet.palette, Key));
+    return {top, top + cell * cell};
 }
 
-Shape FrameShape(const SpriteFile &file, int frame, int cellWidth, const Inks &inks)
+Shape FrontEndLetter(const PcxImage &sheet, char character)
+{
+    return ShapeOf(FrontEndPicture(sheet, character), sheet.width, InksOf(sheet.palette, FrontEndKey));
+}
+
+std::vector<uint8_t> FramePicture(const SpriteFile &file, int frame, int cellWidth)
 {
     constexpr int Rows = 64; // more than any frame has
     std::vector<uint8_t> picture(static_cast<size_t>(cellWidth * Rows));
     DecodeCelToBuffer(picture, Rows - 1, cellWidth, file.sprite(), frame, cellWidth);
-    return ShapeOf(picture, cellWidth, inks);
+    return picture;
+}
+
+Shape FrameShape(const SpriteFile &file, int frame, int cellWidth, const Inks &inks)
+{
+    return ShapeOf(FramePicture(file, frame, cellWidth), cellWidth, inks);
 }
 
 TEST_F(FontsTest, EveryLetterAndDigitIsDrawnAsItself)
@@ -183,39 +195,31 @@ LetterInk InkOf(std::span<const uint8_t> picture, int width, const Inks &inks)
 struct SetLetter {
     LetterInk ink;
     int room = 0;
-    int spacing = 0;
 };
 using Setting = std::map<char, SetLetter>;
 
-Setting GameSetting(const SpriteFile &file, const BitmapFont &font, int spacing, const Inks &inks)
+Setting GameSetting(const BitmapFont &font, const SpriteFile &file, const Inks &inks)
 {
     Setting setting;
     for (char character = ' '; character <= '~'; character++) {
-        if (const int frame = font.frame(character); frame != 0) {
-            constexpr int Rows = 64; // more than any frame has
-            std::vector<uint8_t> picture(static_cast<size_t>(font.cellWidth * Rows));
-            DecodeCelToBuffer(picture, Rows - 1, font.cellWidth, file.sprite(), frame, font.cellWidth);
-            // The outline may be cut off at the right of the frame, and so is the room.
-            setting[character] = {InkOf(picture, font.cellWidth, inks), font.width(character), spacing};
-        }
+        if (const int frame = font.frame(character); frame != 0)
+            setting[character] = {InkOf(FramePicture(file, frame, font.cellWidth), font.cellWidth, inks),
+                                  font.width(character)};
     }
     return setting;
 }
 
-// The front end's letters, which stand as far apart as the typeface spaces them.
+// The front end's capitals, which stand as far apart as the typeface spaces them.
 Setting FrontEndSetting(int points)
 {
-    constexpr uint8_t Key = 32;
     const PcxImage sheet = LoadPcxImage(Format("ui_art\\font%ds.pcx", points)).value();
     std::array<uint8_t, 2 + 256> widths; // the space's, the height, then each character's
     LoadFileOfSize(Format("ui_art\\font%d.bin", points), widths);
-    const Inks inks = InksOf(sheet.palette, Key);
-    const int cell = sheet.width;
+    const Inks inks = InksOf(sheet.palette, FrontEndKey);
     Setting setting;
-    for (char character = 'A'; character <= 'Z'; character++) {
-        const auto top = sheet.pixels.begin() + static_cast<uint8_t>(character) * cell * cell;
-        setting[character] = {InkOf({top, top + cell * cell}, cell, inks), widths[2 + static_cast<uint8_t>(character)]};
-    }
+    for (char character = 'A'; character <= 'Z'; character++)
+        setting[character] = {InkOf(FrontEndPicture(sheet, character), sheet.width, inks),
+                              widths[2 + static_cast<uint8_t>(character)]};
     return setting;
 }
 
@@ -232,12 +236,13 @@ TEST_F(FontsTest, EveryLetterFillsTheRoomThatTheTableGivesIt)
 {
     const Inks inks = InksOf(LoadPcxImage("ui_art\\font16s.pcx").value().palette, Black);
     for (const auto &[name, font, spacing, points] : GameFonts) {
-        const Setting setting = GameSetting(LoadSprite(name, SpriteFormat::Cel), font, spacing, inks);
+        const Setting setting = GameSetting(font, LoadSprite(name, SpriteFormat::Cel), inks);
         const int origin = Origin(setting);
         // The nought keeps a margin of its own, nearer the other digits' width.
         for (const char character : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ123456789()[]")) {
             const Span ink = setting.at(character).ink.all;
-            const int end = std::min(origin + font.width(character), font.cellWidth);
+            // The outline may be cut off at the right of the frame, and so is the room.
+            const int end = std::min(origin + setting.at(character).room, font.cellWidth);
             EXPECT_LE(ink.first - origin, 1) << name << ": blank columns before " << character;
             EXPECT_LE(end - 1 - ink.last, 1) << name << ": blank columns after " << character;
             // Each leaves a column clear on either side, which keeps it from the next letter.
@@ -251,13 +256,13 @@ TEST_F(FontsTest, NoTwoLettersOfAWordStandApart)
 {
     const Inks inks = InksOf(LoadPcxImage("ui_art\\font16s.pcx").value().palette, Black);
     for (const auto &[name, font, spacing, points] : GameFonts) {
-        const Setting setting = GameSetting(LoadSprite(name, SpriteFormat::Cel), font, spacing, inks);
+        const Setting setting = GameSetting(font, LoadSprite(name, SpriteFormat::Cel), inks);
         for (const std::string_view word : Words) {
             for (size_t i = 0; i + 1 < word.size(); i++) {
                 if (word[i] == ' ' || word[i + 1] == ' ')
                     continue;
-                const Span first = setting.at(word[i]).ink.all, second = setting.at(word[i + 1]).ink.all;
-                const int blank = font.width(word[i]) + spacing + second.first - first.last - 1;
+                const SetLetter &first = setting.at(word[i]);
+                const int blank = first.room + spacing + setting.at(word[i + 1]).ink.all.first - first.ink.all.last - 1;
                 EXPECT_LE(blank, spacing + 1) << name << ": " << word[i] << word[i + 1] << " of " << word;
             }
         }
@@ -290,7 +295,7 @@ TEST_F(FontsTest, TheSidesOfAnAAreAsFullAsTheTypefaceDrawsThem)
     constexpr double Tolerance = 0.07; // of the height of the capitals
     const Inks inks = InksOf(LoadPcxImage("ui_art\\font16s.pcx").value().palette, Black);
     for (const auto &[name, font, spacing, points] : GameFonts) {
-        const Setting game = GameSetting(LoadSprite(name, SpriteFormat::Cel), font, spacing, inks);
+        const Setting game = GameSetting(font, LoadSprite(name, SpriteFormat::Cel), inks);
         const Setting frontEnd = FrontEndSetting(points);
         for (const bool right : {false, true}) {
             EXPECT_LE(HollowOf(game, 'A', right), HollowOf(frontEnd, 'A', right) + Tolerance)
