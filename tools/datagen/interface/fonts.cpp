@@ -6,6 +6,7 @@
 #include "paint/decor.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -80,12 +81,14 @@ double Sharpness(const Mask &mask)
 // that runs into the next one is worse.
 Glyph FittedGlyph(const Font &font, char character, int width, int overhang, double scale)
 {
-    constexpr double Widest = 1.8, Shapely = 0.68, Narrowest = 0.4, Step = 0.02;
+    // Signs are not widened as far: the thin stroke of a slash would all but vanish.
+    const double widest = std::isalnum(static_cast<unsigned char>(character)) != 0 ? 1.8 : 1.2;
+    constexpr double Shapely = 0.68, Narrowest = 0.4, Step = 0.02;
     // A quarter of a pixel to one side may keep a stroke out of a column, or draw it in one column and not two.
     constexpr double Shifts[] = {0, 0.25, 0.5, 0.75};
     GlyphShape shape{.spread = SpreadOf(character) * width, .scale = scale};
     std::optional<Glyph> narrowest;
-    for (shape.stretch = Widest; shape.stretch >= Narrowest; shape.stretch -= Step) {
+    for (shape.stretch = widest; shape.stretch >= Narrowest; shape.stretch -= Step) {
         const int room = width + (shape.stretch < Shapely ? overhang : 0);
         std::optional<Glyph> sharpest;
         for (const double shift : Shifts) {
