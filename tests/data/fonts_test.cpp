@@ -1,9 +1,12 @@
 // Reads the game's three bitmap fonts against the front end's letters, which are drawn straight from their codes.
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <map>
 
 #include "base/text.h"
 #include "engine/draw_sprite.h"
+#include "engine/files.h"
 #include "engine/panel_font.h"
 #include "engine/pcx.h"
 #include "support/game_test.h"
@@ -14,6 +17,19 @@ namespace {
 using FontsTest = GameTest;
 
 constexpr uint8_t Black = 0; // the outline of the game's letters
+
+// The game's three fonts, each as the game sets it, with the columns that the panels, the speech and the menu put
+// between letters, and the size of the front end's letters nearest its own.
+constexpr struct {
+    const char *name;
+    const BitmapFont &font;
+    int spacing;
+    int points;
+} GameFonts[] = {
+    {"CtrlPan\\SmalText.CEL", panelFont, 1, 16},
+    {"Data\\MedTextS.CEL", medFont, 2, 24},
+    {"Data\\BigTGold.CEL", bigFont, 2, 30},
+};
 
 // A letter's ink, stretched over a square grid so that letters of different sizes can be laid over each other, and
 // the shape of the box that it filled.
@@ -99,35 +115,38 @@ Inks InksOf(const Palette &palette, uint8_t key)
     return inks;
 }
 
-Shape FrontEndLetter(const PcxImage &sheet, char character)
+constexpr uint8_t FrontEndKey = 32; // the colour around the front end's letters
+
+// The front end's letters stand in square cells, one below the other, in the order of their codes.
+std::vector<uint8_t> FrontEndPicture(const PcxImage &sheet, char character)
 {
-    constexpr uint8_t Key = 32;
     const int cell = sheet.width;
     const auto top = sheet.pixels.begin() + static_cast<uint8_t>(character) * cell * cell;
-    return ShapeOf({top, top + cell * cell}, cell, InksOf(sheet.palette, Key));
+    return {top, top + cell * cell};
 }
 
-Shape FrameShape(const SpriteFile &file, int frame, int cellWidth, const Inks &inks)
+Shape FrontEndLetter(const PcxImage &sheet, char character)
+{
+    return ShapeOf(FrontEndPicture(sheet, character), sheet.width, InksOf(sheet.palette, FrontEndKey));
+}
+
+std::vector<uint8_t> FramePicture(const SpriteFile &file, int frame, int cellWidth)
 {
     constexpr int Rows = 64; // more than any frame has
     std::vector<uint8_t> picture(static_cast<size_t>(cellWidth * Rows));
     DecodeCelToBuffer(picture, Rows - 1, cellWidth, file.sprite(), frame, cellWidth);
-    return ShapeOf(picture, cellWidth, inks);
+    return picture;
+}
+
+Shape FrameShape(const SpriteFile &file, int frame, int cellWidth, const Inks &inks)
+{
+    return ShapeOf(FramePicture(file, frame, cellWidth), cellWidth, inks);
 }
 
 TEST_F(FontsTest, EveryLetterAndDigitIsDrawnAsItself)
 {
     // Each beside the front end's silver letters of a size near its own.
-    const struct {
-        const char *name;
-        const BitmapFont &font;
-        int points;
-    } fonts[] = {
-        {"CtrlPan\\SmalText.CEL", panelFont, 16},
-        {"Data\\MedTextS.CEL", medFont, 24},
-        {"Data\\BigTGold.CEL", bigFont, 30},
-    };
-    for (const auto &[name, font, points] : fonts) {
+    for (const auto &[name, font, spacing, points] : GameFonts) {
         const PcxImage sheet = LoadPcxImage(Format("ui_art\\font%ds.pcx", points)).value();
         const Inks inks = InksOf(sheet.palette, Black);
         const SpriteFile file = LoadSprite(name, SpriteFormat::Cel);
@@ -138,6 +157,149 @@ TEST_F(FontsTest, EveryLetterAndDigitIsDrawnAsItself)
                           Distance(shape, FrontEndLetter(sheet, LookOf(other))))
                     << name << ": " << character << " looks like " << other;
             }
+        }
+    }
+}
+
+// Ink as bright as this reads as part of a letter on the dark panels; the fainter edges do not.
+constexpr double Legible = 0.35;
+
+// The first and the last column of legible ink, in a row or in a whole letter.
+struct Span {
+    int first = std::numeric_limits<int>::max();
+    int last = -1;
+    bool empty() const { return last < 0; }
+};
+
+struct LetterInk {
+    std::vector<Span> rows;
+    Span all;
+};
+
+LetterInk InkOf(std::span<const uint8_t> picture, int width, const Inks &inks)
+{
+    LetterInk ink;
+    ink.rows.resize(picture.size() / width);
+    for (const Point p : PointsIn({0, 0, width, static_cast<int>(ink.rows.size())})) {
+        if (inks[picture[p.y * width + p.x]] < Legible)
+            continue;
+        for (Span *span : {&ink.rows[p.y], &ink.all}) {
+            span->first = std::min(span->first, p.x);
+            span->last = std::max(span->last, p.x);
+        }
+    }
+    return ink;
+}
+
+// A letter as a line sets it: its ink, and the room that it has before the next one starts.
+struct SetLetter {
+    LetterInk ink;
+    int room = 0;
+};
+using Setting = std::map<char, SetLetter>;
+
+Setting GameSetting(const BitmapFont &font, const SpriteFile &file, const Inks &inks)
+{
+    Setting setting;
+    for (char character = ' '; character <= '~'; character++) {
+        if (const int frame = font.frame(character); frame != 0)
+            setting[character] = {InkOf(FramePicture(file, frame, font.cellWidth), font.cellWidth, inks),
+                                  font.width(character)};
+    }
+    return setting;
+}
+
+// The front end's capitals, which stand as far apart as the typeface spaces them.
+Setting FrontEndSetting(int points)
+{
+    const PcxImage sheet = LoadPcxImage(Format("ui_art\\font%ds.pcx", points)).value();
+    std::array<uint8_t, 2 + 256> widths; // the space's, the height, then each character's
+    LoadFileOfSize(Format("ui_art\\font%d.bin", points), widths);
+    const Inks inks = InksOf(sheet.palette, FrontEndKey);
+    Setting setting;
+    for (char character = 'A'; character <= 'Z'; character++)
+        setting[character] = {InkOf(FrontEndPicture(sheet, character), sheet.width, inks),
+                              widths[2 + static_cast<uint8_t>(character)]};
+    return setting;
+}
+
+// Every letter's room starts where the H's stem does.
+int Origin(const Setting &setting)
+{
+    return setting.at('H').ink.all.first;
+}
+
+// The words in which the letters stood apart.
+constexpr std::string_view Words[] = {"MIRA", "VITALITY", "SCIMITAR", "STAFF", "MORNING STAR", "BRANN", "YSOLDE"};
+
+TEST_F(FontsTest, EveryLetterFillsTheRoomThatTheTableGivesIt)
+{
+    const Inks inks = InksOf(LoadPcxImage("ui_art\\font16s.pcx").value().palette, Black);
+    for (const auto &[name, font, spacing, points] : GameFonts) {
+        const Setting setting = GameSetting(font, LoadSprite(name, SpriteFormat::Cel), inks);
+        const int origin = Origin(setting);
+        // The nought keeps a margin of its own, nearer the other digits' width.
+        for (const char character : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZ123456789()[]")) {
+            const Span ink = setting.at(character).ink.all;
+            // The outline may be cut off at the right of the frame, and so is the room.
+            const int end = std::min(origin + setting.at(character).room, font.cellWidth);
+            EXPECT_LE(ink.first - origin, 1) << name << ": blank columns before " << character;
+            EXPECT_LE(end - 1 - ink.last, 1) << name << ": blank columns after " << character;
+            // Each leaves a column clear on either side, which keeps it from the next letter.
+            EXPECT_GT(ink.first, origin - spacing) << name << ": " << character << " reaches the letter before it";
+            EXPECT_LT(ink.last, end + spacing - 1) << name << ": " << character << " reaches the letter after it";
+        }
+    }
+}
+
+TEST_F(FontsTest, NoTwoLettersOfAWordStandApart)
+{
+    const Inks inks = InksOf(LoadPcxImage("ui_art\\font16s.pcx").value().palette, Black);
+    for (const auto &[name, font, spacing, points] : GameFonts) {
+        const Setting setting = GameSetting(font, LoadSprite(name, SpriteFormat::Cel), inks);
+        for (const std::string_view word : Words) {
+            for (size_t i = 0; i + 1 < word.size(); i++) {
+                if (word[i] == ' ' || word[i + 1] == ' ')
+                    continue;
+                const SetLetter &first = setting.at(word[i]);
+                const int blank = first.room + spacing + setting.at(word[i + 1]).ink.all.first - first.ink.all.last - 1;
+                EXPECT_LE(blank, spacing + 1) << name << ": " << word[i] << word[i + 1] << " of " << word;
+            }
+        }
+    }
+}
+
+// How far a letter's ink is from one side of its room beyond how far the H's is, row by row down the H, in parts of
+// its height. The sloping sides of an A leave the most.
+double HollowOf(const Setting &setting, char character, bool right)
+{
+    const auto hollow = [&](const SetLetter &letter) {
+        const std::vector<Span> &rows = setting.at('H').ink.rows;
+        const int origin = Origin(setting);
+        const int height =
+            static_cast<int>(std::count_if(rows.begin(), rows.end(), [](Span row) { return !row.empty(); }));
+        double sum = 0;
+        for (size_t row = 0; row < rows.size(); row++) {
+            if (rows[row].empty())
+                continue;
+            const Span &span = letter.ink.rows[row];
+            sum += span.empty() ? letter.room : right ? origin + letter.room - 1 - span.last : span.first - origin;
+        }
+        return sum / height / height;
+    };
+    return hollow(setting.at(character)) - hollow(setting.at('H'));
+}
+
+TEST_F(FontsTest, TheSidesOfAnAAreAsFullAsTheTypefaceDrawsThem)
+{
+    constexpr double Tolerance = 0.07; // of the height of the capitals
+    const Inks inks = InksOf(LoadPcxImage("ui_art\\font16s.pcx").value().palette, Black);
+    for (const auto &[name, font, spacing, points] : GameFonts) {
+        const Setting game = GameSetting(font, LoadSprite(name, SpriteFormat::Cel), inks);
+        const Setting frontEnd = FrontEndSetting(points);
+        for (const bool right : {false, true}) {
+            EXPECT_LE(HollowOf(game, 'A', right), HollowOf(frontEnd, 'A', right) + Tolerance)
+                << name << (right ? ": the right" : ": the left") << " side of the A";
         }
     }
 }

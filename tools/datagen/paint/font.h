@@ -17,6 +17,13 @@ struct Glyph {
     int advance = 0;
 };
 
+struct GlyphShape {
+    double stretch = 1; // narrower or wider, with upright strokes as thick as when it is not
+    double spread = 0;  // pixels by which the two halves part at the top, and none at the baseline
+    double shift = 0;   // a part of a pixel to the right, which decides which columns a stroke covers
+    double scale = 1;   // of the whole letter
+};
+
 // Each font has a FreeType of its own, so that jobs need not share one.
 class Font {
 public:
@@ -25,8 +32,8 @@ public:
     Font &operator=(const Font &) = delete;
     ~Font();
 
-    // Of a Latin-1 character, made narrower or wider by `stretch`, with upright strokes as thick as when it is not.
-    Glyph glyph(unsigned char character, double stretch = 1) const;
+    // Of a Latin-1 character, as its outline is, or shaped by `shape`.
+    Glyph glyph(unsigned char character, const GlyphShape &shape = {}) const;
 
     double stem() const { return stem_; }
 
