@@ -79,6 +79,15 @@ void StartForkableGame(const GameOptions &options)
     ResetTurns(); // How far the thread got while the levels loaded is a matter of chance.
 }
 
+bool PlaysOn(ByteSpan input)
+{
+    constexpr uint32_t PlayedShare = 16;
+    uint32_t hash = 2166136261;
+    for (const uint8_t byte : input)
+        hash = (hash ^ byte) * 16777619;
+    return hash % PlayedShare == 0;
+}
+
 void PlayOn()
 {
     constexpr Point BesideHero = {384, 176};

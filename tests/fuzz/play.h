@@ -1,6 +1,7 @@
 // The games that inputs are tried on, and what is done with an input that was accepted.
 #pragma once
 
+#include "base/bytes.h"
 #include "support/game_driver.h"
 
 namespace vrk::fuzz {
@@ -11,6 +12,10 @@ test::GameOptions OptionsOfScene(int scene);
 
 // Starts a game without its network threads, which a forked copy would lack.
 void StartForkableGame(const test::GameOptions &options);
+
+// Whether an input that was accepted is played on as well: a share of them, picked by a hash of the input so that a
+// finding replays. Loading alone is much quicker, and most of what play reaches is reached again and again.
+bool PlaysOn(ByteSpan input);
 
 // Plays and draws for a while, with every panel: a value that passes the door and does harm later is the worst kind.
 void PlayOn();
