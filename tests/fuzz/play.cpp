@@ -79,13 +79,14 @@ void StartForkableGame(const GameOptions &options)
     ResetTurns(); // How far the thread got while the levels loaded is a matter of chance.
 }
 
+uint32_t playedShare = 16;
+
 bool PlaysOn(ByteSpan input)
 {
-    constexpr uint32_t PlayedShare = 16;
     uint32_t hash = 2166136261;
     for (const uint8_t byte : input)
         hash = (hash ^ byte) * 16777619;
-    return hash % PlayedShare == 0;
+    return hash % playedShare == 0;
 }
 
 void PlayOn()

@@ -13,8 +13,9 @@ test::GameOptions OptionsOfScene(int scene);
 // Starts a game without its network threads, which a forked copy would lack.
 void StartForkableGame(const test::GameOptions &options);
 
-// Whether an input that was accepted is played on as well: a share of them, picked by a hash of the input so that a
-// finding replays. Loading alone is much quicker, and most of what play reaches is reached again and again.
+// Whether an input that was accepted is played on as well: one in `playedShare`, picked by a hash of the input so that
+// a finding replays. Loading alone is much quicker, and most of what play reaches is reached again and again.
+extern uint32_t playedShare;
 bool PlaysOn(ByteSpan input);
 
 // Plays and draws for a while, with every panel: a value that passes the door and does harm later is the worst kind.
