@@ -1,5 +1,6 @@
 #include "fuzz/play.h"
 
+#include "fuzz/scene.h"
 #include "net/downloads.h"
 #include "net/net_thread.h"
 #include "net/turns.h"
@@ -86,7 +87,7 @@ bool PlaysOn(ByteSpan input)
     uint32_t hash = 2166136261;
     for (const uint8_t byte : input)
         hash = (hash ^ byte) * 16777619;
-    return hash % playedShare == 0;
+    return hash % playedShare == 0 || ReachedNewCode();
 }
 
 void PlayOn()

@@ -13,8 +13,9 @@ test::GameOptions OptionsOfScene(int scene);
 // Starts a game without its network threads, which a forked copy would lack.
 void StartForkableGame(const test::GameOptions &options);
 
-// Whether an input that was accepted is played on as well: one in `playedShare`, picked by a hash of the input so that
-// a finding replays. Loading alone is much quicker, and most of what play reaches is reached again and again.
+// Whether an input that was accepted is played on as well. Loading alone is much quicker, and most of what play reaches
+// is reached again and again: so only one whose loading ran new code is, and one in `playedShare` of the others,
+// picked by a hash of the input. A finding replays, for alone an input's loading is always new.
 extern uint32_t playedShare;
 bool PlaysOn(ByteSpan input);
 

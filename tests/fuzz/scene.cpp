@@ -44,6 +44,7 @@ struct Exchange {
 
 Exchange *const exchange = SharedMemory<Exchange>(sizeof(Exchange));
 uint8_t *const reportedCounters = SharedMemory<uint8_t>(counters.size());
+uint8_t *const everRun = SharedMemory<uint8_t>(counters.size()); // by any copy that survived
 int copySocket;
 
 void Send(int socket, bool value)
@@ -67,10 +68,17 @@ bool Receive(int socket)
         to[i] = from[i];
 }
 
+[[clang::no_sanitize("address", "coverage")]] void AddToEverRun()
+{
+    for (size_t i = 0, count = counters.size(); i < count; i++)
+        everRun[i] |= counters[i];
+}
+
 // Answers before the copy is torn down, which the next input need not wait for.
 [[noreturn]] void ReportSurvival()
 {
     CopyCounters(reportedCounters, counters.data());
+    AddToEverRun();
     exchange->answered = true;
     Send(copySocket, true);
     _exit(EXIT_SUCCESS);
@@ -127,6 +135,15 @@ void StartCopy(const Target &target)
 }
 
 } // namespace
+
+[[clang::no_sanitize("address", "coverage")]] bool ReachedNewCode()
+{
+    for (size_t i = 0, count = counters.size(); i < count; i++) {
+        if (counters[i] != 0 && everRun[i] == 0)
+            return true;
+    }
+    return false;
+}
 
 Scene::Scene(const Target &target, const std::function<void()> &prepare)
 {
