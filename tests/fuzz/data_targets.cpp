@@ -194,7 +194,8 @@ void AttemptLevelFiles(ByteSpan input)
         GoToLevel(place);
     else
         GoToSetLevel(QuestLevels[place - LevelCount]);
-    PlayOn();
+    if (PlaysOn(input))
+        PlayOn();
 }
 
 void PreparePcx(int)

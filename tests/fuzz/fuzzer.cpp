@@ -1,5 +1,6 @@
-// The one libFuzzer program: `fuzzer TARGET FOLDER [libFuzzer's flags] [inputs to replay]`. scripts/fuzz drives it.
-// The folder receives the corpus, and the save files of the games that are played.
+// The one libFuzzer program: `fuzzer TARGET FOLDER [-played_share=N] [libFuzzer's flags] [inputs to replay]`.
+// scripts/fuzz drives it. The folder receives the corpus, and the save files of the games that are played. Of the
+// inputs that a game accepts, one in N is played on (16 unless the flag says otherwise; 1 plays on every one).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include "base/text.h"
 #include "fuzz/fuzz_target.h"
+#include "fuzz/play.h"
 #include "fuzz/scene.h"
 #include "host/disk.h"
 #include "support/test_port.h"
@@ -111,11 +113,18 @@ int main(int argc, char **argv)
     if (argc == 1)
         return EXIT_SUCCESS;
     if (target == nullptr || argc < 3) {
-        std::fputs("Usage: fuzzer TARGET FOLDER [FLAG...] [INPUT...]; without arguments it lists the targets.\n",
+        std::fputs("Usage: fuzzer TARGET FOLDER [-played_share=N] [FLAG...] [INPUT...]; without arguments it lists the "
+                   "targets.\n",
                    stderr);
         return EXIT_FAILURE;
     }
+    constexpr std::string_view ShareFlag = "-played_share=";
     std::vector<char *> arguments = {argv[0]};
-    arguments.insert(arguments.end(), argv + 3, argv + argc);
+    for (char **argument = argv + 3; argument < argv + argc; argument++) {
+        if (std::string_view(*argument).starts_with(ShareFlag))
+            playedShare = static_cast<uint32_t>(std::max(1, std::atoi(*argument + ShareFlag.size())));
+        else
+            arguments.push_back(*argument);
+    }
     return Fuzz(argv[2], arguments);
 }

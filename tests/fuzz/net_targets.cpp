@@ -148,6 +148,8 @@ void AttemptPackets(ByteSpan bytes)
         PlayPeersStep(input);
         ProcessIncomingPackets();
     }
+    if (!PlaysOn(bytes))
+        return;
     RunTicks(20);
     RunFrames(1);
     TravelOn();
@@ -228,6 +230,8 @@ void AttemptLevelData(ByteSpan bytes)
         return;
     ApplyLevelDelta(); // The level is still as its seed made it.
     RestorePortals();
+    if (!PlaysOn(bytes))
+        return;
     PlayOn();
     TravelOn();
 }

@@ -1,5 +1,6 @@
 #include "fuzz/play.h"
 
+#include "fuzz/scene.h"
 #include "net/downloads.h"
 #include "net/net_thread.h"
 #include "net/turns.h"
@@ -77,6 +78,16 @@ void StartForkableGame(const GameOptions &options)
     StopNetThread();
     StopDownloadThread();
     ResetTurns(); // How far the thread got while the levels loaded is a matter of chance.
+}
+
+uint32_t playedShare = 16;
+
+bool PlaysOn(ByteSpan input)
+{
+    uint32_t hash = 2166136261;
+    for (const uint8_t byte : input)
+        hash = (hash ^ byte) * 16777619;
+    return hash % playedShare == 0 || ReachedNewCode();
 }
 
 void PlayOn()

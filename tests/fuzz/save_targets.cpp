@@ -118,6 +118,8 @@ void AttemptHero(ByteSpan input)
             packed = forged;
     }
     SummariseHero(myPlayerIndex, false);
+    if (!PlaysOn(input))
+        return;
 
     FreeLevelResources();
     FreeGameResources();

@@ -1,6 +1,7 @@
 #include "fuzz/scene.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -28,13 +29,23 @@ template <class T> T *SharedMemory(size_t size)
     return static_cast<T *>(mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
 }
 
+// Each copy is forked before its input comes, so that the fork and the end of the copy before it overlap the work.
+constexpr int ReadyCopies = 2;
+
+// How a copy ends that finds the fuzzer gone.
+constexpr int Finished = 3;
+
 struct Exchange {
     size_t inputSize;
+    std::atomic<pid_t> runner;  // the copy that took the input
+    std::atomic<bool> answered; // by the runner, or by the scene's process once the runner has died
     uint8_t input[LargestInput];
 };
 
 Exchange *const exchange = SharedMemory<Exchange>(sizeof(Exchange));
 uint8_t *const reportedCounters = SharedMemory<uint8_t>(counters.size());
+uint8_t *const everRun = SharedMemory<uint8_t>(counters.size()); // by any copy that survived
+int copySocket;
 
 void Send(int socket, bool value)
 {
@@ -57,14 +68,29 @@ bool Receive(int socket)
         to[i] = from[i];
 }
 
+[[clang::no_sanitize("address", "coverage")]] void AddToEverRun()
+{
+    for (size_t i = 0, count = counters.size(); i < count; i++)
+        everRun[i] |= counters[i];
+}
+
+// Answers before the copy is torn down, which the next input need not wait for.
 [[noreturn]] void ReportSurvival()
 {
     CopyCounters(reportedCounters, counters.data());
+    AddToEverRun();
+    exchange->answered = true;
+    Send(copySocket, true);
     _exit(EXIT_SUCCESS);
 }
 
 [[noreturn]] void AttemptInCopy(const Target &target)
 {
+    if (!Receive(copySocket))
+        _exit(Finished);
+    exchange->runner = getpid();
+    exchange->answered = false;
+
     // Aborting prints where the copy was.
     std::atexit(target.mayBeFatal ? ReportSurvival : std::abort);
     std::signal(SIGPROF, [](int) { std::abort(); });
@@ -76,20 +102,48 @@ bool Receive(int socket)
     ReportSurvival();
 }
 
+void StartCopy(const Target &target)
+{
+    if (fork() == 0)
+        AttemptInCopy(target);
+}
+
+// Whichever ready copy receives the next input tries it; the others wait for theirs. Each that ends is replaced, and
+// one that died holding an input is answered for.
 [[noreturn]] void Serve(const Target &target, int socket)
 {
+    copySocket = socket;
+    for (int copy = 0; copy < ReadyCopies; copy++)
+        StartCopy(target);
     Send(socket, true);
-    while (Receive(socket)) {
-        const pid_t copy = fork();
-        if (copy == 0)
-            AttemptInCopy(target);
+    bool finished = false;
+    for (;;) {
         int status = 0;
-        Send(socket, waitpid(copy, &status, 0) == copy && status == 0);
+        const pid_t ended = wait(&status);
+        if (ended == -1 && errno == EINTR)
+            continue;
+        if (ended == -1)
+            _exit(EXIT_SUCCESS);
+        if (ended == exchange->runner && !exchange->answered) {
+            exchange->answered = true;
+            Send(socket, status == 0);
+        }
+        finished = finished || (WIFEXITED(status) && WEXITSTATUS(status) == Finished);
+        if (!finished)
+            StartCopy(target);
     }
-    _exit(EXIT_SUCCESS);
 }
 
 } // namespace
+
+[[clang::no_sanitize("address", "coverage")]] bool ReachedNewCode()
+{
+    for (size_t i = 0, count = counters.size(); i < count; i++) {
+        if (counters[i] != 0 && everRun[i] == 0)
+            return true;
+    }
+    return false;
+}
 
 Scene::Scene(const Target &target, const std::function<void()> &prepare)
 {

@@ -23,4 +23,7 @@ private:
     int socket_;
 };
 
+// In a copy: whether the input has so far run code that none before it ran, which is so for the first, as in a replay.
+bool ReachedNewCode();
+
 } // namespace vrk::fuzz

@@ -176,7 +176,7 @@ void AttemptGameStream(ByteSpan input)
 {
     const Bytes stream = ForgeStream(input, ForgeGameRecord, WriteGameStream);
     FreeLevelResources();
-    if (!ReadGameStream(stream, false))
+    if (!ReadGameStream(stream, false) || !PlaysOn(input))
         return;
     PlayOn();
     TravelOn();
@@ -186,7 +186,7 @@ void AttemptLevelStream(ByteSpan input)
 {
     const Bytes stream = ForgeStream(input, ForgeLevelRecord, WriteLevelStream);
     ResetLevelMissiles();
-    if (ReadLevelStream(stream))
+    if (ReadLevelStream(stream) && PlaysOn(input))
         PlayOn();
 }
 
