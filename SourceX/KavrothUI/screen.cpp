@@ -35,7 +35,7 @@ std::span<char> uiEditText;
 bool IsBlank(std::span<const char> text)
 {
     const auto end = std::find(text.begin(), text.end(), '\0');
-    return std::all_of(text.begin(), end, [](char each) { return each == ' '; });
+    return TrimSpaces(std::string_view(text.begin(), end)).empty();
 }
 
 void PlayMoveSound()
