@@ -1,6 +1,7 @@
-// The one libFuzzer program: `fuzzer TARGET FOLDER [-played_share=N] [libFuzzer's flags] [inputs to replay]`.
-// scripts/fuzz drives it. The folder receives the corpus, and the save files of the games that are played. Of the
-// inputs that a game accepts, one in N is played on (16 unless the flag says otherwise; 1 plays on every one).
+// The one libFuzzer program: `fuzzer TARGET FOLDER [-played_share=N] [-check_put_back=1] [libFuzzer's flags]
+// [inputs to replay]`. scripts/fuzz drives it. The folder receives the corpus, and the save files of the games that are
+// played. Of the inputs that a game accepts, one in N is played on (16 unless the flag says otherwise; 1 plays on every
+// one). The other flag checks each copy of a game, once it is put back after an input, against what it was before.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -113,16 +114,18 @@ int main(int argc, char **argv)
     if (argc == 1)
         return EXIT_SUCCESS;
     if (target == nullptr || argc < 3) {
-        std::fputs("Usage: fuzzer TARGET FOLDER [-played_share=N] [FLAG...] [INPUT...]; without arguments it lists the "
-                   "targets.\n",
+        std::fputs("Usage: fuzzer TARGET FOLDER [-played_share=N] [-check_put_back=1] [FLAG...] [INPUT...]; without "
+                   "arguments it lists the targets.\n",
                    stderr);
         return EXIT_FAILURE;
     }
-    constexpr std::string_view ShareFlag = "-played_share=";
+    constexpr std::string_view ShareFlag = "-played_share=", CheckFlag = "-check_put_back=1";
     std::vector<char *> arguments = {argv[0]};
     for (char **argument = argv + 3; argument < argv + argc; argument++) {
         if (std::string_view(*argument).starts_with(ShareFlag))
             playedShare = static_cast<uint32_t>(std::max(1, std::atoi(*argument + ShareFlag.size())));
+        else if (std::string_view(*argument) == CheckFlag)
+            checkPutBack = true;
         else
             arguments.push_back(*argument);
     }

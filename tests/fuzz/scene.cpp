@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csetjmp>
 #include <csignal>
 #include <cstdlib>
 
@@ -11,6 +12,8 @@
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "fuzz/snapshot.h"
 
 // The linker's bounds of the coverage counters that libFuzzer reads.
 extern "C" uint8_t __start___sancov_cntrs[], __stop___sancov_cntrs[];
@@ -74,38 +77,64 @@ bool Receive(int socket)
         everRun[i] |= counters[i];
 }
 
-// Answers before the copy is torn down, which the next input need not wait for.
-[[noreturn]] void ReportSurvival()
+// What the input covered counts as run by a copy that survived.
+void ReportCoverage()
 {
     CopyCounters(reportedCounters, counters.data());
     AddToEverRun();
-    exchange->answered = true;
-    Send(copySocket, true);
-    _exit(EXIT_SUCCESS);
 }
 
-[[noreturn]] void AttemptInCopy(const Target &target)
+void Answer()
 {
-    if (!Receive(copySocket))
-        _exit(Finished);
-    exchange->runner = getpid();
-    exchange->answered = false;
+    exchange->answered = true;
+    Send(copySocket, true);
+}
 
+sigjmp_buf inputEnded;
+
+// A fatal error that the target allows ends the input, not the copy.
+void EndInput()
+{
+    siglongjmp(inputEnded, 1);
+}
+
+// Tries inputs until the fuzzer has gone. A copy that cannot be put back as it was tries one only. It answers before
+// it is put back, which the next input need not wait for, unless the putting back is checked.
+[[noreturn]] void ServeInCopy(const Target &target)
+{
     // Aborting prints where the copy was.
-    std::atexit(target.mayBeFatal ? ReportSurvival : std::abort);
+    std::atexit(target.mayBeFatal ? EndInput : std::abort);
     std::signal(SIGPROF, [](int) { std::abort(); });
-    const itimerval limit{.it_value = {.tv_sec = HangSeconds}};
-    setitimer(ITIMER_PROF, &limit, nullptr);
-
-    CopyCounters(counters.data(), Bytes(counters.size()).data());
-    target.attempt(Bytes(exchange->input, exchange->input + exchange->inputSize));
-    ReportSurvival();
+    const Bytes zeros(counters.size());
+    const bool lasting = TakeSnapshot(); // last: what comes after it would be undone
+    for (;;) {
+        if (!Receive(copySocket))
+            _exit(Finished);
+        exchange->runner = getpid();
+        exchange->answered = false;
+        const itimerval limit{.it_value = {.tv_sec = HangSeconds}};
+        setitimer(ITIMER_PROF, &limit, nullptr);
+        if (sigsetjmp(inputEnded, 0) == 0) {
+            CopyCounters(counters.data(), zeros.data());
+            target.attempt(Bytes(exchange->input, exchange->input + exchange->inputSize));
+        }
+        const itimerval stop{};
+        setitimer(ITIMER_PROF, &stop, nullptr);
+        ReportCoverage();
+        // The counters are set to zero before each input.
+        if (checkPutBack && lasting
+            && (!PutBack() || !MatchesSnapshot(counters.data(), counters.data() + counters.size())))
+            std::abort();
+        Answer();
+        if (!lasting || (!checkPutBack && !PutBack()))
+            _exit(EXIT_SUCCESS);
+    }
 }
 
 void StartCopy(const Target &target)
 {
     if (fork() == 0)
-        AttemptInCopy(target);
+        ServeInCopy(target);
 }
 
 // Whichever ready copy receives the next input tries it; the others wait for theirs. Each that ends is replaced, and
@@ -135,6 +164,8 @@ void StartCopy(const Target &target)
 }
 
 } // namespace
+
+bool checkPutBack = false;
 
 [[clang::no_sanitize("address", "coverage")]] bool ReachedNewCode()
 {

@@ -1,7 +1,8 @@
-// A process that holds a prepared game, and tries each input on a forked copy of itself.
+// A process that holds a prepared game, and tries the inputs on forked copies of itself.
 //
-// The game lives in globals and its fatal errors end the process. A copy for each input means that none can spoil the
-// next, that a finding replays from its one input, and that the game needs no switch for being fuzzed.
+// The game lives in globals and its fatal errors end the process. A copy that is put back as it was after each input,
+// or a fresh copy for each where it cannot be, means that none can spoil the next, that a finding replays from its one
+// input, and that the game needs no switch for being fuzzed.
 #pragma once
 
 #include <functional>
@@ -22,6 +23,10 @@ public:
 private:
     int socket_;
 };
+
+// Whether each copy is checked to be as it was once it has been put back, before it answers: slow, and for the brief
+// run.
+extern bool checkPutBack;
 
 // In a copy: whether the input has so far run code that none before it ran, which is so for the first, as in a replay.
 bool ReachedNewCode();
