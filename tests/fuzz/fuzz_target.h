@@ -8,7 +8,8 @@ namespace vrk::fuzz {
 struct Target {
     const char *name;
 
-    // With scenes, the first byte of an input picks one, and the rest is tried on a fresh copy of it.
+    // With scenes, the first byte of an input picks one, and the rest is tried on a copy of it that no other input has
+    // changed.
     // Without, inputs are tried in the fuzzer's own process and must leave nothing behind.
     int sceneCount = 0;
 

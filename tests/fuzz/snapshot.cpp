@@ -223,9 +223,10 @@ UNWATCHED bool ReadRegions(Region *regions, size_t &count)
     return true;
 }
 
+// The sanitizer maps its record from a page boundary, which may lie below where the record starts.
 UNWATCHED bool IsShadow(const Region &region)
 {
-    return region.start >= records->shadowStart && region.end <= records->shadowEnd;
+    return region.end > records->shadowStart && region.start < records->shadowEnd;
 }
 
 UNWATCHED bool IsOwn(const Region &region)
@@ -779,9 +780,46 @@ UNWATCHED bool PutBack()
     return Protect(r.shadowNow, r.shadowNowCount) && Protect(r.followed, r.followedCount);
 }
 
+// Whether the followed ranges hold every byte from `start` to `end`.
+UNWATCHED bool IsFollowedWhole(uintptr_t start, uintptr_t end)
+{
+    const Records &r = *records;
+    for (size_t i = 0; i < r.followedCount && start < end; i++) {
+        if (r.followed[i].start <= start && r.followed[i].end > start)
+            start = r.followed[i].end;
+    }
+    return start >= end;
+}
+
+// Whether all the memory that the program can write is followed, with the sanitizer's record of it.
+UNWATCHED bool FollowsAll()
+{
+    Records &r = *records;
+    Range shadow[MostRanges];
+    size_t shadowCount = 0;
+    AddShadowRanges(r.recorded, r.recordedCount, shadow, shadowCount);
+    for (size_t i = 0; i < shadowCount; i++) {
+        if (!IsFollowedWhole(shadow[i].start, shadow[i].end)) {
+            std::fprintf(stderr, "The sanitizer's record from %#lx to %#lx is not followed.\n", shadow[i].start,
+                         shadow[i].end);
+            return false;
+        }
+    }
+    for (size_t i = 0; i < r.recordedCount; i++) {
+        if (IsFollowed(r.recorded[i]) && !IsFollowedWhole(r.recorded[i].start, r.recorded[i].end)) {
+            std::fprintf(stderr, "The memory from %#lx to %#lx is not followed.\n", r.recorded[i].start,
+                         r.recorded[i].end);
+            return false;
+        }
+    }
+    return true;
+}
+
 UNWATCHED bool MatchesSnapshot(const void *skipStart, const void *skipEnd)
 {
     Records &r = *records;
+    if (!FollowsAll())
+        return false;
     r.skipStart = reinterpret_cast<uintptr_t>(skipStart);
     r.skipEnd = reinterpret_cast<uintptr_t>(skipEnd);
     for (size_t i = 0; i < r.savedCount; i++) {
