@@ -99,7 +99,8 @@ class ByteWriter : public FieldStream<ByteWriter> {
 public:
     static constexpr bool IsReading = false;
 
-    explicit ByteWriter(ByteOrder order) : order_(order) {}
+    // Room for a record of the usual size, so that one is written with a single allocation.
+    explicit ByteWriter(ByteOrder order) : order_(order) { data_.reserve(UsualSize); }
 
     bool ok() const { return true; }
     size_t position() const { return data_.size(); }
@@ -124,6 +125,8 @@ public:
     }
 
 private:
+    static constexpr size_t UsualSize = 64;
+
     void writeUnsigned(uint64_t value, size_t size);
 
     Bytes data_;
