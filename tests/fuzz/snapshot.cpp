@@ -83,8 +83,8 @@ struct OpenFile {
 struct Records {
     Region recorded[MostRegions], current[MostRegions];
     size_t recordedCount, currentCount;
-    Range followed[MostRanges],
-        shadowNow[MostRanges]; // the pages whose writes are followed, and since the maps changed
+    // The pages whose writes are followed; and when the map has changed, the sanitizer's record of what it holds now.
+    Range followed[MostRanges], shadowNow[MostRanges];
     size_t followedCount, shadowNowCount;
     Saved saved[MostSaved];
     size_t savedCount;
@@ -320,8 +320,6 @@ UNWATCHED bool Scan(const Range *ranges, size_t count, uint64_t flags, uint64_t 
     return true;
 }
 
-const Region *FindRegion(uintptr_t address);
-
 UNWATCHED bool Flush(long number)
 {
     Records &r = *records;
@@ -417,6 +415,20 @@ UNWATCHED bool Restore(uintptr_t start, uintptr_t end)
     return start >= end || Clear(start, end);
 }
 
+// Puts back what was saved of memory that has just been mapped afresh, and so reads as zero elsewhere.
+UNWATCHED bool RestoreSaved(uintptr_t start, uintptr_t end)
+{
+    Records &r = *records;
+    for (size_t i = FindSaved(start); i < r.savedCount && r.saved[i].start < end; i++) {
+        const Saved &saved = r.saved[i];
+        const uintptr_t from = saved.start > start ? saved.start : start;
+        const uintptr_t to = saved.end < end ? saved.end : end;
+        if (!AddPiece(SYS_process_vm_writev, from, r.data + saved.data + (from - saved.start), to - from))
+            return false;
+    }
+    return true;
+}
+
 UNWATCHED bool SameBacking(const Region &a, const Region &b, uintptr_t at)
 {
     return a.shared == b.shared && a.inode == b.inode && a.device == b.device
@@ -440,7 +452,7 @@ UNWATCHED bool Undo(uintptr_t start, uintptr_t end, const Region *was, const Reg
         return false;
     const long made = Call(SYS_mmap, static_cast<long>(start), length, was->protection,
                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED | MAP_NORESERVE, -1, 0);
-    return made == static_cast<long>(start) && (was->protection == PROT_NONE || Restore(start, end));
+    return made == static_cast<long>(start) && (was->protection == PROT_NONE || RestoreSaved(start, end));
 }
 
 UNWATCHED bool SameRegions()
