@@ -346,14 +346,13 @@ UNWATCHED bool AddPiece(long number, uintptr_t address, uint8_t *kept, size_t le
     return true;
 }
 
-// The first saved run that ends after the address.
-UNWATCHED size_t FindSaved(uintptr_t address)
+// The first of runs in order of address that ends after the address.
+template <class Run> UNWATCHED size_t FirstEndingAfter(const Run *runs, size_t count, uintptr_t address)
 {
-    const Records &r = *records;
-    size_t low = 0, high = r.savedCount;
+    size_t low = 0, high = count;
     while (low < high) {
         const size_t middle = (low + high) / 2;
-        if (r.saved[middle].end <= address)
+        if (runs[middle].end <= address)
             low = middle + 1;
         else
             high = middle;
@@ -361,19 +360,17 @@ UNWATCHED size_t FindSaved(uintptr_t address)
     return low;
 }
 
+UNWATCHED size_t FindSaved(uintptr_t address)
+{
+    return FirstEndingAfter(records->saved, records->savedCount, address);
+}
+
 // The region that holds the address, of those that were recorded.
 UNWATCHED const Region *FindRegion(uintptr_t address)
 {
     const Records &r = *records;
-    size_t low = 0, high = r.recordedCount;
-    while (low < high) {
-        const size_t middle = (low + high) / 2;
-        if (r.recorded[middle].end <= address)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return low < r.recordedCount && r.recorded[low].start <= address ? &r.recorded[low] : nullptr;
+    const size_t found = FirstEndingAfter(r.recorded, r.recordedCount, address);
+    return found < r.recordedCount && r.recorded[found].start <= address ? &r.recorded[found] : nullptr;
 }
 
 // Pages that were not there when the snapshot was taken read as zero again, or as the file that they map. Anonymous
