@@ -77,7 +77,7 @@ struct OpenFile {
     int number;
     dev_t device;
     ino_t inode;
-    off_t offset; // -1 where it has none
+    off_t offset; // -1 where it has none, or where it is not the copy's own to set back
 };
 
 struct Records {
@@ -534,12 +534,17 @@ UNWATCHED bool ForEachFile(bool (*each)(int number))
     return done;
 }
 
+// A file that is written may be written by the processes that share it too, such as the log that the fuzzer and its
+// copies write to: its position is theirs as well, and is left where it is.
 UNWATCHED bool Describe(int number, OpenFile &file)
 {
     struct stat status = {};
-    if (Call(SYS_fstat, number, Address(&status)) != 0)
+    const long flags = Call(SYS_fcntl, number, F_GETFL);
+    if (Call(SYS_fstat, number, Address(&status)) != 0 || flags < 0)
         return false;
-    file = {number, status.st_dev, status.st_ino, static_cast<off_t>(Call(SYS_lseek, number, 0, SEEK_CUR))};
+    const bool readOnly = (flags & O_ACCMODE) == O_RDONLY;
+    file = {number, status.st_dev, status.st_ino,
+            readOnly ? static_cast<off_t>(Call(SYS_lseek, number, 0, SEEK_CUR)) : -1};
     return true;
 }
 
