@@ -4,8 +4,6 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -91,6 +89,7 @@ struct Records {
     OpenFile files[MostFiles];
     bool fileStillOpen[MostFiles];
     size_t fileCount;
+    int threadCount;
     PageRegion scan[ScanLength];
     iovec local[MostPieces], remote[MostPieces];
     size_t pieceCount;
@@ -510,12 +509,14 @@ UNWATCHED bool SaveContents(uintptr_t start, uintptr_t end)
     return read;
 }
 
-// Calls `each` with the number of each open file but the one that they are listed through.
-UNWATCHED bool ForEachFile(bool (*each)(int number))
+// Calls `each` with the number of each entry of a folder of /proc that lists the process's files or threads, but
+// for the file that the folder itself is read through.
+UNWATCHED bool ForEachNumbered(const char *path, bool (*each)(int number))
 {
-    const int folder = Open("/proc/self/fd", O_RDONLY | O_DIRECTORY);
+    const int folder = Open(path, O_RDONLY | O_DIRECTORY);
     if (folder < 0)
         return false;
+    const bool listsFiles = StartsWith(path, "/proc/self/fd");
     bool done = true;
     char buffer[4096];
     for (long got; done && (got = Call(SYS_getdents64, folder, Address(buffer), sizeof buffer)) > 0;) {
@@ -524,7 +525,7 @@ UNWATCHED bool ForEachFile(bool (*each)(int number))
             uint64_t number = 0;
             if (entry->d_name[0] >= '0' && entry->d_name[0] <= '9') {
                 ReadDecimal(entry->d_name, number);
-                if (static_cast<int>(number) != folder)
+                if (!listsFiles || static_cast<int>(number) != folder)
                     done = each(static_cast<int>(number));
             }
             at += entry->d_reclen;
@@ -534,8 +535,11 @@ UNWATCHED bool ForEachFile(bool (*each)(int number))
     return done;
 }
 
-// A file that is written may be written by the processes that share it too, such as the log that the fuzzer and its
-// copies write to: its position is theirs as well, and is left where it is.
+UNWATCHED bool ForEachFile(bool (*each)(int number))
+{
+    return ForEachNumbered("/proc/self/fd", each);
+}
+
 UNWATCHED bool Describe(int number, OpenFile &file)
 {
     struct stat status = {};
@@ -586,22 +590,16 @@ UNWATCHED bool RestoreFiles()
     return true;
 }
 
+UNWATCHED bool CountThread(int)
+{
+    records->threadCount++;
+    return true;
+}
+
 UNWATCHED bool HasOneThread()
 {
-    const int folder = Open("/proc/self/task", O_RDONLY | O_DIRECTORY);
-    if (folder < 0)
-        return false;
-    char buffer[4096];
-    int threads = 0;
-    for (long got; (got = Call(SYS_getdents64, folder, Address(buffer), sizeof buffer)) > 0;) {
-        for (long at = 0; at < got;) {
-            const auto *entry = reinterpret_cast<const dirent64 *>(buffer + at);
-            threads += entry->d_name[0] != '.';
-            at += entry->d_reclen;
-        }
-    }
-    Call(SYS_close, folder);
-    return threads == 1;
+    records->threadCount = 0;
+    return ForEachNumbered("/proc/self/task", CountThread) && records->threadCount == 1;
 }
 
 UNWATCHED bool FindShadow()
