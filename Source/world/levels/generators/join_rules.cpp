@@ -1,5 +1,8 @@
 #include "world/levels/generators/join_rules.h"
 
+#include <array>
+#include <vector>
+
 #include "world/levels/map.h"
 
 namespace vrk {
@@ -37,12 +40,22 @@ void ApplyRule(const JoinRule &rule, Point centre, PlanEdges edges)
 
 void ApplyJoinRules(std::span<const JoinRule> rules, PlanEdges edges)
 {
+    // The rules sorted by their centre, each tile's in their order, so that a megatile only meets its own.
+    constexpr size_t TileCount = 256;
+    std::array<size_t, TileCount + 1> firstOf{};
+    for (const JoinRule &rule : rules)
+        ++firstOf[rule.centre + 1];
+    for (size_t tile = 1; tile <= TileCount; ++tile)
+        firstOf[tile] += firstOf[tile - 1];
+    std::vector<const JoinRule *> byCentre(rules.size());
+    std::array<size_t, TileCount> placed = {};
+    for (const JoinRule &rule : rules)
+        byCentre[firstOf[rule.centre] + placed[rule.centre]++] = &rule;
+
     for (const Point centre : PointsIn(WholePlan)) {
         const uint8_t tile = megaMap[centre];
-        for (const JoinRule &rule : rules) {
-            if (rule.centre == tile)
-                ApplyRule(rule, centre, edges);
-        }
+        for (size_t index = firstOf[tile]; index < firstOf[tile + 1]; ++index)
+            ApplyRule(*byCentre[index], centre, edges);
     }
 }
 
