@@ -1,7 +1,8 @@
 #include "engine/sprite.h"
 
-#include <array>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "engine/pixel_ops.h"
 #include "engine/sprite_runs.h"
@@ -31,37 +32,74 @@ bool IsGroup(SpriteFormat format)
     return format == SpriteFormat::HeaderedCelGroup || format == SpriteFormat::Cl2Group;
 }
 
-// The bytes that follow each code. Loading looks at every run of every frame, and no processor can guess their kinds.
-template <class Runs>
-constexpr std::array<uint8_t, 256> DataSizes = [] {
-    std::array<uint8_t, 256> sizes{};
-    for (size_t code = 0; code < sizes.size(); ++code)
-        sizes[code] = static_cast<uint8_t>(Runs::Decode(static_cast<uint8_t>(code)).dataSize());
-    return sizes;
-}();
+// The bytes that follow each code. Loading looks at every run of every frame, and no processor can guess their kinds,
+// so these are worked out without a branch. Nor do they look the size up in a table: that load would lengthen the
+// chain from one code to the next, which is what a walk waits on.
+template <class Runs> constexpr size_t DataSizeOf(uint8_t code);
 
-template <class Runs> bool RunsEndWithFrame(Bytes runs)
+template <> constexpr size_t DataSizeOf<CelRuns>(uint8_t code)
 {
-    size_t position = 0;
+    return code < 0x80 ? code : 0;
+}
+
+template <> constexpr size_t DataSizeOf<Cl2Runs>(uint8_t code)
+{
+    const size_t literal = code >= 0x80 ? size_t{256} - code : 0;
+    return literal > Cl2Runs::LongestLiteral ? 1 : literal;
+}
+
+template <class Runs> constexpr bool DataSizesMatchCodes()
+{
+    for (int code = 0; code < 256; ++code) {
+        if (DataSizeOf<Runs>(static_cast<uint8_t>(code))
+            != static_cast<size_t>(Runs::Decode(static_cast<uint8_t>(code)).dataSize()))
+            return false;
+    }
+    return true;
+}
+static_assert(DataSizesMatchCodes<CelRuns>() && DataSizesMatchCodes<Cl2Runs>());
+
+template <class Runs> bool RunsEndAt(Bytes runs, size_t position)
+{
+    const uint8_t *const codes = runs.data();
     while (position < runs.size())
-        position += 1 + DataSizes<Runs>[runs[position]];
+        position += 1 + DataSizeOf<Runs>(codes[position]);
     return position == runs.size();
 }
 
-bool IsWellFormedFrame(Bytes frame, SpriteFormat format)
+// Each step of a walk waits on the code before it, so two walks side by side take little longer than one.
+template <class Runs> bool BothRunsEndWithFrame(Bytes first, Bytes second)
+{
+    const uint8_t *const firstCodes = first.data();
+    const uint8_t *const secondCodes = second.data();
+    size_t inFirst = 0;
+    size_t inSecond = 0;
+    while (inFirst < first.size() && inSecond < second.size()) {
+        inFirst += 1 + DataSizeOf<Runs>(firstCodes[inFirst]);
+        inSecond += 1 + DataSizeOf<Runs>(secondCodes[inSecond]);
+    }
+    return RunsEndAt<Runs>(first, inFirst) && RunsEndAt<Runs>(second, inSecond);
+}
+
+bool BothRunsEndWithFrame(Bytes first, Bytes second, SpriteFormat format)
+{
+    return IsCl2(format) ? BothRunsEndWithFrame<Cl2Runs>(first, second) : BothRunsEndWithFrame<CelRuns>(first, second);
+}
+
+// The runs of a frame, after its header; nothing if its header does not fit. Tiles are checked elsewhere.
+std::optional<Bytes> RunsOf(Bytes frame, SpriteFormat format)
 {
     if (frame.empty() || format == SpriteFormat::MicroTiles)
-        return true;
-    if (format != SpriteFormat::Cel) {
-        constexpr size_t LengthFieldSize = 2;
-        if (frame.size() < LengthFieldSize)
-            return false;
-        const size_t headerSize = HeaderSizeOf(frame);
-        if (headerSize < LengthFieldSize || headerSize > frame.size())
-            return false;
-        frame = frame.subspan(headerSize);
-    }
-    return IsCl2(format) ? RunsEndWithFrame<Cl2Runs>(frame) : RunsEndWithFrame<CelRuns>(frame);
+        return Bytes{};
+    if (format == SpriteFormat::Cel)
+        return frame;
+    constexpr size_t LengthFieldSize = 2;
+    if (frame.size() < LengthFieldSize)
+        return std::nullopt;
+    const size_t headerSize = HeaderSizeOf(frame);
+    if (headerSize < LengthFieldSize || headerSize > frame.size())
+        return std::nullopt;
+    return frame.subspan(headerSize);
 }
 
 // The bytes run from a frame table to the end of the file.
@@ -71,10 +109,19 @@ bool IsWellFormedTable(Bytes bytes, SpriteFormat format)
     if (words < 2 || WordAt(bytes, 0) > words - 2)
         return false;
     const size_t frameCount = WordAt(bytes, 0);
-    for (size_t frame = 1; frame <= frameCount; ++frame) {
+    const auto runsOf = [&](size_t frame) -> std::optional<Bytes> {
+        if (frame > frameCount)
+            return Bytes{};
         const size_t start = WordAt(bytes, frame);
         const size_t end = WordAt(bytes, frame + 1);
-        if (start > end || end > bytes.size() || !IsWellFormedFrame(bytes.subspan(start, end - start), format))
+        if (start > end || end > bytes.size())
+            return std::nullopt;
+        return RunsOf(bytes.subspan(start, end - start), format);
+    };
+    for (size_t frame = 1; frame <= frameCount; frame += 2) {
+        const std::optional<Bytes> first = runsOf(frame);
+        const std::optional<Bytes> second = runsOf(frame + 1);
+        if (!first || !second || !BothRunsEndWithFrame(*first, *second, format))
             return false;
     }
     return true;
@@ -111,8 +158,9 @@ void CopyCl2Structure(Bytes table, uint8_t *target)
             continue;
         const size_t headerSize = HeaderSizeOf(table.subspan(position));
         std::memcpy(target + position, &table[position], headerSize);
-        for (position += headerSize; position < end; position += 1 + DataSizes<Cl2Runs>[table[position]])
-            target[position] = table[position];
+        const uint8_t *const codes = table.data();
+        for (position += headerSize; position < end; position += 1 + DataSizeOf<Cl2Runs>(codes[position]))
+            target[position] = codes[position];
     }
 }
 
