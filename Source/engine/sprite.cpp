@@ -1,8 +1,10 @@
 #include "engine/sprite.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include "engine/pixel_ops.h"
 #include "engine/sprite_runs.h"
@@ -164,6 +166,85 @@ void CopyCl2Structure(Bytes table, uint8_t *target)
     }
 }
 
+// A stretch of a file that one reading of it gives a meaning.
+struct Region {
+    size_t begin;
+    size_t end;
+    size_t table; // for a run of frames, where their table starts; otherwise none
+};
+
+constexpr size_t NoTable = SIZE_MAX;
+
+// The group's header, each frame table's words and each table's frames, in the order of the file; or nothing if
+// any two of them share a byte, as only a crafted file's would.
+std::optional<std::vector<Region>> SeparateRegions(Bytes file, SpriteFormat format)
+{
+    std::vector<Region> regions;
+    if (IsGroup(format))
+        regions.push_back({0, DirectionsInGroup * WordSize, NoTable});
+    for (size_t direction = 0; direction < (IsGroup(format) ? DirectionsInGroup : 1); ++direction) {
+        const size_t start = IsGroup(format) ? WordAt(file, direction) : 0;
+        const Bytes table = file.subspan(start);
+        const size_t frameCount = WordAt(table, 0);
+        regions.push_back({start, start + (frameCount + 2) * WordSize, NoTable});
+        regions.push_back({start + WordAt(table, 1), start + WordAt(table, frameCount + 1), start});
+    }
+    std::erase_if(regions, [](const Region &region) { return region.begin == region.end; });
+    std::ranges::sort(regions, {}, &Region::begin);
+    for (size_t index = 1; index < regions.size(); ++index) {
+        if (regions[index - 1].end > regions[index].begin)
+            return std::nullopt;
+    }
+    return regions;
+}
+
+void TranslateInPlace(const ColourTable &table, uint8_t *bytes, size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
+        bytes[i] = table[bytes[i]];
+}
+
+// The runs of a frame that lie from `position` to `end` of its table.
+struct RunsAt {
+    size_t position;
+    size_t end;
+};
+
+// Translates the pixels of a run and moves on to the next.
+void TranslateRun(const ColourTable &colours, uint8_t *table, RunsAt &runs)
+{
+    const size_t dataSize = DataSizeOf<Cl2Runs>(table[runs.position]);
+    TranslateInPlace(colours, table + runs.position + 1, dataSize);
+    runs.position += 1 + dataSize;
+}
+
+// Translates the pixels of the frames of one well-formed table, and leaves their headers and codes. Frames are
+// taken two at a time, as in checking them.
+void TranslateCl2Frames(const ColourTable &colours, std::span<uint8_t> table)
+{
+    const size_t frameCount = WordAt(table, 0);
+    const auto runsOf = [&](size_t frame) {
+        if (frame > frameCount)
+            return RunsAt{0, 0};
+        RunsAt runs{WordAt(table, frame), WordAt(table, frame + 1)};
+        if (runs.position != runs.end)
+            runs.position += HeaderSizeOf(table.subspan(runs.position));
+        return runs;
+    };
+    for (size_t frame = 1; frame <= frameCount; frame += 2) {
+        RunsAt first = runsOf(frame);
+        RunsAt second = runsOf(frame + 1);
+        while (first.position < first.end && second.position < second.end) {
+            TranslateRun(colours, table.data(), first);
+            TranslateRun(colours, table.data(), second);
+        }
+        for (RunsAt *rest : {&first, &second}) {
+            while (rest->position < rest->end)
+                TranslateRun(colours, table.data(), *rest);
+        }
+    }
+}
+
 } // namespace
 
 SpriteFile SpriteFile::FromBytes(FileData bytes, SpriteFormat format)
@@ -187,7 +268,20 @@ void SpriteFile::recolour(const ColourTable &table)
 {
     if (!IsCl2(format_))
         return;
-    // Every byte is translated once, however frames are shared, and then all but the pixels are put back. So the file
+    // Every byte but those of the tables, headers and codes is translated once. Where no byte has two meanings, as in
+    // any file the game ships, that takes one walk through the file in place.
+    if (const std::optional<std::vector<Region>> regions = SeparateRegions(bytes_.bytes(), format_)) {
+        size_t translated = 0;
+        for (const Region &region : *regions) {
+            TranslateInPlace(table, bytes_.data() + translated, region.begin - translated);
+            if (region.table != NoTable)
+                TranslateCl2Frames(table, bytes_.bytes().subspan(region.table));
+            translated = region.end;
+        }
+        TranslateInPlace(table, bytes_.data() + translated, bytes_.size() - translated);
+        return;
+    }
+    // Otherwise all is translated, however frames are shared, and then all but the pixels are put back. So the file
     // stays well formed even if it was crafted to have one frame's pixels for another's codes.
     const FileData original = FileData::CopyOf(bytes_.bytes());
     TranslatePixels(table).run(bytes_.data(), original.data(), static_cast<int>(original.size()));

@@ -158,6 +158,30 @@ TEST_F(SpriteTest, RecolouringTranslatesSharedFramesOnce)
     EXPECT_EQ(Picture(Box), (Rows{"h...", "..gg", "bcd."}));
 }
 
+TEST_F(SpriteTest, RecolouringLeavesEachDirectionDrawable)
+{
+    // Eight tables of their own, each followed by a spare byte.
+    const ByteList table = FrameTable({{}, Cl2Frame});
+    ByteList file;
+    for (int direction = 0; direction < 8; ++direction)
+        AppendWord(file, 32 + direction * (table.size() + 1));
+    for (int direction = 0; direction < 8; ++direction) {
+        file.insert(file.end(), table.begin(), table.end());
+        file.push_back(0xFF);
+    }
+    SpriteFile group = Parse(file, Cl2Group);
+
+    ColourTable nextLetter;
+    for (int colour = 0; colour < 256; ++colour)
+        nextLetter[colour] = static_cast<uint8_t>(colour + 1);
+    group.recolour(nextLetter);
+    for (const Direction direction : AllDirections) {
+        Clear();
+        DrawCl2Plain(At, group.sprite(direction), 2, Width);
+        EXPECT_EQ(Picture(Box), (Rows{"h...", "..gg", "bcd."})) << ToInt(direction);
+    }
+}
+
 TEST_F(SpriteTest, LinesAreUnbrokenAndTheSameFromEitherEnd)
 {
     for (const Point way : PointsAround({0, 0}, 13)) {
