@@ -60,23 +60,78 @@ template <class Stream> void Transfer(Stream &stream, ArchiveBlockEntry &entry)
     stream.uint32(entry.flags);
 }
 
+// The tables are read and written in the file itself, a word at a time, each word passing through the cipher as it
+// goes. Every field of an entry lies within one word. These take only the fields that the entries have, without the
+// byte streams' general field, since each save that is opened reads both tables and the work per field counts.
+class TableReader {
+public:
+    TableReader(ByteSpan stored, std::string_view name) : stored_(stored), cipher_(name) {}
+
+    [[gnu::always_inline]] void uint32(uint32_t &value) { value = take(32); }
+    [[gnu::always_inline]] void uint16(uint16_t &value) { value = static_cast<uint16_t>(take(16)); }
+
+private:
+    [[gnu::always_inline]] uint32_t take(uint32_t bits)
+    {
+        if (bitsLeft_ == 0) {
+            word_ = cipher_.decrypt(LoadLittle32(stored_.data() + position_));
+            position_ += sizeof(word_);
+            bitsLeft_ = 32;
+        }
+        const uint32_t value = word_;
+        word_ = static_cast<uint32_t>(uint64_t{word_} >> bits);
+        bitsLeft_ -= bits;
+        return value;
+    }
+
+    ByteSpan stored_;
+    TableCipher cipher_;
+    size_t position_ = 0;
+    uint32_t word_ = 0;
+    uint32_t bitsLeft_ = 0;
+};
+
+class TableWriter {
+public:
+    TableWriter(std::span<uint8_t> stored, std::string_view name) : stored_(stored), cipher_(name) {}
+
+    [[gnu::always_inline]] void uint32(uint32_t value) { put(value, 32); }
+    [[gnu::always_inline]] void uint16(uint16_t value) { put(value, 16); }
+
+private:
+    [[gnu::always_inline]] void put(uint32_t value, uint32_t bits)
+    {
+        word_ |= value << bitsUsed_;
+        bitsUsed_ += bits;
+        if (bitsUsed_ < 32)
+            return;
+        StoreTableWord(stored_.data() + position_, cipher_.encrypt(word_));
+        position_ += sizeof(word_);
+        word_ = 0;
+        bitsUsed_ = 0;
+    }
+
+    std::span<uint8_t> stored_;
+    TableCipher cipher_;
+    size_t position_ = 0;
+    uint32_t word_ = 0;
+    uint32_t bitsUsed_ = 0;
+};
+
 template <class Entry> void ReadTable(std::vector<Entry> &table, ByteSpan stored, std::string_view name)
 {
-    Bytes bytes(stored.begin(), stored.end());
-    DecryptArchiveTable(bytes, name);
-    ByteReader reader(bytes, ByteOrder::Little);
+    TableReader reader(stored, name);
+    table.resize(TableEntries);
     for (Entry &entry : table)
         Transfer(reader, entry);
 }
 
-template <class Entry> Bytes EncryptedTable(const std::vector<Entry> &table, std::string_view name)
+template <class Entry>
+void WriteTable(const std::vector<Entry> &table, std::span<uint8_t> stored, std::string_view name)
 {
-    ByteWriter writer(ByteOrder::Little);
+    TableWriter writer(stored, name);
     for (Entry entry : table)
         Transfer(writer, entry);
-    Bytes bytes = writer.release();
-    EncryptArchiveTable(bytes, name);
-    return bytes;
 }
 
 void CopyTo(Bytes &file, uint32_t offset, ByteSpan bytes)
@@ -295,8 +350,8 @@ Bytes SaveArchive::toBytes() const
 {
     Bytes bytes = file;
     CopyTo(bytes, 0, ArchiveHeader(bytes.size()));
-    CopyTo(bytes, BlockTableOffset, EncryptedTable(blockTable, BlockTableName));
-    CopyTo(bytes, HashTableOffset, EncryptedTable(hashTable, HashTableName));
+    WriteTable(blockTable, std::span(bytes).subspan(BlockTableOffset, TableSize), BlockTableName);
+    WriteTable(hashTable, std::span(bytes).subspan(HashTableOffset, TableSize), HashTableName);
     return bytes;
 }
 
