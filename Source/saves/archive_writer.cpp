@@ -1,6 +1,7 @@
 #include "saves/archive_writer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "port/compression.h"
@@ -169,6 +170,13 @@ constexpr uint64_t LargestSave =
     DataOffset + 2 * uint64_t{MostSaveEntries} * (LargestEntry + SectorTableSize(LargestEntry));
 static_assert(LargestSave <= LargestMemoryFile);
 
+// The header that this writer gives a file of that size.
+bool HasSoundHeader(ByteSpan bytes)
+{
+    const Bytes header = ArchiveHeader(bytes.size());
+    return bytes.size() >= DataOffset && std::equal(header.begin(), header.end(), bytes.begin());
+}
+
 // The header's first fields, the same in every archive, and then its size, which the file falls short of.
 bool IsCutShort(ByteSpan bytes)
 {
@@ -209,8 +217,9 @@ uint32_t ProbedSlot(uint32_t home, uint32_t probe)
 // Every block lies in the data area, apart from the others, and every name has a block of its own.
 bool IsSound(const SaveArchive &archive)
 {
-    std::vector<ArchiveBlockEntry> blocks = archive.blockTable;
-    std::erase(blocks, ArchiveBlockEntry{});
+    std::vector<ArchiveBlockEntry> blocks;
+    std::ranges::copy_if(archive.blockTable, std::back_inserter(blocks),
+                         [](const ArchiveBlockEntry &block) { return block != ArchiveBlockEntry{}; });
     std::sort(blocks.begin(), blocks.end(), [](const auto &a, const auto &b) { return a.offset < b.offset; });
     uint64_t end = DataOffset;
     for (const ArchiveBlockEntry &block : blocks) {
@@ -331,16 +340,24 @@ constinit const uint32_t LargestSaveSize = LargestSave;
 
 SaveArchive::SaveArchive() : hashTable(TableEntries), blockTable(TableEntries), file(DataOffset) {}
 
+SaveArchive::SaveArchive(Bytes contents) : file(std::move(contents)) {}
+
 std::optional<SaveArchive> SaveArchive::FromBytes(ByteSpan bytes)
 {
-    const Bytes header = ArchiveHeader(bytes.size());
-    if (bytes.size() < DataOffset || !std::equal(header.begin(), header.end(), bytes.begin()))
+    if (!HasSoundHeader(bytes))
+        return std::nullopt;
+    return FromBytes(Bytes(bytes.begin(), bytes.end()));
+}
+
+std::optional<SaveArchive> SaveArchive::FromBytes(Bytes bytes)
+{
+    if (!HasSoundHeader(bytes))
         return std::nullopt;
 
-    SaveArchive archive;
-    archive.file.assign(bytes.begin(), bytes.end());
-    ReadTable(archive.blockTable, bytes.subspan(BlockTableOffset, TableSize), BlockTableName);
-    ReadTable(archive.hashTable, bytes.subspan(HashTableOffset, TableSize), HashTableName);
+    SaveArchive archive(std::move(bytes));
+    const ByteSpan stored = archive.file;
+    ReadTable(archive.blockTable, stored.subspan(BlockTableOffset, TableSize), BlockTableName);
+    ReadTable(archive.hashTable, stored.subspan(HashTableOffset, TableSize), HashTableName);
     if (!IsSound(archive))
         return std::nullopt;
     return archive;
@@ -405,7 +422,7 @@ std::optional<SaveArchive> OpenArchiveFile(const std::string &path)
     const std::unique_ptr<MemoryFile> file = CreateFileA(path, FileDisposition::OpenExisting, LargestSaveSize);
     if (!file)
         return std::nullopt;
-    return file->data.empty() ? SaveArchive() : SaveArchive::FromBytes(file->data);
+    return file->data.empty() ? SaveArchive() : SaveArchive::FromBytes(std::move(file->data));
 }
 
 bool FlushSaveArchive(const SaveArchive &archive, const std::string &path)
