@@ -32,22 +32,20 @@ constexpr CryptTable BuildCryptTable()
 
 constexpr CryptTable archiveCryptTable = BuildCryptTable();
 
-void ApplyCipher(std::span<uint8_t> table, std::string_view name, bool encrypting)
+// Bytes after the last whole word are left as they are.
+template <bool Encrypting> void ApplyCipher(std::span<uint8_t> table, std::string_view name)
 {
-    uint32_t key = HashArchiveName(name, ArchiveHash::TableKey);
-    uint32_t seed = 0xEEEEEEEE;
-    for (size_t offset = 0; offset + 4 <= table.size(); offset += 4) {
-        seed += archiveCryptTable[CipherRow][key & 0xFF];
-        const uint32_t mask = key + seed;
-        const uint32_t word = LoadLittle32(&table[offset]);
-        for (size_t i = 0; i < 4; i++)
-            table[offset + i] ^= static_cast<uint8_t>(mask >> (8 * i));
-        key = ((~key << 21) + 0x11111111) | key >> 11;
-        seed += (encrypting ? word : word ^ mask) + (seed << 5) + 3;
+    TableCipher cipher(name);
+    uint8_t *word = table.data();
+    for (size_t left = table.size() / 4; left > 0; left--, word += 4) {
+        const uint32_t stored = LoadLittle32(word);
+        StoreTableWord(word, Encrypting ? cipher.encrypt(stored) : cipher.decrypt(stored));
     }
 }
 
 } // namespace
+
+constinit const std::array<uint32_t, 256> &tableCipherRow = archiveCryptTable[CipherRow];
 
 uint32_t HashArchiveName(std::string_view name, ArchiveHash kind)
 {
@@ -63,12 +61,12 @@ uint32_t HashArchiveName(std::string_view name, ArchiveHash kind)
 
 void EncryptArchiveTable(std::span<uint8_t> table, std::string_view name)
 {
-    ApplyCipher(table, name, true);
+    ApplyCipher<true>(table, name);
 }
 
 void DecryptArchiveTable(std::span<uint8_t> table, std::string_view name)
 {
-    ApplyCipher(table, name, false);
+    ApplyCipher<false>(table, name);
 }
 
 } // namespace vrk

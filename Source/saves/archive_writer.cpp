@@ -1,6 +1,7 @@
 #include "saves/archive_writer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "port/compression.h"
@@ -60,23 +61,78 @@ template <class Stream> void Transfer(Stream &stream, ArchiveBlockEntry &entry)
     stream.uint32(entry.flags);
 }
 
+// The tables are read and written in the file itself, a word at a time, each word passing through the cipher as it
+// goes. Every field of an entry lies within one word. These take only the fields that the entries have, without the
+// byte streams' general field, since each save that is opened reads both tables and the work per field counts.
+class TableReader {
+public:
+    TableReader(ByteSpan stored, std::string_view name) : stored_(stored), cipher_(name) {}
+
+    [[gnu::always_inline]] void uint32(uint32_t &value) { value = take(32); }
+    [[gnu::always_inline]] void uint16(uint16_t &value) { value = static_cast<uint16_t>(take(16)); }
+
+private:
+    [[gnu::always_inline]] uint32_t take(uint32_t bits)
+    {
+        if (bitsLeft_ == 0) {
+            word_ = cipher_.decrypt(LoadLittle32(stored_.data() + position_));
+            position_ += sizeof(word_);
+            bitsLeft_ = 32;
+        }
+        const uint32_t value = word_;
+        word_ = static_cast<uint32_t>(uint64_t{word_} >> bits);
+        bitsLeft_ -= bits;
+        return value;
+    }
+
+    ByteSpan stored_;
+    TableCipher cipher_;
+    size_t position_ = 0;
+    uint32_t word_ = 0;
+    uint32_t bitsLeft_ = 0;
+};
+
+class TableWriter {
+public:
+    TableWriter(std::span<uint8_t> stored, std::string_view name) : stored_(stored), cipher_(name) {}
+
+    [[gnu::always_inline]] void uint32(uint32_t value) { put(value, 32); }
+    [[gnu::always_inline]] void uint16(uint16_t value) { put(value, 16); }
+
+private:
+    [[gnu::always_inline]] void put(uint32_t value, uint32_t bits)
+    {
+        word_ |= value << bitsUsed_;
+        bitsUsed_ += bits;
+        if (bitsUsed_ < 32)
+            return;
+        StoreTableWord(stored_.data() + position_, cipher_.encrypt(word_));
+        position_ += sizeof(word_);
+        word_ = 0;
+        bitsUsed_ = 0;
+    }
+
+    std::span<uint8_t> stored_;
+    TableCipher cipher_;
+    size_t position_ = 0;
+    uint32_t word_ = 0;
+    uint32_t bitsUsed_ = 0;
+};
+
 template <class Entry> void ReadTable(std::vector<Entry> &table, ByteSpan stored, std::string_view name)
 {
-    Bytes bytes(stored.begin(), stored.end());
-    DecryptArchiveTable(bytes, name);
-    ByteReader reader(bytes, ByteOrder::Little);
+    TableReader reader(stored, name);
+    table.resize(TableEntries);
     for (Entry &entry : table)
         Transfer(reader, entry);
 }
 
-template <class Entry> Bytes EncryptedTable(const std::vector<Entry> &table, std::string_view name)
+template <class Entry>
+void WriteTable(const std::vector<Entry> &table, std::span<uint8_t> stored, std::string_view name)
 {
-    ByteWriter writer(ByteOrder::Little);
+    TableWriter writer(stored, name);
     for (Entry entry : table)
         Transfer(writer, entry);
-    Bytes bytes = writer.release();
-    EncryptArchiveTable(bytes, name);
-    return bytes;
 }
 
 void CopyTo(Bytes &file, uint32_t offset, ByteSpan bytes)
@@ -113,6 +169,13 @@ Bytes PackSectors(ByteSpan data)
 constexpr uint64_t LargestSave =
     DataOffset + 2 * uint64_t{MostSaveEntries} * (LargestEntry + SectorTableSize(LargestEntry));
 static_assert(LargestSave <= LargestMemoryFile);
+
+// The header that this writer gives a file of that size.
+bool HasSoundHeader(ByteSpan bytes)
+{
+    const Bytes header = ArchiveHeader(bytes.size());
+    return bytes.size() >= DataOffset && std::equal(header.begin(), header.end(), bytes.begin());
+}
 
 // The header's first fields, the same in every archive, and then its size, which the file falls short of.
 bool IsCutShort(ByteSpan bytes)
@@ -154,8 +217,9 @@ uint32_t ProbedSlot(uint32_t home, uint32_t probe)
 // Every block lies in the data area, apart from the others, and every name has a block of its own.
 bool IsSound(const SaveArchive &archive)
 {
-    std::vector<ArchiveBlockEntry> blocks = archive.blockTable;
-    std::erase(blocks, ArchiveBlockEntry{});
+    std::vector<ArchiveBlockEntry> blocks;
+    std::ranges::copy_if(archive.blockTable, std::back_inserter(blocks),
+                         [](const ArchiveBlockEntry &block) { return block != ArchiveBlockEntry{}; });
     std::sort(blocks.begin(), blocks.end(), [](const auto &a, const auto &b) { return a.offset < b.offset; });
     uint64_t end = DataOffset;
     for (const ArchiveBlockEntry &block : blocks) {
@@ -276,16 +340,24 @@ constinit const uint32_t LargestSaveSize = LargestSave;
 
 SaveArchive::SaveArchive() : hashTable(TableEntries), blockTable(TableEntries), file(DataOffset) {}
 
+SaveArchive::SaveArchive(Bytes contents) : file(std::move(contents)) {}
+
 std::optional<SaveArchive> SaveArchive::FromBytes(ByteSpan bytes)
 {
-    const Bytes header = ArchiveHeader(bytes.size());
-    if (bytes.size() < DataOffset || !std::equal(header.begin(), header.end(), bytes.begin()))
+    if (!HasSoundHeader(bytes))
+        return std::nullopt;
+    return FromBytes(Bytes(bytes.begin(), bytes.end()));
+}
+
+std::optional<SaveArchive> SaveArchive::FromBytes(Bytes bytes)
+{
+    if (!HasSoundHeader(bytes))
         return std::nullopt;
 
-    SaveArchive archive;
-    archive.file.assign(bytes.begin(), bytes.end());
-    ReadTable(archive.blockTable, bytes.subspan(BlockTableOffset, TableSize), BlockTableName);
-    ReadTable(archive.hashTable, bytes.subspan(HashTableOffset, TableSize), HashTableName);
+    SaveArchive archive(std::move(bytes));
+    const ByteSpan stored = archive.file;
+    ReadTable(archive.blockTable, stored.subspan(BlockTableOffset, TableSize), BlockTableName);
+    ReadTable(archive.hashTable, stored.subspan(HashTableOffset, TableSize), HashTableName);
     if (!IsSound(archive))
         return std::nullopt;
     return archive;
@@ -295,8 +367,8 @@ Bytes SaveArchive::toBytes() const
 {
     Bytes bytes = file;
     CopyTo(bytes, 0, ArchiveHeader(bytes.size()));
-    CopyTo(bytes, BlockTableOffset, EncryptedTable(blockTable, BlockTableName));
-    CopyTo(bytes, HashTableOffset, EncryptedTable(hashTable, HashTableName));
+    WriteTable(blockTable, std::span(bytes).subspan(BlockTableOffset, TableSize), BlockTableName);
+    WriteTable(hashTable, std::span(bytes).subspan(HashTableOffset, TableSize), HashTableName);
     return bytes;
 }
 
@@ -350,7 +422,7 @@ std::optional<SaveArchive> OpenArchiveFile(const std::string &path)
     const std::unique_ptr<MemoryFile> file = CreateFileA(path, FileDisposition::OpenExisting, LargestSaveSize);
     if (!file)
         return std::nullopt;
-    return file->data.empty() ? SaveArchive() : SaveArchive::FromBytes(file->data);
+    return file->data.empty() ? SaveArchive() : SaveArchive::FromBytes(std::move(file->data));
 }
 
 bool FlushSaveArchive(const SaveArchive &archive, const std::string &path)

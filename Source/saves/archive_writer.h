@@ -44,11 +44,16 @@ struct SaveArchive {
 
     // Nothing for bytes that are not a sound archive of this writer's.
     static std::optional<SaveArchive> FromBytes(ByteSpan bytes);
+    static std::optional<SaveArchive> FromBytes(Bytes bytes); // which the archive keeps as its file
     Bytes toBytes() const;
 
     std::vector<ArchiveHashEntry> hashTable;
     std::vector<ArchiveBlockEntry> blockTable;
     Bytes file; // Its header and tables are out of date.
+
+private:
+    // Its tables empty, for the caller to read from the file.
+    explicit SaveArchive(Bytes contents);
 };
 
 // The largest file that the game's saves can take, by the number of their entries and the size of each. A larger

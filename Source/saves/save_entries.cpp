@@ -45,10 +45,15 @@ std::optional<SaveFile> SaveFile::Open(int slot)
     std::optional<SaveArchive> tables = FileExists(path) ? OpenArchiveFile(path) : std::nullopt;
     if (!tables)
         return std::nullopt;
-    SaveFile file;
-    file.tables_ = std::move(*tables);
-    file.reader_ = VFileOpenArchive(path);
-    return file.reader_ ? std::optional(std::move(file)) : std::nullopt;
+    std::unique_ptr<VArchive> reader = VFileOpenArchive(path);
+    if (!reader)
+        return std::nullopt;
+    return SaveFile(std::move(*tables), std::move(reader));
+}
+
+SaveFile::SaveFile(SaveArchive tables, std::unique_ptr<VArchive> reader)
+    : tables_(std::move(tables)), reader_(std::move(reader))
+{
 }
 
 EntryStatus SaveFile::tryRead(std::string_view name, Bytes &plain) const

@@ -42,6 +42,8 @@ public:
     EntryStatus tryRead(std::string_view name, Bytes &plain) const;
 
 private:
+    SaveFile(SaveArchive tables, std::unique_ptr<VArchive> reader);
+
     SaveArchive tables_;
     std::unique_ptr<VArchive> reader_;
 };
