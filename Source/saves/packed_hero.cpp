@@ -157,6 +157,17 @@ void PackHeroItem(PackedItem &packed, const ItemInstance &item)
 
 bool UnpackHeroItem(std::span<const uint8_t, PackedItemSize> packed, ItemInstance &item)
 {
+    // Most places of a hero hold nothing, and are recognised at a glance.
+    static const PackedItem nothing = [] {
+        PackedItem empty;
+        PackHeroItem(empty, ItemInstance{});
+        return empty;
+    }();
+    if (std::ranges::equal(packed, nothing)) {
+        item.clear();
+        return true;
+    }
+
     ByteReader stream(packed, ByteOrder::Big);
     ItemDescription description;
     Transfer(stream, description);

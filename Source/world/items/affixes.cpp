@@ -1,6 +1,10 @@
 #include "world/items/affixes.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <span>
+#include <string_view>
 
 #include "base/text.h"
 #include "engine/panel_font.h"
@@ -36,11 +40,31 @@ bool IsTooWide(const char *name)
     return panelFont.textWidth(name, 0) > MaxNamePixels;
 }
 
+// Puts the texts one after another into a name field, as far as it holds them. Each magic item of a hero that is loaded
+// or joins is named again, so this goes without printf and the heap.
+void JoinName(std::span<char, ItemNameSize> field, std::initializer_list<std::string_view> texts)
+{
+    std::array<char, ItemNameSize> name;
+    size_t length = 0;
+    for (const std::string_view text : texts) {
+        const size_t count = std::min(text.size(), name.size() - length);
+        std::copy_n(text.begin(), count, name.begin() + length);
+        length += count;
+    }
+    CopyText(field, {name.data(), length});
+}
+
 // Either affix may be null.
 void ComposeName(ItemInstance &item, const ItemAffixDef *prefix, const char *noun, const char *suffix)
 {
-    const std::string name = prefix != nullptr ? Format("%s %s", prefix->name, noun) : noun;
-    CopyText(item.identifiedName, suffix != nullptr ? Format("%s of %s", name.c_str(), suffix) : name);
+    if (prefix != nullptr && suffix != nullptr)
+        JoinName(item.identifiedName, {prefix->name, " ", noun, " of ", suffix});
+    else if (prefix != nullptr)
+        JoinName(item.identifiedName, {prefix->name, " ", noun});
+    else if (suffix != nullptr)
+        JoinName(item.identifiedName, {noun, " of ", suffix});
+    else
+        JoinName(item.identifiedName, {noun});
 }
 
 const char *ShortNameOf(const ItemInstance &item)
@@ -149,9 +173,9 @@ void ChooseStaffSpell(ItemInstance &staff, int level, bool onlyGood)
         return;
     }
     const SpellDef &spell = DrawSpell(&SpellDef::staffLevel, level / 2);
-    FormatText(staff.name, "%s of %s", staff.name, spell.name);
+    JoinName(staff.name, {staff.name, " of ", spell.name});
     if (IsTooWide(staff.name))
-        FormatText(staff.name, "Staff of %s", spell.name);
+        JoinName(staff.name, {"Staff of ", spell.name});
 
     staff.spell = spell.id;
     staff.charges = RollBetween(spell.staffChargesMin, spell.staffChargesMax);
@@ -203,7 +227,7 @@ void ChooseBookSpell(ItemInstance &book, int level)
     constexpr ItemGraphic CoverOfMagicType[] = {ItemGraphic::FireBook, ItemGraphic::LightningBook,
                                                 ItemGraphic::MagicBook};
     const SpellDef &spell = DrawSpell(&SpellDef::bookLevel, level);
-    FormatText(book.name, "%s%s", book.name, spell.name);
+    JoinName(book.name, {book.name, spell.name});
     CopyText(book.identifiedName, book.name);
     book.value += spell.bookPrice;
     book.identifiedValue += spell.bookPrice;

@@ -9,11 +9,14 @@ namespace vrk {
 
 namespace {
 
+// Made once: each shop item that a hero carries picks its base again when the hero is loaded.
+constexpr auto AllBases = EnumValues<ItemBase>();
+
 // `weightOf` may return a bool, for a row that counts once or not at all.
 template <class Weigh> PickedBase PickBase(Weigh weightOf)
 {
     Candidates<ItemBase> candidates;
-    for (const ItemBase base : EnumValues<ItemBase>())
+    for (const ItemBase base : AllBases)
         candidates.add(base, weightOf(baseItemTable[base]));
     return candidates.draw();
 }
