@@ -142,12 +142,20 @@ void FixPlrWalkTags(int pnum)
 
 void ClearPlrFromGrid(int pnum)
 {
-    for (const Point cell : PointsIn(WholeMap)) {
-        if (PlayerAt(cell) != pnum)
+    // A player comes and goes often, and most columns hold no one: comparing a column whole is much quicker than
+    // looking at each of its cells.
+    static constexpr Grid<int8_t>::Column NoOne{};
+    for (int x = 0; x < MapSize; x++) {
+        Grid<int8_t>::Column &column = playerMap[x];
+        if (column == NoOne)
             continue;
-        if (playerMap[cell] < 0)
-            ClearSideMarksBelow(cell);
-        playerMap[cell] = 0;
+        for (int y = 0; y < MapSize; y++) {
+            if (OccupantIndex(column[y]) != pnum)
+                continue;
+            if (column[y] < 0)
+                ClearSideMarksBelow({x, y});
+            column[y] = 0;
+        }
     }
 }
 

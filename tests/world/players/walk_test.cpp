@@ -103,5 +103,28 @@ TEST_F(WalkTest, TheEdgeOfTheMapRefusesAStepAndTakesABlow)
     }
 }
 
+TEST_F(WalkTest, ClearingAPlayerTakesItsMarksFromTheWholeMapAndLeavesTheOthers)
+{
+    StartGame({.level = 1});
+    ClearStage();
+    // A negative entry is a sideways step, drawn from one of the cells below.
+    const auto mark = [](int pnum, Point cell, bool sideways) {
+        playerMap[cell] = static_cast<int8_t>(sideways ? -(pnum + 1) : pnum + 1);
+        for (const Direction below : {Direction::SouthEast, Direction::SouthWest}) {
+            if (sideways && IsOnMap(cell + below))
+                cellFlags[cell + below].set(CellFlag::PlayerDrawnHere);
+        }
+    };
+    mark(2, {0, 1}, false);
+    mark(2, {MapSize - 1, 40}, true);
+    const std::vector<Point> others = MarkedCells();
+    for (const Point cell : {Point{0, 0}, Point{MapSize - 1, MapSize - 1}, Point{60, 0}})
+        mark(1, cell, true);
+    mark(1, {0, MapSize - 1}, false);
+
+    ClearPlrFromGrid(1);
+    EXPECT_EQ(MarkedCells(), others);
+}
+
 } // namespace
 } // namespace vrk
