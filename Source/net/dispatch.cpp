@@ -1,5 +1,7 @@
 #include "net/dispatch.h"
 
+#include <array>
+
 #include "net/command_buffering.h"
 #include "net/handlers.h"
 #include "net/monster_sync.h"
@@ -116,16 +118,28 @@ constexpr CommandRule CommandRules[] = {
 };
 // clang-format on
 
+static_assert(std::size(CommandRules) < UINT8_MAX);
+constexpr auto NoRule = static_cast<uint8_t>(std::size(CommandRules));
+
+// Where each id's rule lies in the table: a record's rule is looked up to measure the record, and again to run it.
+constexpr auto RuleOfId = [] {
+    std::array<uint8_t, 1 << (8 * sizeof(CommandId))> rules{};
+    rules.fill(NoRule);
+    for (uint8_t rule = 0; rule < NoRule; rule++) {
+        uint8_t &place = rules[ToInt(CommandRules[rule].id)];
+        if (place == NoRule)
+            place = rule;
+    }
+    return rules;
+}();
+
 // Null for an id that no packet may hold.
 const CommandRule *FindRule(CommandId id)
 {
     if (id > CmdLevelData && id <= CmdLevelDataEnd)
         id = CmdLevelData;
-    for (const CommandRule &rule : CommandRules) {
-        if (rule.id == id)
-            return &rule;
-    }
-    return nullptr;
+    const uint8_t rule = RuleOfId[ToInt(id)];
+    return rule != NoRule ? &CommandRules[rule] : nullptr;
 }
 
 // 0 when the record is cut short.
