@@ -12,6 +12,7 @@
 #include "port/compression.h"
 #include "saves/packed_hero.h"
 #include "support/scripted_transport.h"
+#include "world/players/player_graphics.h"
 #include "world/running_game.h"
 
 namespace vrk::fuzz {
@@ -28,6 +29,19 @@ const ScriptedNetwork &Network()
     return network;
 }
 
+// As a game that has run for a while has them: else each input reads the same files again, and the copy is put back
+// over them. The records stay as they were, so each animation is still taken up as it is needed.
+void LoadEveryAnimation()
+{
+    for (const int pnum : {myPlayerIndex, Peer}) {
+        const Player record = players[pnum];
+        InitPlayerGFX(pnum);
+        UseCorpseLook(pnum); // whatever a player wears, it dies in this one
+        LoadPlrGFX(pnum, PlayerAnim::Death);
+        players[pnum] = record;
+    }
+}
+
 void StartWithPeer(int scene)
 {
     GameOptions options = OptionsOfScene(scene);
@@ -35,6 +49,7 @@ void StartWithPeer(int scene)
     Network();
     StartForkableGame(options);
     Network().addPeer(Peer, "Guest", MyPlayer().cell());
+    LoadEveryAnimation();
 }
 
 Point ReadLikelyCell(ByteReader &input)
