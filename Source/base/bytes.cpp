@@ -1,17 +1,9 @@
 #include "base/bytes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vrk {
-namespace {
-
-// How far the byte at `index` of a number of `size` bytes is shifted within it.
-size_t ShiftOfByte(ByteOrder order, size_t index, size_t size)
-{
-    return 8 * (order == ByteOrder::Little ? index : size - 1 - index);
-}
-
-} // namespace
 
 void ByteReader::seek(size_t position)
 {
@@ -45,18 +37,26 @@ void ByteReader::text(std::span<char> destination)
         source.copy(destination.data(), length);
 }
 
-uint64_t ByteReader::readUnsigned(size_t size)
+ByteWriter::ByteWriter(ByteOrder order, Bytes &&buffer) : data_(std::move(buffer)), order_(order)
 {
-    const ByteSpan source = take(size);
-    uint64_t value = 0;
-    for (size_t i = 0; i < source.size(); i++)
-        value |= uint64_t{source[i]} << ShiftOfByte(order_, i, size);
-    return value;
+    data_.resize(std::max(data_.capacity(), UsualSize));
+}
+
+Bytes ByteWriter::release()
+{
+    data_.resize(size_);
+    size_ = 0;
+    return std::move(data_);
+}
+
+void ByteWriter::skip(size_t count)
+{
+    std::fill_n(extend(count), count, 0);
 }
 
 void ByteWriter::bytes(ByteSpan source)
 {
-    data_.insert(data_.end(), source.begin(), source.end());
+    std::copy(source.begin(), source.end(), extend(source.size()));
 }
 
 void ByteWriter::text(std::span<const char> source)
@@ -66,10 +66,9 @@ void ByteWriter::text(std::span<const char> source)
     skip(source.size() - length);
 }
 
-void ByteWriter::writeUnsigned(uint64_t value, size_t size)
+void ByteWriter::grow(size_t count)
 {
-    for (size_t i = 0; i < size; i++)
-        data_.push_back(static_cast<uint8_t>(value >> ShiftOfByte(order_, i, size)));
+    data_.resize(std::max(2 * data_.size(), size_ + count));
 }
 
 } // namespace vrk

@@ -26,6 +26,14 @@ using Bytes = std::vector<uint8_t>;
 
 enum class ByteOrder : uint8_t { Little, Big };
 
+// Stores a field of the type's width at `destination`.
+template <class Stored> inline void StoreField(uint8_t *destination, Stored value, ByteOrder order)
+{
+    auto bits = static_cast<uint64_t>(value);
+    for (size_t i = 0; i < sizeof(Stored); i++, bits >>= 8)
+        destination[order == ByteOrder::Big ? sizeof(Stored) - 1 - i : i] = static_cast<uint8_t>(bits);
+}
+
 // The field names that both streams share. `Stream` supplies field<Stored>().
 template <class Stream> class FieldStream {
 public:
@@ -69,7 +77,7 @@ public:
     // The next `count` bytes, or none if there are not that many.
     ByteSpan take(size_t count);
 
-    template <class Stored> Stored read() { return static_cast<Stored>(readUnsigned(sizeof(Stored))); }
+    template <class Stored> Stored read() { return static_cast<Stored>(readUnsigned<sizeof(Stored)>()); }
 
     void bytes(std::span<uint8_t> destination);
 
@@ -86,7 +94,19 @@ public:
     }
 
 private:
-    uint64_t readUnsigned(size_t size);
+    // Without take(), as a record is read a field at a time.
+    template <size_t Size> uint64_t readUnsigned()
+    {
+        require(Size <= remaining());
+        if (!ok_)
+            return 0;
+        const uint8_t *source = data_.data() + position_;
+        position_ += Size;
+        uint64_t value = 0;
+        for (size_t i = 0; i < Size; i++)
+            value = value << 8 | source[order_ == ByteOrder::Big ? i : Size - 1 - i];
+        return value;
+    }
 
     ByteSpan data_;
     ByteOrder order_;
@@ -95,24 +115,29 @@ private:
 };
 
 // Writes into a buffer of its own, which grows as needed. Ranges are the reader's concern.
+//
+// The buffer is kept larger than what has been written, so that a field is stored without a check per byte.
 class ByteWriter : public FieldStream<ByteWriter> {
 public:
     static constexpr bool IsReading = false;
 
-    // Room for a record of the usual size, so that one is written with a single allocation.
-    explicit ByteWriter(ByteOrder order) : order_(order) { data_.reserve(UsualSize); }
+    explicit ByteWriter(ByteOrder order) : ByteWriter(order, Bytes()) {}
+
+    // Writes into the room of `buffer`, such as what an earlier writer released, so that a run of records is written
+    // without allocating for each.
+    ByteWriter(ByteOrder order, Bytes &&buffer);
 
     bool ok() const { return true; }
-    size_t position() const { return data_.size(); }
-    const Bytes &data() const { return data_; }
-    Bytes release() { return static_cast<Bytes &&>(data_); }
+    size_t position() const { return size_; }
+    ByteSpan data() const { return ByteSpan(data_).first(size_); }
+    Bytes release();
 
     void require(bool) {}
 
     // Writes zeros.
-    void skip(size_t count) { data_.resize(data_.size() + count); }
+    void skip(size_t count);
 
-    template <class Stored> void write(Stored value) { writeUnsigned(static_cast<uint64_t>(value), sizeof(Stored)); }
+    template <class Stored> void write(Stored value) { StoreField(extend(sizeof(Stored)), value, order_); }
 
     void bytes(ByteSpan source);
 
@@ -125,11 +150,22 @@ public:
     }
 
 private:
+    // Room for a record of the usual size, so that one is written with a single allocation.
     static constexpr size_t UsualSize = 64;
 
-    void writeUnsigned(uint64_t value, size_t size);
+    // The next `count` bytes, which the caller fills.
+    uint8_t *extend(size_t count)
+    {
+        if (data_.size() - size_ < count)
+            grow(count);
+        size_ += count;
+        return data_.data() + size_ - count;
+    }
 
-    Bytes data_;
+    void grow(size_t count);
+
+    Bytes data_; // all of it room, beyond the first size_ bytes
+    size_t size_ = 0;
     ByteOrder order_;
 };
 

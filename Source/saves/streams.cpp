@@ -32,6 +32,10 @@ namespace vrk {
 namespace {
 
 constexpr std::string_view GameMagic = "RETL";
+constexpr ByteOrder StreamOrder = ByteOrder::Big;
+
+// Room for a dungeon's stream, whose grids take half of it, so that it is written without growing.
+constexpr size_t UsualStreamSize = 1 << 18;
 
 // Every tick makes these anew.
 constexpr Flags<CellFlag> PassingCellFlags = {CellFlag::Missile, CellFlag::Visible, CellFlag::DeadPlayer};
@@ -136,11 +140,59 @@ template <class Stream> void TransferLights(Stream &stream)
         Transfer(stream, vision);
 }
 
-// All grids are stored row by row, although they lie in memory column by column.
+// Fills a buffer of one row's size, which then goes to the stream at once.
+template <size_t Size> class RowWriter : public FieldStream<RowWriter<Size>> {
+public:
+    static constexpr bool IsReading = false;
+
+    ByteSpan data() const { return bytes_; }
+
+    template <class Stored, class T> void field(const T &value, int64_t = 0, int64_t = 0)
+    {
+        StoreField(&bytes_[position_], static_cast<Stored>(value), StreamOrder);
+        position_ += sizeof(Stored);
+    }
+
+private:
+    std::array<uint8_t, Size> bytes_;
+    size_t position_ = 0;
+};
+
+// All grids are stored row by row, although they lie in memory column by column. Each row goes through the stream at
+// once, as a cell at a time is slow under the sanitizers. `passCell` passes a cell through any stream. A reader that
+// runs short of a row, or meets a value out of range, goes on a cell at a time from there, and so fails as it would.
+template <class Stored, class Stream, class T, int Width, int Height, class PassCell>
+void TransferRows(Stream &stream, Grid<T, Width, Height> &grid, PassCell passCell)
+{
+    constexpr size_t RowSize = sizeof(Stored) * Width;
+    for (int y = 0; y < Height; y++) {
+        int x = 0;
+        if constexpr (Stream::IsReading) {
+            if (stream.ok() && stream.remaining() >= RowSize) {
+                ByteReader row(stream.rest().first(RowSize), StreamOrder);
+                for (; x < Width; x++) {
+                    T cell = grid[x][y];
+                    passCell(row, cell);
+                    if (!row.ok())
+                        break;
+                    grid[x][y] = cell;
+                }
+                stream.skip(x * sizeof(Stored));
+            }
+        } else {
+            RowWriter<RowSize> row;
+            for (; x < Width; x++)
+                passCell(row, grid[x][y]);
+            stream.bytes(row.data());
+        }
+        for (; x < Width; x++)
+            passCell(stream, grid[x][y]);
+    }
+}
+
 template <class Stream> void TransferGrid(Stream &stream, Grid<int8_t> &grid, int lowest, int highest)
 {
-    for (const Point cell : PointsIn(WholeMap))
-        stream.int8(grid[cell], lowest, highest);
+    TransferRows<int8_t>(stream, grid, [=](auto &cells, int8_t &cell) { cells.int8(cell, lowest, highest); });
 }
 
 template <class Stream> void TransferLightGrid(Stream &stream, Grid<int8_t> &grid)
@@ -150,23 +202,22 @@ template <class Stream> void TransferLightGrid(Stream &stream, Grid<int8_t> &gri
 
 template <class Stream> void TransferCellFlags(Stream &stream)
 {
-    for (const Point cell : PointsIn(WholeMap)) {
-        Flags<CellFlag> lasting = cellFlags[cell];
+    TransferRows<uint8_t>(stream, cellFlags, [](auto &cells, Flags<CellFlag> &cell) {
+        Flags<CellFlag> lasting = cell;
         lasting.clear(PassingCellFlags);
-        stream.uint8(Stream::IsReading ? cellFlags[cell] : lasting);
-    }
+        cells.uint8(Stream::IsReading ? cell : lasting);
+    });
 }
 
 template <class Stream> void TransferCorpseMap(Stream &stream)
 {
-    for (const Point cell : PointsIn(WholeMap))
-        stream.uint8(corpseMap[cell]);
+    TransferRows<uint8_t>(stream, corpseMap, [](auto &cells, uint8_t &cell) { cells.uint8(cell); });
 }
 
 template <class Stream> void TransferMonsterMap(Stream &stream)
 {
-    for (const Point cell : PointsIn(WholeMap))
-        stream.int32(monsterMap[cell], -MaxMonsters, MaxMonsters);
+    TransferRows<int32_t>(stream, monsterMap,
+                          [](auto &cells, int32_t &cell) { cells.int32(cell, -MaxMonsters, MaxMonsters); });
 }
 
 // What both streams end a dungeon's grids with.
@@ -368,7 +419,7 @@ void ResumeLevel()
 
 Bytes WriteGameStream()
 {
-    ByteWriter stream(ByteOrder::Big);
+    ByteWriter stream(StreamOrder, Bytes(UsualStreamSize));
     Point view = ViewCell();
     PoolCounts counts;
     TransferGameHead(stream, view, counts);
@@ -378,7 +429,7 @@ Bytes WriteGameStream()
 
 bool ReadGameStream(ByteSpan bytes, bool firstLoad)
 {
-    ByteReader stream(bytes, ByteOrder::Big);
+    ByteReader stream(bytes, StreamOrder);
     Point view;
     PoolCounts counts;
     TransferGameHead(stream, view, counts);
@@ -404,14 +455,14 @@ bool ReadGameStream(ByteSpan bytes, bool firstLoad)
 
 Bytes WriteLevelStream()
 {
-    ByteWriter stream(ByteOrder::Big);
+    ByteWriter stream(StreamOrder, Bytes(UsualStreamSize));
     TransferLevel(stream);
     return stream.release();
 }
 
 bool ReadLevelStream(ByteSpan bytes)
 {
-    ByteReader stream(bytes, ByteOrder::Big);
+    ByteReader stream(bytes, StreamOrder);
     TransferLevel(stream);
     if (!stream.ok() || stream.remaining() != 0)
         return false;

@@ -37,7 +37,7 @@ TEST(BytesTest, OneFieldListWritesAndReadsBothByteOrders)
         Record written{-2, true, Direction::East, {Mark::Low, Mark::High}, {'a', 'b', 0, 'x'}};
         ByteWriter writer(order);
         Transfer(writer, written);
-        EXPECT_EQ(writer.data(), image);
+        EXPECT_EQ(Bytes(writer.data().begin(), writer.data().end()), image);
 
         Record read{};
         ByteReader reader(image, order);

@@ -1,7 +1,5 @@
 #include "fuzz/edits.h"
 
-#include <algorithm>
-
 #include "base/grid.h"
 
 namespace vrk::fuzz {
@@ -23,11 +21,11 @@ void Edit::applyTo(std::span<uint8_t> bytes, ByteOrder order) const
     const size_t fields = bytes.size() / width;
     if (fields == 0)
         return;
-    ByteWriter word(order);
-    word.int32(value);
-    const ByteSpan field =
-        order == ByteOrder::Big ? ByteSpan(word.data()).last(width) : ByteSpan(word.data()).first(width);
-    std::copy(field.begin(), field.end(), &bytes[place / width % fields * width]);
+    // The low bytes of the value, as a field of that width holds them.
+    uint8_t *const field = &bytes[place / width % fields * width];
+    auto bits = static_cast<uint32_t>(value);
+    for (int i = 0; i < width; i++, bits >>= 8)
+        field[order == ByteOrder::Big ? width - 1 - i : i] = static_cast<uint8_t>(bits);
 }
 
 std::vector<Edit> ReadEdits(ByteSpan input)

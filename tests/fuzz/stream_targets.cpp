@@ -2,6 +2,8 @@
 //
 // An input makes many edits to the records of a fight in progress. Each is kept only if the record's own checks pass
 // it, so that one run tries hundreds of values that are accepted. One input in four also edits the finished stream.
+#include <utility>
+
 #include "fuzz/edits.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/play.h"
@@ -59,9 +61,11 @@ bool PassesLaterChecks(TownPortal &portal)
 
 template <class Record> void Forge(Record &record, const Edit &edit)
 {
-    ByteWriter writer(ByteOrder::Big);
+    // Passed from one edit to the next: under the sanitizers, an allocation costs as much as writing the record.
+    static Bytes stored;
+    ByteWriter writer(ByteOrder::Big, std::move(stored));
     Transfer(writer, record);
-    Bytes stored = writer.release();
+    stored = writer.release();
     edit.applyTo(stored, ByteOrder::Big);
 
     Record forged = record;

@@ -15,6 +15,7 @@
 #include "world/items/drops.h"
 #include "world/items/floor_items.h"
 #include "world/items/generation.h"
+#include "world/levels/automap_seen.h"
 #include "world/levels/lighting.h"
 #include "world/levels/map.h"
 #include "world/levels/portals.h"
@@ -288,6 +289,24 @@ TEST_F(SavedGameTest, ADamagedGameIsRefusedAndItsFileLeftAsItWas)
         EXPECT_FATAL(LoadSavedGame(false), "Invalid save file") << what;
         EXPECT_TRUE(FileBytesAt(SavePath()) == archive.toBytes()) << what;
     }
+}
+
+TEST_F(SavedGameTest, ALevelWithAGridCellOutOfRangeOrCutInARowIsRefused)
+{
+    StartGame({.level = 1});
+    const Bytes good = WriteLevelStream();
+    ASSERT_TRUE(ReadLevelStream(good));
+
+    // The stream ends with the monster map, three grids of a byte a cell, the automap and the missile map.
+    constexpr size_t ByteGrid = MapSize * MapSize;
+    const size_t missileRows = good.size() - ByteGrid;
+    const size_t monsterRows = missileRows - AutomapSize * AutomapSize - 3 * ByteGrid - 4 * ByteGrid;
+    Bytes missileOutOfRange = good;
+    missileOutOfRange[missileRows + 5 * MapSize + 7] = MaxMissiles + 1;
+    Bytes monsterOutOfRange = good;
+    PutBigInt(monsterOutOfRange, monsterRows + 4 * (60 * MapSize + 30), MaxMonsters + 1);
+    for (const Bytes &stream : {missileOutOfRange, monsterOutOfRange, Bytes(good.begin(), good.end() - MapSize / 2)})
+        EXPECT_FALSE(ReadLevelStream(stream));
 }
 
 TEST_F(SavedGameTest, AStoredMonsterCannotBeMadeToCastAHerosSpell)
