@@ -17,6 +17,7 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace vrk {
@@ -26,12 +27,18 @@ using Bytes = std::vector<uint8_t>;
 
 enum class ByteOrder : uint8_t { Little, Big };
 
-// Stores a field of the type's width at `destination`.
+// Stores a field of the type's width at `destination`, a byte at a time without a loop: under the fuzzer's coverage
+// counters, a loop over a field's few bytes costs more than the bytes.
 template <class Stored> inline void StoreField(uint8_t *destination, Stored value, ByteOrder order)
 {
-    auto bits = static_cast<uint64_t>(value);
-    for (size_t i = 0; i < sizeof(Stored); i++, bits >>= 8)
-        destination[order == ByteOrder::Big ? sizeof(Stored) - 1 - i : i] = static_cast<uint8_t>(bits);
+    const auto bits = static_cast<uint64_t>(value);
+    [&]<size_t... Index>(std::index_sequence<Index...>)
+    {
+        ((destination[order == ByteOrder::Big ? sizeof(Stored) - 1 - Index : Index] =
+              static_cast<uint8_t>(bits >> (8 * Index))),
+         ...);
+    }
+    (std::make_index_sequence<sizeof(Stored)>());
 }
 
 // The field names that both streams share. `Stream` supplies field<Stored>().

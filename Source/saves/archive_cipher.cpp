@@ -39,7 +39,7 @@ template <bool Encrypting> void ApplyCipher(std::span<uint8_t> table, std::strin
     uint8_t *word = table.data();
     for (size_t left = table.size() / 4; left > 0; left--, word += 4) {
         const uint32_t stored = LoadLittle32(word);
-        StoreTableWord(word, Encrypting ? cipher.encrypt(stored) : cipher.decrypt(stored));
+        StoreField(word, Encrypting ? cipher.encrypt(stored) : cipher.decrypt(stored), ByteOrder::Little);
     }
 }
 

@@ -17,15 +17,6 @@ uint32_t HashArchiveName(std::string_view name, ArchiveHash kind);
 void EncryptArchiveTable(std::span<uint8_t> table, std::string_view name);
 void DecryptArchiveTable(std::span<uint8_t> table, std::string_view name);
 
-// Byte by byte without a loop: under the fuzzer's coverage counters, a loop over four bytes costs more than the bytes.
-inline void StoreTableWord(uint8_t *bytes, uint32_t word)
-{
-    bytes[0] = static_cast<uint8_t>(word);
-    bytes[1] = static_cast<uint8_t>(word >> 8);
-    bytes[2] = static_cast<uint8_t>(word >> 16);
-    bytes[3] = static_cast<uint8_t>(word >> 24);
-}
-
 // The row of the crypt table that keys the cipher.
 extern const std::array<uint32_t, 256> &tableCipherRow;
 

@@ -106,7 +106,7 @@ private:
         bitsUsed_ += bits;
         if (bitsUsed_ < 32)
             return;
-        StoreTableWord(stored_.data() + position_, cipher_.encrypt(word_));
+        StoreField(stored_.data() + position_, cipher_.encrypt(word_), ByteOrder::Little);
         position_ += sizeof(word_);
         word_ = 0;
         bitsUsed_ = 0;
