@@ -81,6 +81,8 @@ int OpenPiece(DungeonObject &door)
 
 void FixDoorPiece(const DungeonObject &door, Point cell)
 {
+    if (!pieceMap.contains(cell))
+        return; // A door that damaged level data put on the map's edge has no frame to swing onto.
     const int piece = pieceMap[cell];
     if (piece == FrameCorner)
         SetCellPiece(cell, door.kind == ObjectKind::CathedralDoor1 ? FrameCornerFirstOpen : FrameCornerSecondOpen);
@@ -106,6 +108,8 @@ void LayClosedPieces(DungeonObject &door)
         return;
     }
     SetCellPiece(door.cell(), door.closedPiece());
+    if (!pieceMap.contains(FrameCell(door)))
+        return;
     if (door.closedFramePiece() == FrameCorner && pieceMap[FrameCell(door)] == FrameCornerBothOpen)
         SetCellPiece(FrameCell(door),
                      door.kind == ObjectKind::CathedralDoor1 ? FrameCornerSecondOpen : FrameCornerFirstOpen);
