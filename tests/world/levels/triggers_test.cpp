@@ -80,6 +80,18 @@ std::vector<Point> Unoffered(const std::vector<Point> &pixels, const std::string
     return missed;
 }
 
+// Of the pixels, those that the pointer takes to be over `cells`, or at which it offers stairs that lie there.
+std::vector<Point> Over(const std::vector<Point> &pixels, Rect cells)
+{
+    std::vector<Point> over;
+    for (const Point pixel : pixels) {
+        MovePointer(pixel);
+        if (cells.contains(HoverCell()))
+            over.push_back(pixel);
+    }
+    return over;
+}
+
 int CountTownPortals()
 {
     return static_cast<int>(std::count_if(LiveMissiles().begin(), LiveMissiles().end(),
@@ -106,7 +118,8 @@ TEST_F(TriggerTest, StairsLeadDownAndBackUpAndSaySo)
 // What stands up is drawn over the cells behind it. A way in that is drawn there is clicked in vain.
 TEST_F(TriggerTest, TheWayInIsDrawnWhereThePointerFindsTheStairs)
 {
-    // The lit arch of stairs up, the dark mouth of stairs down, and the glowing depths of the crack in the town.
+    // The lit arch of stairs up, the dark mouth of stairs down, the glowing depths of the crack in the town, and the
+    // pale top steps of hell's stairs down.
     struct Colours {
         uint8_t first;
         uint8_t last;
@@ -114,6 +127,7 @@ TEST_F(TriggerTest, TheWayInIsDrawnWhereThePointerFindsTheStairs)
     constexpr Colours Lit{192, 207};
     constexpr Colours Dark{0, 0};
     constexpr Colours Glowing{152, 159};
+    constexpr Colours Pale{112, 119};
     constexpr int EnoughToSee = 150;
     // Looks at the way in from in front, with the hero out of the way; the area is what stands on and behind it: right
     // of the trigger for a way in that leads toward y = 0, left of it for one that leads toward x = 0.
@@ -123,11 +137,13 @@ TEST_F(TriggerTest, TheWayInIsDrawnWhereThePointerFindsTheStairs)
         const Point centre = ScreenPositionOf(trigger);
         return Rect{centre.x - (towardX ? 136 : 72), centre.y - 200, 208, 240};
     };
-    const auto expectOffered = [&](Rect area, const std::string &title, Colours looks) {
+    // Only the pixels over `cells` count, where the way in shares its colours with what stands about it.
+    const auto expectOffered = [&](Rect area, const std::string &title, Colours looks,
+                                   Rect cells = {0, 0, MapSize, MapSize}) {
         // Ground beyond the hero's light is as black as a way down.
         lightMap.fill(0);
-        const std::vector<Point> inviting =
-            PixelsOfView(area, [=](uint8_t colour) { return colour >= looks.first && colour <= looks.last; });
+        const std::vector<Point> inviting = Over(
+            PixelsOfView(area, [=](uint8_t colour) { return colour >= looks.first && colour <= looks.last; }), cells);
         EXPECT_GT(inviting.size(), EnoughToSee) << title;
         EXPECT_EQ(Unoffered(inviting, title).size(), 0U) << title;
     };
@@ -157,6 +173,13 @@ TEST_F(TriggerTest, TheWayInIsDrawnWhereThePointerFindsTheStairs)
         const Rect area = lookAt(TriggerCell(way.message), way.towardX);
         expectOffered(area, way.title, way.message == MessageId::PreviousLevel ? Lit : Dark);
     }
+    // Hell's bone steps sink below the ground, so the cells of the stairwell show all of them; bones of the same colour
+    // stand on the walls about it and on its posts.
+    GoToLevel(FirstHellLevel);
+    ClearInhabitants();
+    const Point hellStairs = TriggerCell(MessageId::NextLevel);
+    const Rect stairwell{hellStairs.x - 1, hellStairs.y - 2, 3, 3};
+    expectOffered(lookAt(hellStairs, false), "Down to level 14", Pale, stairwell);
 
     struct Warp {
         bool towardX;

@@ -5,6 +5,9 @@ namespace {
 
 constexpr double Kerb = 0.22;
 constexpr double Tread = 1.0 / 3;
+// A shaft's floor, and the top of the stone around it.
+constexpr double ShaftBottom = -2;
+constexpr double RimHeight = 0.2;
 
 // Bright treads and shaded risers.
 Surface Stepped(const Surface &surface, double shade)
@@ -114,28 +117,28 @@ Scenery AscendingStairs(double width, double length, double rise, const Surface 
     return stairs;
 }
 
-Scenery DescendingStairs(double width, double length, const Surface &steps, const Surface &sides, const Surface &mouth)
+Scenery DescendingStairs(double width, double length, const Surface &steps, const Surface &sides, const Surface &mouth,
+                         double postsBack)
 {
     // Any steeper, and each step would hide the next.
     constexpr double Drop = 0.085;
-    constexpr double Bottom = -2;
-    const Vec low{Kerb, Kerb, Bottom};
+    const Vec low{Kerb, Kerb, ShaftBottom};
     const Vec high{width - Kerb, length, 0.5};
     Scenery stairs;
     stairs.pits.push_back({low, high});
-    stairs.add(Block({0, 0, Bottom}, {width, length, 0.2}).carved(Block(low, high + Vec{0, 1, 0})), sides);
+    stairs.add(Block({0, 0, ShaftBottom}, {width, length, RimHeight}).carved(Block(low, high + Vec{0, 1, 0})), sides);
     for (int step = 0; length - step * Tread > Kerb; ++step) {
         const double front = length - step * Tread;
         const double top = -Drop * (step + 0.3);
         const double shade = 0.7 * step * Tread / length;
-        stairs.add(Block({Kerb, front - Tread, Bottom}, {width - Kerb, front - 0.17, top}), Stepped(steps, shade));
-        stairs.add(Block({Kerb, front - 0.17, Bottom}, {width - Kerb, front, top}), Stepped(steps, shade + 0.4));
+        stairs.add(Block({Kerb, front - Tread, ShaftBottom}, {width - Kerb, front - 0.17, top}), Stepped(steps, shade));
+        stairs.add(Block({Kerb, front - 0.17, ShaftBottom}, {width - Kerb, front, top}), Stepped(steps, shade + 0.4));
     }
-    const Shape tunnel = Archway({Kerb, 2 * Kerb, Bottom}, {Kerb + 0.02, width - 2 * Kerb, 0.1}, Arch::Round);
+    const Shape tunnel = Archway({Kerb, 2 * Kerb, ShaftBottom}, {Kerb + 0.02, width - 2 * Kerb, 0.1}, Arch::Round);
     stairs.add(tunnel.transposed(), mouth);
     for (const double x : {Kerb, width - Kerb}) {
-        stairs.add(Post({x, length - Kerb, 0}, Kerb - 0.04, 0.5, 0.03), sides);
-        stairs.add(Ball({x, length - Kerb, 0.6}, 0.14), steps);
+        stairs.add(Post({x, length - postsBack, 0}, Kerb - 0.04, 0.5, 0.03), sides);
+        stairs.add(Ball({x, length - postsBack, 0.6}, 0.14), steps);
     }
     return stairs;
 }
@@ -153,8 +156,25 @@ Design Stairwell(Point corner, const Surface &steps, const Surface &sides, int t
         pointerCells.push_back(Rect::Spanning(corner + order[i], corner + order[i]));
         design.pin(pointerCells.back().origin(), pieces[i]);
     }
-    design.scenery.add(DescendingStairs(3, 2.8, steps, sides, DarkOnlyOver(pointerCells, Shadowed(sides))),
-                       Vec(corner.x, corner.y, 0));
+    const auto isPointerCell = [&](Point cell) {
+        return std::ranges::any_of(pointerCells, [&](Rect area) { return area.contains(corner + cell); });
+    };
+    // The stone around the shaft closes over the cells that the pointer does not know, so that no step is seen there.
+    // The ball on the post at the far end of the top along x is drawn partly over the cell that the post stands on:
+    // where that cell is closed, the posts stand further back, so that the ball is drawn over the open one behind.
+    constexpr Rect Cells{0, 0, 3, 3};
+    constexpr double Length = 2.8;
+    const double postsBack = isPointerCell({2, 2}) ? Kerb : 0.5;
+    design.scenery.add(
+        DescendingStairs(Cells.width, Length, steps, sides, DarkOnlyOver(pointerCells, Shadowed(sides)), postsBack),
+        Vec(corner.x, corner.y, 0));
+    for (const Point cell : PointsIn(Cells)) {
+        if (!isPointerCell(cell)) {
+            const Vec at(corner.x + cell.x, corner.y + cell.y, 0);
+            design.scenery.add(
+                Block(at + Vec{0, 0, ShaftBottom}, at + Vec{1, std::min(1.0, Length - cell.y), RimHeight}), sides);
+        }
+    }
     return design;
 }
 

@@ -30,12 +30,13 @@ Scenery LitOnlyOver(const Scenery &scenery, const std::vector<Rect> &cells, Ramp
 Surface DarkOnlyOver(const std::vector<Rect> &cells, const Surface &beyond);
 
 // Sinks into a dark shaft, whose mouth at the far end is painted `mouth`. What is above the ground stays within the
-// stairs' own area.
+// stairs' own area. A post stands on each side of the top, `postsBack` from its front.
 Scenery DescendingStairs(double width, double length, const Surface &steps, const Surface &sides,
-                         const Surface &mouth = Darkness());
+                         const Surface &mouth = Darkness(), double postsBack = 0.22);
 
-// Stairs down on the 3 x 3 cells from `corner`, entered from the middle of their last row. Their mouth is dark only
-// over the cells that are given pieces that the pointer knows; over the others it is the shaft's side in shadow.
+// Stairs down on the 3 x 3 cells from `corner`, entered from the middle of their last row. Only the cells that are
+// given pieces that the pointer knows are open: the others are covered by the stone around the shaft, and where the
+// screen shows the mouth over them it is the shaft's side in shadow.
 Design Stairwell(Point corner, const Surface &steps, const Surface &sides, int trigger, const Numbers &pointerPieces);
 
 } // namespace vrk::datagen::world
