@@ -297,7 +297,8 @@ TEST_F(HeroTest, AHeroIsReadFromTheFileThatWasCheckedWhateverTakesItsPathThen)
         {"another hero's save", [&] { std::filesystem::copy_file(other, path + ".new"); }},
         {"a pipe that nobody writes to", [&] { ASSERT_EQ(mkfifo((path + ".new").c_str(), 0600), 0); }},
     };
-    for (const auto &[what, make] : cases) {
+    for (const auto &[what, swapIn] : cases) {
+        const std::function<void()> &make = swapIn; // which a lambda can hold
         // As the file is opened, before anything of it is read.
         const auto swapInPlace = [&] {
             std::filesystem::remove(path);
