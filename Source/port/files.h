@@ -53,9 +53,8 @@ public:
     virtual bool readAt(uint64_t offset, std::span<uint8_t> bytes) = 0;
 };
 
-// Opens only a regular file no larger than `largestSize`, and never waits for one. Null otherwise; `missing` tells
-// whether there was nothing at the path.
-std::unique_ptr<OpenedFile> OpenCheckedFile(const std::string &path, uint64_t largestSize, bool *missing = nullptr);
+// Opens only a regular file no larger than `largestSize`, and never waits for one. Null otherwise.
+std::unique_ptr<OpenedFile> OpenCheckedFile(const std::string &path, uint64_t largestSize);
 
 // Where the settings, saves, screenshots and data archives live, with its final slash.
 const std::string &ProgramDirectory();

@@ -229,13 +229,11 @@ ReadResult ReadDiskFile(const std::string &path, Bytes &contents, uint64_t large
     return ReadResult::Failed;
 }
 
-std::unique_ptr<OpenedFile> OpenCheckedFile(const std::string &path, uint64_t largestSize, bool *missing)
+std::unique_ptr<OpenedFile> OpenCheckedFile(const std::string &path, uint64_t largestSize)
 {
     ReadResult failure;
     uint64_t size = 0;
     DiskFile file = OpenReadable(path, largestSize, failure, size);
-    if (missing != nullptr)
-        *missing = failure == ReadResult::Missing;
     if (file == nullptr)
         return nullptr;
     return std::make_unique<CheckedFile>(std::move(file), size);

@@ -351,7 +351,7 @@ TEST_F(HeroTest, AHeroUnderAnotherPasswordIsNotListedAndNeverLost)
     EXPECT_TRUE(FileBytesAt(path + ".damaged") == locked);
 }
 
-TEST_F(HeroTest, ASectorTableThatWouldMakeStormLibOverrunItsBufferIsNotShownToIt)
+TEST_F(HeroTest, ASectorTableThatWouldOverrunABufferIsNotRead)
 {
     ASSERT_TRUE(Create("Ada"));
     Bytes file = FileBytesAt(SaveArchivePath(0));
