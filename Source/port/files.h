@@ -40,6 +40,22 @@ std::vector<uint8_t> ReadOptionalFile(std::string_view name);
 // Null when the file is missing or is not an archive.
 std::unique_ptr<VArchive> VFileOpenArchive(const std::string &path);
 
+// A file that was checked as it was opened, and is read from what was opened: whatever takes its path afterwards,
+// even a pipe, changes nothing that is read through it.
+class OpenedFile {
+public:
+    virtual ~OpenedFile() = default;
+
+    // As it was when the file was opened.
+    virtual uint64_t size() const = 0;
+
+    // Fills all of `bytes` from `offset`; false when the file is shorter there or cannot be read.
+    virtual bool readAt(uint64_t offset, std::span<uint8_t> bytes) = 0;
+};
+
+// Opens only a regular file no larger than `largestSize`, and never waits for one. Null otherwise.
+std::unique_ptr<OpenedFile> OpenCheckedFile(const std::string &path, uint64_t largestSize);
+
 // Where the settings, saves, screenshots and data archives live, with its final slash.
 const std::string &ProgramDirectory();
 

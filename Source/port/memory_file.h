@@ -54,12 +54,16 @@ struct FileChecks {
     bool (*isWhole)(std::span<const uint8_t> contents);
     // Only the start of a file, its end never written. Null for a kind that cannot tell.
     bool (*isCutShort)(std::span<const uint8_t> contents);
+    // Whole, and every part of it reads as its user will read it: a file can be damaged after it was written whole.
+    // Null for a kind where being whole is all there is to tell.
+    bool (*readsThrough)(std::span<const uint8_t> contents) = nullptr;
 };
 
 // When the program or the machine stopped while a file was being closed, the file may be missing, its old or new
-// contents left beside it. This puts back the newest whole one. An empty or cut short file counts as missing; nothing
-// happens while any other file is there. Where the kind cannot tell whether the new contents are whole, they are
-// taken only when the old stand aside, which they do once the new have reached the disk.
+// contents left beside it. This puts back the newest whole one, and one that reads through before one that does not.
+// An empty or cut short file counts as missing; nothing happens while any other file is there. Where the kind cannot
+// tell whether the new contents are whole, they are taken only when the old stand aside, which they do once the new
+// have reached the disk.
 void RestoreClosedFile(const std::string &path, const FileChecks &checks);
 
 } // namespace vrk

@@ -170,11 +170,12 @@ constexpr uint64_t LargestSave =
     DataOffset + 2 * uint64_t{MostSaveEntries} * (LargestEntry + SectorTableSize(LargestEntry));
 static_assert(LargestSave <= LargestMemoryFile);
 
-// The header that this writer gives a file of that size.
-bool HasSoundHeader(ByteSpan bytes)
+// The header that this writer gives a file of that size, at the start of the file.
+bool HasSoundHeader(ByteSpan start, uint64_t fileSize)
 {
-    const Bytes header = ArchiveHeader(bytes.size());
-    return bytes.size() >= DataOffset && std::equal(header.begin(), header.end(), bytes.begin());
+    const Bytes header = ArchiveHeader(fileSize);
+    return fileSize >= DataOffset && fileSize <= LargestSave && start.size() >= header.size()
+           && std::equal(header.begin(), header.end(), start.begin());
 }
 
 // The header's first fields, the same in every archive, and then its size, which the file falls short of.
@@ -192,21 +193,49 @@ constexpr FileChecks SaveFileChecks{
     .largestSize = LargestSave,
     .isWhole = [](ByteSpan bytes) { return SaveArchive::FromBytes(bytes).has_value(); },
     .isCutShort = IsCutShort,
+    .readsThrough = IsEverySaveEntryReadable,
 };
 
-bool HasSoundSectors(const ArchiveBlockEntry &block, ByteSpan file)
+// The part of a block that this writer fills: its sectors can lie nowhere else.
+uint32_t FilledSize(const ArchiveBlockEntry &block)
 {
-    ByteReader table(file.subspan(block.offset, block.allocatedSize), ByteOrder::Little);
+    return std::min(block.allocatedSize, block.fileSize + SectorTableSize(block.fileSize));
+}
+
+// `stored` is what the block holds, from its start.
+bool HasSoundSectors(const ArchiveBlockEntry &block, ByteSpan stored)
+{
+    ByteReader table(stored, ByteOrder::Little);
     uint32_t start = table.read<uint32_t>();
     table.require(block.flags == ImplodedEntryFlags && start == SectorTableSize(block.fileSize));
     for (uint32_t left = block.fileSize; left > 0 && table.ok();) {
         const uint32_t plainSize = std::min(left, SectorSize);
         const auto end = table.read<uint32_t>();
-        table.require(end > start && end - start <= plainSize && end <= block.allocatedSize);
+        table.require(end > start && end - start <= plainSize && end <= stored.size());
         start = end;
         left -= plainSize;
     }
     return table.ok();
+}
+
+// A sector that imploding would not have made smaller was stored as it was.
+bool UnpackSectors(const ArchiveBlockEntry &block, ByteSpan stored, Bytes &data)
+{
+    if (!HasSoundSectors(block, stored))
+        return false;
+    data.resize(block.fileSize);
+    ByteReader table(stored, ByteOrder::Little);
+    uint32_t start = table.read<uint32_t>();
+    for (uint32_t done = 0; done < block.fileSize; done += SectorSize) {
+        const std::span<uint8_t> plain = std::span(data).subspan(done, std::min(block.fileSize - done, SectorSize));
+        const auto end = table.read<uint32_t>();
+        const ByteSpan packed = stored.subspan(start, end - start);
+        std::copy(packed.begin(), packed.end(), plain.begin());
+        if (packed.size() < plain.size() && ExplodeBuffer(plain, packed.size()) != plain.size())
+            return false;
+        start = end;
+    }
+    return true;
 }
 
 uint32_t ProbedSlot(uint32_t home, uint32_t probe)
@@ -215,10 +244,11 @@ uint32_t ProbedSlot(uint32_t home, uint32_t probe)
 }
 
 // Every block lies in the data area, apart from the others, and every name has a block of its own.
-bool IsSound(const SaveArchive &archive)
+bool IsSound(const std::vector<ArchiveHashEntry> &hashTable, const std::vector<ArchiveBlockEntry> &blockTable,
+             uint64_t fileSize)
 {
     std::vector<ArchiveBlockEntry> blocks;
-    std::ranges::copy_if(archive.blockTable, std::back_inserter(blocks),
+    std::ranges::copy_if(blockTable, std::back_inserter(blocks),
                          [](const ArchiveBlockEntry &block) { return block != ArchiveBlockEntry{}; });
     std::sort(blocks.begin(), blocks.end(), [](const auto &a, const auto &b) { return a.offset < b.offset; });
     uint64_t end = DataOffset;
@@ -229,26 +259,25 @@ bool IsSound(const SaveArchive &archive)
     }
 
     std::vector<bool> named(TableEntries);
-    for (const ArchiveHashEntry &entry : archive.hashTable) {
+    for (const ArchiveHashEntry &entry : hashTable) {
         if (!entry.isLive())
             continue;
-        if (entry.blockIndex >= TableEntries || archive.blockTable[entry.blockIndex].flags == 0
-            || named[entry.blockIndex])
+        if (entry.blockIndex >= TableEntries || blockTable[entry.blockIndex].flags == 0 || named[entry.blockIndex])
             return false;
         named[entry.blockIndex] = true;
     }
-    return end <= archive.file.size();
+    return end <= fileSize;
 }
 
 // The hash slot of the live entry, or -1.
-int FindArchiveEntry(const SaveArchive &archive, std::string_view name)
+int FindArchiveEntry(const std::vector<ArchiveHashEntry> &hashTable, std::string_view name)
 {
     const uint32_t home = HashArchiveName(name, ArchiveHash::HomeSlot);
     const uint32_t nameA = HashArchiveName(name, ArchiveHash::NameA);
     const uint32_t nameB = HashArchiveName(name, ArchiveHash::NameB);
     for (uint32_t probe = 0; probe < TableEntries; probe++) {
         const uint32_t slot = ProbedSlot(home, probe);
-        const ArchiveHashEntry &entry = archive.hashTable[slot];
+        const ArchiveHashEntry &entry = hashTable[slot];
         if (entry.blockIndex == ArchiveHashEntry::NeverUsed)
             break;
         if (entry.isLive() && entry.nameA == nameA && entry.nameB == nameB && entry.locale == 0)
@@ -259,7 +288,7 @@ int FindArchiveEntry(const SaveArchive &archive, std::string_view name)
 
 void AddArchiveEntry(SaveArchive &archive, std::string_view name, uint32_t blockIndex)
 {
-    if (FindArchiveEntry(archive, name) >= 0)
+    if (FindArchiveEntry(archive.hashTable, name) >= 0)
         FatalError("Hash collision between \"%s\" and existing file\n", std::string(name).c_str());
     const uint32_t home = HashArchiveName(name, ArchiveHash::HomeSlot);
     for (uint32_t probe = 0; probe < TableEntries; probe++) {
@@ -334,6 +363,25 @@ void WriteArchiveEntryData(SaveArchive &archive, ArchiveBlockEntry &block, ByteS
     }
 }
 
+// Bytes held elsewhere, read as a file.
+class FileOfBytes final : public OpenedFile {
+public:
+    explicit FileOfBytes(ByteSpan bytes) : bytes_(bytes) {}
+
+    uint64_t size() const override { return bytes_.size(); }
+
+    bool readAt(uint64_t offset, std::span<uint8_t> bytes) override
+    {
+        if (offset > bytes_.size() || bytes.size() > bytes_.size() - offset)
+            return false;
+        std::copy_n(bytes_.begin() + offset, bytes.size(), bytes.begin());
+        return true;
+    }
+
+private:
+    ByteSpan bytes_;
+};
+
 } // namespace
 
 constinit const uint32_t LargestSaveSize = LargestSave;
@@ -344,21 +392,21 @@ SaveArchive::SaveArchive(Bytes contents) : file(std::move(contents)) {}
 
 std::optional<SaveArchive> SaveArchive::FromBytes(ByteSpan bytes)
 {
-    if (!HasSoundHeader(bytes))
+    if (!HasSoundHeader(bytes, bytes.size()))
         return std::nullopt;
     return FromBytes(Bytes(bytes.begin(), bytes.end()));
 }
 
 std::optional<SaveArchive> SaveArchive::FromBytes(Bytes bytes)
 {
-    if (!HasSoundHeader(bytes))
+    if (!HasSoundHeader(bytes, bytes.size()))
         return std::nullopt;
 
     SaveArchive archive(std::move(bytes));
     const ByteSpan stored = archive.file;
     ReadTable(archive.blockTable, stored.subspan(BlockTableOffset, TableSize), BlockTableName);
     ReadTable(archive.hashTable, stored.subspan(HashTableOffset, TableSize), HashTableName);
-    if (!IsSound(archive))
+    if (!IsSound(archive.hashTable, archive.blockTable, archive.file.size()))
         return std::nullopt;
     return archive;
 }
@@ -372,14 +420,51 @@ Bytes SaveArchive::toBytes() const
     return bytes;
 }
 
-// Of every entry with the name, since another reader may pick among namesakes differently.
-bool IsArchiveEntryIntact(const SaveArchive &archive, std::string_view name)
+ArchiveReader::ArchiveReader(std::unique_ptr<OpenedFile> file) : file_(std::move(file)) {}
+
+std::optional<ArchiveReader> ArchiveReader::Open(std::unique_ptr<OpenedFile> file)
 {
-    const uint32_t nameA = HashArchiveName(name, ArchiveHash::NameA);
-    return std::all_of(archive.hashTable.begin(), archive.hashTable.end(), [&](const ArchiveHashEntry &entry) {
-        return !entry.isLive() || entry.nameA != nameA
-               || HasSoundSectors(archive.blockTable[entry.blockIndex], archive.file);
-    });
+    if (file == nullptr || file->size() < DataOffset)
+        return std::nullopt;
+    Bytes start(DataOffset);
+    if (!file->readAt(0, start) || !HasSoundHeader(start, file->size()))
+        return std::nullopt;
+
+    ArchiveReader reader(std::move(file));
+    ReadTable(reader.blockTable_, ByteSpan(start).subspan(BlockTableOffset, TableSize), BlockTableName);
+    ReadTable(reader.hashTable_, ByteSpan(start).subspan(HashTableOffset, TableSize), HashTableName);
+    if (!IsSound(reader.hashTable_, reader.blockTable_, reader.file_->size()))
+        return std::nullopt;
+    return reader;
+}
+
+std::optional<ArchiveReader> ArchiveReader::Open(ByteSpan bytes)
+{
+    return Open(std::make_unique<FileOfBytes>(bytes));
+}
+
+const ArchiveBlockEntry *ArchiveReader::find(std::string_view name) const
+{
+    const int slot = FindArchiveEntry(hashTable_, name);
+    return slot < 0 ? nullptr : &blockTable_[hashTable_[slot].blockIndex];
+}
+
+std::vector<ArchiveBlockEntry> ArchiveReader::namedBlocks() const
+{
+    std::vector<ArchiveBlockEntry> blocks;
+    for (const ArchiveHashEntry &entry : hashTable_) {
+        if (entry.isLive())
+            blocks.push_back(blockTable_[entry.blockIndex]);
+    }
+    return blocks;
+}
+
+bool ArchiveReader::read(const ArchiveBlockEntry &block, Bytes &data) const
+{
+    if (block.fileSize > LargestEntry)
+        return false;
+    Bytes stored(FilledSize(block));
+    return file_->readAt(block.offset, stored) && UnpackSectors(block, stored, data);
 }
 
 void StoreArchiveEntry(SaveArchive &archive, std::string_view name, ByteSpan data)
@@ -392,7 +477,7 @@ void StoreArchiveEntry(SaveArchive &archive, std::string_view name, ByteSpan dat
 
 void RenameArchiveEntry(SaveArchive &archive, std::string_view from, std::string_view to)
 {
-    const int slot = FindArchiveEntry(archive, from);
+    const int slot = FindArchiveEntry(archive.hashTable, from);
     if (slot < 0)
         return;
     const uint32_t blockIndex = std::exchange(archive.hashTable[slot].blockIndex, ArchiveHashEntry::Deleted);
@@ -402,7 +487,7 @@ void RenameArchiveEntry(SaveArchive &archive, std::string_view from, std::string
 
 bool RemoveArchiveEntry(SaveArchive &archive, std::string_view name)
 {
-    const int slot = FindArchiveEntry(archive, name);
+    const int slot = FindArchiveEntry(archive.hashTable, name);
     if (slot < 0)
         return false;
     const uint32_t blockIndex = std::exchange(archive.hashTable[slot].blockIndex, ArchiveHashEntry::Deleted);

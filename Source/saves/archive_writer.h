@@ -1,16 +1,18 @@
-// The writer of save archives, which are MPQ files of format 0.
+// The writer of save archives, which are MPQ files of format 0, and the reader of what it writes.
 //
 // An archive is edited as a value in memory and reaches the disk whole, when it is flushed. One that is dropped, or
 // caught by a fatal error, leaves its file as it was.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/bytes.h"
+#include "port/files.h"
 
 namespace vrk {
 
@@ -60,8 +62,32 @@ private:
 // file is no save, and is not read.
 extern const uint32_t LargestSaveSize;
 
-// False when the entry's flags or its table of sectors are not as this writer leaves them.
-bool IsArchiveEntryIntact(const SaveArchive &archive, std::string_view name);
+// An archive open for reading. Its tables are read as it is opened, and an entry only when it is asked for, so that
+// what is read does not grow with the file. Only what this writer could have written is read, and all of it from the
+// one file that was opened.
+class ArchiveReader {
+public:
+    // Nothing for a file that is not a sound archive of this writer's.
+    static std::optional<ArchiveReader> Open(std::unique_ptr<OpenedFile> file);
+    static std::optional<ArchiveReader> Open(ByteSpan bytes); // which must outlive the reader
+
+    // Null when the archive has no such entry.
+    const ArchiveBlockEntry *find(std::string_view name) const;
+
+    // Of every name in the archive, whether or not it is known.
+    std::vector<ArchiveBlockEntry> namedBlocks() const;
+
+    // The entry's data as it was stored. False when its flags or sectors are not as this writer leaves them, or
+    // do not read.
+    bool read(const ArchiveBlockEntry &block, Bytes &data) const;
+
+private:
+    explicit ArchiveReader(std::unique_ptr<OpenedFile> file);
+
+    std::vector<ArchiveHashEntry> hashTable_;
+    std::vector<ArchiveBlockEntry> blockTable_;
+    std::unique_ptr<OpenedFile> file_;
+};
 
 // These two replace any entry that has the name.
 void StoreArchiveEntry(SaveArchive &archive, std::string_view name, ByteSpan data);

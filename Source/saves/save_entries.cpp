@@ -1,5 +1,7 @@
 #include "saves/save_entries.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "port/fatal.h"
 #include "port/settings.h"
@@ -25,6 +27,20 @@ bool DecodeCopy(const Bytes &encoded, std::string_view password, Bytes &plain)
     return DecodeSaveData(plain, password);
 }
 
+EntryStatus ReadEntry(const ArchiveReader &reader, const ArchiveBlockEntry &block, Bytes &plain)
+{
+    if (block.fileSize == 0 || block.fileSize > LargestEntry)
+        return EntryStatus::Invalid;
+    Bytes encoded;
+    if (!reader.read(block, encoded))
+        return EntryStatus::Unreadable;
+
+    // A multiplayer hero may also be keyed to the name of this machine.
+    const bool decoded = DecodeCopy(encoded, SavePassword(), plain)
+                         || (!IsSinglePlayer() && DecodeCopy(encoded, GetComputerNameA(), plain));
+    return decoded ? EntryStatus::Read : EntryStatus::Invalid;
+}
+
 } // namespace
 
 std::string SaveArchivePath(int slot)
@@ -42,37 +58,29 @@ std::optional<SaveFile> SaveFile::Open(int slot)
 {
     const std::string path = SaveArchivePath(slot);
     RestoreArchiveFile(path);
-    std::optional<SaveArchive> tables = FileExists(path) ? OpenArchiveFile(path) : std::nullopt;
-    if (!tables)
-        return std::nullopt;
-    std::unique_ptr<VArchive> reader = VFileOpenArchive(path);
+    std::optional<ArchiveReader> reader = ArchiveReader::Open(OpenCheckedFile(path, LargestSaveSize));
     if (!reader)
         return std::nullopt;
-    return SaveFile(std::move(*tables), std::move(reader));
+    return SaveFile(std::move(*reader));
 }
 
-SaveFile::SaveFile(SaveArchive tables, std::unique_ptr<VArchive> reader)
-    : tables_(std::move(tables)), reader_(std::move(reader))
-{
-}
+SaveFile::SaveFile(ArchiveReader reader) : reader_(std::move(reader)) {}
 
 EntryStatus SaveFile::tryRead(std::string_view name, Bytes &plain) const
 {
-    if (!IsArchiveEntryIntact(tables_, name))
-        return EntryStatus::Unreadable;
-    const std::unique_ptr<VFile> file = reader_->open(name);
-    if (!file)
-        return EntryStatus::Missing;
-    if (file->size() == 0 || file->size() > LargestEntry)
-        return EntryStatus::Invalid;
-    Bytes encoded(file->size());
-    if (!file->read(encoded))
-        return EntryStatus::Unreadable;
+    const ArchiveBlockEntry *block = reader_.find(name);
+    return block == nullptr ? EntryStatus::Missing : ReadEntry(reader_, *block, plain);
+}
 
-    // A multiplayer hero may also be keyed to the name of this machine.
-    const bool decoded = DecodeCopy(encoded, SavePassword(), plain)
-                         || (!IsSinglePlayer() && DecodeCopy(encoded, GetComputerNameA(), plain));
-    return decoded ? EntryStatus::Read : EntryStatus::Invalid;
+bool IsEverySaveEntryReadable(ByteSpan archive)
+{
+    const std::optional<ArchiveReader> reader = ArchiveReader::Open(archive);
+    if (!reader)
+        return false;
+    Bytes plain;
+    return std::ranges::all_of(reader->namedBlocks(), [&](const ArchiveBlockEntry &block) {
+        return ReadEntry(*reader, block, plain) == EntryStatus::Read;
+    });
 }
 
 Bytes ReadSaveEntry(int slot, std::string_view name)

@@ -31,22 +31,24 @@ void WriteSaveEntry(SaveArchive &archive, std::string_view name, Bytes plain);
 
 enum class EntryStatus { Read, Missing, Unreadable, Invalid };
 
-// A slot's file, open for reading. The port's archive library writes out of bounds on some kinds of damage, so it is
-// shown only what our own writer has found sound.
+// A slot's file, open for reading. It is opened once, and each entry is read from that file when it is asked for.
 class SaveFile {
 public:
     // Nothing when the file is missing, or its header or tables are damaged.
     static std::optional<SaveFile> Open(int slot);
 
-    bool contains(std::string_view name) const { return reader_->open(name) != nullptr; }
+    bool contains(std::string_view name) const { return reader_.find(name) != nullptr; }
     EntryStatus tryRead(std::string_view name, Bytes &plain) const;
 
 private:
-    SaveFile(SaveArchive tables, std::unique_ptr<VArchive> reader);
+    explicit SaveFile(ArchiveReader reader);
 
-    SaveArchive tables_;
-    std::unique_ptr<VArchive> reader_;
+    ArchiveReader reader_;
 };
+
+// Whether the archive's every entry reads and decodes, as loading the game would need. A whole file can still have
+// been damaged after it was written.
+bool IsEverySaveEntryReadable(ByteSpan archive);
 
 // Failure is fatal.
 Bytes ReadSaveEntry(int slot, std::string_view name);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -54,6 +56,7 @@ int SyncFolder(const char *path)
 }
 
 constexpr FileSystemCalls SystemCalls{
+    .openToRead = [](const char *path) { return open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC); },
     .open = [](const char *path, const char *mode) { return std::fopen(path, mode); },
     .write = [](ByteSpan bytes, std::FILE *file) { return std::fwrite(bytes.data(), 1, bytes.size(), file); },
     .sync = SyncToDisk,
@@ -107,8 +110,8 @@ bool IsReadable(const struct stat &status, uint64_t largestSize)
 }
 
 // Opens only what is a regular file both before and after it is opened, so that no device is ever opened and a pipe
-// that took the path's place in between cannot block.
-DiskFile OpenReadable(const std::string &path, uint64_t largestSize, ReadResult &failure)
+// that took the path's place in between cannot block. `size` is the size of what was opened.
+DiskFile OpenReadable(const std::string &path, uint64_t largestSize, ReadResult &failure, uint64_t &size)
 {
     struct stat status;
     failure = ReadResult::Failed;
@@ -119,23 +122,49 @@ DiskFile OpenReadable(const std::string &path, uint64_t largestSize, ReadResult 
     }
     if (!IsReadable(status, largestSize))
         return nullptr;
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = fileSystem.openToRead(path.c_str());
     if (descriptor < 0)
         return nullptr;
     if (fstat(descriptor, &status) != 0 || !IsReadable(status, largestSize)) {
         close(descriptor);
         return nullptr;
     }
+    size = status.st_size;
     DiskFile file(fdopen(descriptor, "rb"));
     if (file == nullptr)
         close(descriptor);
     return file;
 }
 
-bool ReadWhole(std::FILE *file, Bytes &contents, uint64_t largestSize)
+// Read at an offset, without the stream's buffer or position.
+class CheckedFile final : public OpenedFile {
+public:
+    CheckedFile(DiskFile file, uint64_t size) : file_(std::move(file)), size_(size) {}
+
+    uint64_t size() const override { return size_; }
+
+    bool readAt(uint64_t offset, std::span<uint8_t> bytes) override
+    {
+        for (size_t done = 0; done < bytes.size();) {
+            const ssize_t count =
+                pread(fileno(file_.get()), bytes.data() + done, bytes.size() - done, static_cast<off_t>(offset + done));
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count <= 0)
+                return false;
+            done += count;
+        }
+        return true;
+    }
+
+private:
+    DiskFile file_;
+    uint64_t size_;
+};
+
+bool ReadWhole(std::FILE *file, uint64_t size, Bytes &contents, uint64_t largestSize)
 {
-    if (struct stat status; fstat(fileno(file), &status) == 0)
-        contents.reserve(status.st_size);
+    contents.reserve(size);
     uint8_t block[16384];
     while (const size_t count = std::fread(block, 1, sizeof(block), file)) {
         if (contents.size() + count > largestSize) // It grew while it was read.
@@ -143,6 +172,13 @@ bool ReadWhole(std::FILE *file, Bytes &contents, uint64_t largestSize)
         contents.insert(contents.end(), block, block + count);
     }
     return std::ferror(file) == 0;
+}
+
+enum class CopyKind : uint8_t { Whole, ReadsThrough };
+
+CopyKind KindOfWholeCopy(ByteSpan contents, const FileChecks &checks)
+{
+    return checks.readsThrough == nullptr || checks.readsThrough(contents) ? CopyKind::ReadsThrough : CopyKind::Whole;
 }
 
 // A cut short file is removed first, for a file system that will not rename over it.
@@ -183,13 +219,24 @@ ReadResult ReadDiskFile(const std::string &path, Bytes &contents, uint64_t large
 {
     contents.clear();
     ReadResult failure;
-    const DiskFile file = OpenReadable(path, largestSize, failure);
+    uint64_t size = 0;
+    const DiskFile file = OpenReadable(path, largestSize, failure, size);
     if (file == nullptr)
         return failure;
-    if (ReadWhole(file.get(), contents, largestSize))
+    if (ReadWhole(file.get(), size, contents, largestSize))
         return ReadResult::Read;
     contents.clear();
     return ReadResult::Failed;
+}
+
+std::unique_ptr<OpenedFile> OpenCheckedFile(const std::string &path, uint64_t largestSize)
+{
+    ReadResult failure;
+    uint64_t size = 0;
+    DiskFile file = OpenReadable(path, largestSize, failure, size);
+    if (file == nullptr)
+        return nullptr;
+    return std::make_unique<CheckedFile>(std::move(file), size);
 }
 
 // Both are set before any constructor runs, since the settings are read and written before main.
@@ -221,16 +268,20 @@ bool RestoreDiskFile(const std::string &path, const FileChecks &checks)
     if (found != ReadResult::Missing && !cutShort)
         return false;
 
-    // The temporary file is the newer, but the writing of it may have been what stopped.
+    // The temporary file is the newer, but the writing of it may have been what stopped, and a whole one may have
+    // been damaged since. So a copy that reads through goes first, and one that is only whole is still better than
+    // none. Each is read alone, since two copies of the largest size could not be held together.
+    std::vector<std::pair<CopyKind, std::string>> copies;
     for (const std::string &leftover : {temporary, kept}) {
         Bytes contents;
         if (ReadDiskFile(leftover, contents, checks.largestSize) != ReadResult::Read || contents.empty())
             continue;
         const bool whole = checks.isWhole != nullptr ? checks.isWhole(contents) : leftover == kept || newOneFlushed;
-        if (whole && PutInPlace(leftover, path, cutShort))
-            return true;
+        if (whole)
+            copies.emplace_back(KindOfWholeCopy(contents, checks), leftover);
     }
-    return false;
+    std::stable_sort(copies.begin(), copies.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    return std::ranges::any_of(copies, [&](const auto &copy) { return PutInPlace(copy.second, path, cutShort); });
 }
 
 std::string WithForwardSlashes(std::string_view path)

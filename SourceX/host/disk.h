@@ -21,9 +21,10 @@ enum class ReadResult : uint8_t { Read, Missing, Failed };
 // Contents that cannot be read are left empty.
 ReadResult ReadDiskFile(const std::string &path, Bytes &contents, uint64_t largestSize = LargestMemoryFile);
 
-// The calls through which files are written, renamed and removed, one for each step, so that a test can put a
+// The calls through which files are opened, written, renamed and removed, one for each step, so that a test can put a
 // stricter file system in their place. Each fails as its C library counterpart does, and sets errno.
 struct FileSystemCalls {
+    int (*openToRead)(const char *path); // a descriptor that never blocks, or -1
     std::FILE *(*open)(const char *path, const char *mode);
     size_t (*write)(ByteSpan bytes, std::FILE *file); // the number of bytes written
     int (*sync)(std::FILE *file);                     // to the disk itself, where the platform can tell it

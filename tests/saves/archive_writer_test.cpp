@@ -32,6 +32,14 @@ protected:
         return file && file->read(bytes) ? std::optional(bytes) : std::nullopt;
     }
 
+    std::optional<Bytes> ReadOurselves(const std::string &name) const
+    {
+        const std::optional<ArchiveReader> archive = ArchiveReader::Open(OpenCheckedFile(path, LargestSaveSize));
+        const ArchiveBlockEntry *block = archive ? archive->find(name) : nullptr;
+        Bytes bytes;
+        return block != nullptr && archive->read(*block, bytes) ? std::optional(bytes) : std::nullopt;
+    }
+
     std::mt19937 random{1};
     const std::string path = ScratchFolder() + "test.sv";
 };
@@ -47,7 +55,7 @@ TEST_F(ArchiveWriterTest, ASectorSizeThatOverflowsIsRefusedBeforeStormLibDivides
     EXPECT_FALSE(ReadWithStormLib("hero"));
 }
 
-TEST_F(ArchiveWriterTest, StormLibReadsWhateverYearsOfEditsLeave)
+TEST_F(ArchiveWriterTest, StormLibAndOurOwnReaderReadWhateverYearsOfEditsLeave)
 {
     constexpr size_t Sizes[] = {8, 72, 1288, 4096, 4097, 8192, 20000};
     constexpr unsigned Symbols[] = {1, 4, 256};
@@ -69,9 +77,12 @@ TEST_F(ArchiveWriterTest, StormLibReadsWhateverYearsOfEditsLeave)
             StoreArchiveEntry(*archive, name, expected[name] = Noise(size, Symbols[random() % std::size(Symbols)]));
         }
         ASSERT_TRUE(FlushSaveArchive(*archive, path));
-        for (const auto &[each, bytes] : expected)
+        for (const auto &[each, bytes] : expected) {
             ASSERT_EQ(ReadWithStormLib(each), bytes) << each << " after edit " << edit;
+            ASSERT_EQ(ReadOurselves(each), bytes) << each << " after edit " << edit;
+        }
         ASSERT_EQ(ReadWithStormLib(name).has_value(), expected.contains(name));
+        ASSERT_EQ(ReadOurselves(name).has_value(), expected.contains(name));
     }
 
     SaveArchive archive = *OpenArchiveFile(path);

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -21,6 +22,9 @@
 
 namespace vrk {
 namespace {
+
+// Where the first entry of an archive begins, after its header and tables.
+constexpr size_t FirstEntryOffset = 65640;
 
 class HeroTest : public GameTest {
 protected:
@@ -218,6 +222,15 @@ TEST_F(HeroTest, WhatIsNoSaveIsLeftOutAndWhatIsCutShortGivesWayToAWholeCopy)
         PutFileBytes(path, bytes);
         PutFileBytes(path + ".old", whole);
     };
+    // Its tables read, but not the hero in it.
+    const auto andANewerCopyDamagedSince = [&](std::optional<Bytes> bytes) {
+        if (bytes)
+            PutFileBytes(path, *bytes);
+        PutFileBytes(path + ".old", whole);
+        Bytes damaged = whole;
+        damaged[FirstEntryOffset + 100] ^= 1;
+        PutFileBytes(path + ".tmp", damaged);
+    };
     const auto larger = [&] {
         PutFileBytes(path, whole);
         std::filesystem::resize_file(path, uint64_t{LargestSaveSize} + 1);
@@ -242,6 +255,12 @@ TEST_F(HeroTest, WhatIsNoSaveIsLeftOutAndWhatIsCutShortGivesWayToAWholeCopy)
          true},
         {"its header cut short beside a whole copy",
          [&] { besideAWholeCopy(Bytes(whole.begin(), whole.begin() + 10)); }, true},
+        {"no file, beside a whole copy and a newer one damaged since", [&] { andANewerCopyDamagedSince(std::nullopt); },
+         true},
+        {"an empty file, beside a whole copy and a newer one damaged since",
+         [&] { andANewerCopyDamagedSince(Bytes{}); }, true},
+        {"a file cut short, beside a whole copy and a newer one damaged since",
+         [&] { andANewerCopyDamagedSince(Bytes(whole.begin(), whole.end() - 9)); }, true},
     };
     for (const auto &[what, make, adaListed] : cases) {
         for (const char *leftover : {"", ".tmp", ".old"})
@@ -265,6 +284,43 @@ TEST_F(HeroTest, WhatIsNoSaveIsLeftOutAndWhatIsCutShortGivesWayToAWholeCopy)
         else
             EXPECT_EQ(shape(), made) << what << " stays as it was";
     }
+}
+
+TEST_F(HeroTest, AHeroIsReadFromTheFileThatWasCheckedWhateverTakesItsPathThen)
+{
+    ASSERT_TRUE(Create("Ada"));
+    ASSERT_TRUE(Create("Bob"));
+    const std::string path = SaveArchivePath(0);
+    const std::string other = SaveArchivePath(1);
+    const Bytes ada = FileBytesAt(path);
+    const std::pair<const char *, std::function<void()>> cases[] = {
+        {"another hero's save", [&] { std::filesystem::copy_file(other, path + ".new"); }},
+        {"a pipe that nobody writes to", [&] { ASSERT_EQ(mkfifo((path + ".new").c_str(), 0600), 0); }},
+    };
+    for (const auto &[what, swapIn] : cases) {
+        const std::function<void()> &make = swapIn; // which a lambda can hold
+        // As the file is opened, before anything of it is read.
+        const auto swapInPlace = [&] {
+            std::filesystem::remove(path);
+            PutFileBytes(path, ada);
+            port.afterOpenToRead = [&, swapped = false](const std::string &opened) mutable {
+                if (opened != path || std::exchange(swapped, true))
+                    return;
+                make();
+                std::filesystem::rename(path + ".new", path);
+            };
+        };
+        swapInPlace();
+        const std::vector<HeroSummary> heroes = Listed();
+        ASSERT_EQ(heroes.size(), 2u) << what;
+        EXPECT_STREQ(heroes[0].name, "Ada") << what;
+
+        swapInPlace();
+        ReadLocalHero(0);
+        EXPECT_STREQ(hero().name, "Ada") << what;
+        port.afterOpenToRead = nullptr;
+    }
+    std::filesystem::remove(path);
 }
 
 TEST_F(HeroTest, ADeletedHeroDoesNotComeBackFromWhatASaveLeftBesideIt)
@@ -295,9 +351,8 @@ TEST_F(HeroTest, AHeroUnderAnotherPasswordIsNotListedAndNeverLost)
     EXPECT_TRUE(FileBytesAt(path + ".damaged") == locked);
 }
 
-TEST_F(HeroTest, ASectorTableThatWouldMakeStormLibOverrunItsBufferIsNotShownToIt)
+TEST_F(HeroTest, ASectorTableThatWouldOverrunABufferIsNotRead)
 {
-    constexpr size_t FirstEntryOffset = 65640;
     ASSERT_TRUE(Create("Ada"));
     Bytes file = FileBytesAt(SaveArchivePath(0));
     file[FirstEntryOffset] += 3; // The table's own length, which is then no whole number of words.

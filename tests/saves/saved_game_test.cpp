@@ -243,6 +243,42 @@ TEST_F(SavedGameTest, WhereverASaveFailsOrStopsTheHeroLoadsWithTheOldSaveOrTheNe
     }
 }
 
+TEST_F(SavedGameTest, ASaveDamagedSinceItWasWrittenGivesWayToAWholeCopyBesideIt)
+{
+    StartGame({});
+    ASSERT_TRUE(SaveCurrentGame());
+    const Bytes old = FileBytesAt(SavePath());
+    const ItemIdentity sword = DropSomething();
+    ASSERT_TRUE(SaveCurrentGame());
+    Bytes damaged = FileBytesAt(SavePath());
+    damaged[70000] ^= 1; // in the game, whose tables still read
+
+    const std::pair<const char *, std::optional<Bytes>> besideIt[] = {
+        {"no file", std::nullopt},
+        {"an empty file", Bytes{}},
+        {"a file cut short", Bytes(old.begin(), old.end() - 9)},
+    };
+    for (const auto &[what, present] : besideIt) {
+        std::filesystem::remove(SavePath());
+        if (present)
+            PutFileBytes(SavePath(), *present);
+        PutFileBytes(SavePath() + ".old", old);
+        PutFileBytes(SavePath() + ".tmp", damaged);
+        ContinueSavedGame();
+        EXPECT_FALSE(IsOnFloor(sword)) << what;
+        EXPECT_TRUE(FileBytesAt(SavePath()) == old) << what;
+    }
+
+    // Where nothing else is left, the damaged copy is still the hero's.
+    std::filesystem::remove(SavePath());
+    std::filesystem::remove(SavePath() + ".old");
+    PutFileBytes(SavePath() + ".tmp", damaged);
+    ReadLocalHero(LocalHeroSlot());
+    EXPECT_TRUE(savedGameExists);
+    EXPECT_FATAL(LoadSavedGame(true), "Invalid save file");
+    EXPECT_TRUE(FileBytesAt(SavePath()) == damaged);
+}
+
 TEST_F(SavedGameTest, TheFolderOfASaveReachesTheDiskOnceItsNamesAreInPlace)
 {
     StartGame({.level = 1});

@@ -64,6 +64,14 @@ bool IsThere(const char *path)
 
 // The target's file system, as far as replacing a file can tell, on this machine's.
 const FileSystemCalls strictDisk{
+    // Reading is not numbered with the calls that change the disk.
+    .openToRead =
+        [](const char *path) {
+            const int descriptor = systemFileCalls.openToRead(path);
+            if (port.afterOpenToRead)
+                port.afterOpenToRead(path);
+            return descriptor;
+        },
     .open = [](const char *path, const char *mode) { return DiskCallFails() ? nullptr : std::fopen(path, mode); },
     .write =
         [](ByteSpan bytes, std::FILE *file) {

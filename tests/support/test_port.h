@@ -30,6 +30,7 @@ struct TestPort {
     // files are numbered from 0 on, and a test may have one of them go wrong.
     int brokenDiskCall = -1;
     DiskFault diskFault = DiskFault::Fails;
+    std::function<void(const std::string &path)> afterOpenToRead; // to change the disk as a file is read
 
     // What the game did.
     std::array<uint8_t, ScreenWidth * ScreenHeight> screen{};
