@@ -12,6 +12,7 @@
 
 #include "engine/colour_table.h"
 #include "port/video.h"
+#include "reference.h"
 
 namespace vrk::bench {
 namespace {
@@ -26,11 +27,7 @@ void TimeReference(benchmark::State &state)
     std::ranges::generate(pixels, std::mt19937(1));
     std::ranges::generate(table, std::mt19937(2));
     for ([[maybe_unused]] const auto pass : state) {
-        for (int y = 0; y < ScreenHeight; y++) {
-            uint8_t *row = backBuffer + BufferOffset(ScreenToBuffer({0, y}));
-            for (int x = 0; x < ScreenWidth; x++)
-                row[x] = table[pixels[y * ScreenWidth + x]];
-        }
+        PassThroughTable(pixels.data(), table);
         benchmark::ClobberMemory();
     }
 }

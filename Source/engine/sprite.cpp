@@ -1,9 +1,11 @@
 #include "engine/sprite.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/pixel_ops.h"
@@ -46,8 +48,12 @@ template <> constexpr size_t DataSizeOf<CelRuns>(uint8_t code)
 
 template <> constexpr size_t DataSizeOf<Cl2Runs>(uint8_t code)
 {
-    const size_t literal = code >= 0x80 ? size_t{256} - code : 0;
-    return literal > Cl2Runs::LongestLiteral ? 1 : literal;
+    // A literal's code is 256 less its length, and code 0 is a skip of none; each other code from 0x80 is a fill. The
+    // compiler picks between two values worked out beforehand without a branch; from a test of the code's kind it made
+    // one, in the walk that recolours.
+    const size_t literal = static_cast<uint8_t>(-code);
+    const size_t fill = code >> 7;
+    return literal <= Cl2Runs::LongestLiteral ? literal : fill;
 }
 
 template <class Runs> constexpr bool DataSizesMatchCodes()
@@ -200,22 +206,78 @@ std::optional<std::vector<Region>> SeparateRegions(Bytes file, SpriteFormat form
 
 void TranslateInPlace(const ColourTable &table, uint8_t *bytes, size_t count)
 {
+    const uint8_t *const colours = table.data();
+#pragma GCC unroll 4
     for (size_t i = 0; i < count; ++i)
-        bytes[i] = table[bytes[i]];
+        bytes[i] = colours[bytes[i]];
 }
 
-// The runs of a frame that lie from `position` to `end` of its table.
-struct RunsAt {
-    size_t position;
-    size_t end;
+// Translating a frame's pixels run by run would end a loop on every run, in a guess that is mostly wrong, and most runs
+// are short. So a stretch of runs is walked first, its codes kept aside; then the stretch is translated whole, codes
+// and all, and the codes are put back.
+constexpr size_t CodesInStretch = 256;
+
+// The codes of a stretch, each with its place from the stretch's first byte.
+struct StretchCodes {
+    // A stretch spans at most a longest run a code.
+    static_assert(CodesInStretch * (1 + Cl2Runs::LongestLiteral) <= UINT16_MAX);
+    std::array<uint16_t, CodesInStretch> at;
+    std::array<uint8_t, CodesInStretch> codes;
+
+    void keep(size_t count, size_t place, uint8_t code)
+    {
+        at[count] = static_cast<uint16_t>(place);
+        codes[count] = code;
+    }
+
+    void putBack(uint8_t *first, size_t count) const
+    {
+        for (size_t index = 0; index < count; ++index)
+            first[at[index]] = codes[index];
+    }
 };
 
-// Translates the pixels of a run and moves on to the next.
-void TranslateRun(const ColourTable &colours, uint8_t *table, RunsAt &runs)
+// Translates the pixels of the runs of a well-formed frame from `position` to `end`.
+void TranslateRuns(const ColourTable &colours, uint8_t *table, size_t position, size_t end)
 {
-    const size_t dataSize = DataSizeOf<Cl2Runs>(table[runs.position]);
-    TranslateInPlace(colours, table + runs.position + 1, dataSize);
-    runs.position += 1 + dataSize;
+    StretchCodes kept;
+    while (position < end) {
+        const size_t first = position;
+        size_t count = 0;
+        for (; count < CodesInStretch && position < end; ++count) {
+            const uint8_t code = table[position];
+            kept.keep(count, position - first, code);
+            position += 1 + DataSizeOf<Cl2Runs>(code);
+        }
+        TranslateInPlace(colours, table + first, position - first);
+        kept.putBack(table + first, count);
+    }
+}
+
+// The same for two frames side by side, whose walks overlap; returns where each stopped, which is the end of one.
+std::pair<size_t, size_t> TranslateRunsOfBoth(const ColourTable &colours, uint8_t *table, size_t inFirst,
+                                              size_t firstEnd, size_t inSecond, size_t secondEnd)
+{
+    StretchCodes keptOfFirst;
+    StretchCodes keptOfSecond;
+    while (inFirst < firstEnd && inSecond < secondEnd) {
+        const size_t firstStart = inFirst;
+        const size_t secondStart = inSecond;
+        size_t count = 0;
+        for (; count < CodesInStretch && inFirst < firstEnd && inSecond < secondEnd; ++count) {
+            const uint8_t firstCode = table[inFirst];
+            const uint8_t secondCode = table[inSecond];
+            keptOfFirst.keep(count, inFirst - firstStart, firstCode);
+            keptOfSecond.keep(count, inSecond - secondStart, secondCode);
+            inFirst += 1 + DataSizeOf<Cl2Runs>(firstCode);
+            inSecond += 1 + DataSizeOf<Cl2Runs>(secondCode);
+        }
+        TranslateInPlace(colours, table + firstStart, inFirst - firstStart);
+        keptOfFirst.putBack(table + firstStart, count);
+        TranslateInPlace(colours, table + secondStart, inSecond - secondStart);
+        keptOfSecond.putBack(table + secondStart, count);
+    }
+    return {inFirst, inSecond};
 }
 
 // Translates the pixels of the frames of one well-formed table, and leaves their headers and codes. Frames are
@@ -223,25 +285,21 @@ void TranslateRun(const ColourTable &colours, uint8_t *table, RunsAt &runs)
 void TranslateCl2Frames(const ColourTable &colours, std::span<uint8_t> table)
 {
     const size_t frameCount = WordAt(table, 0);
-    const auto runsOf = [&](size_t frame) {
+    // Where the runs of a frame start and end.
+    const auto runsOf = [&](size_t frame) -> std::pair<size_t, size_t> {
         if (frame > frameCount)
-            return RunsAt{0, 0};
-        RunsAt runs{WordAt(table, frame), WordAt(table, frame + 1)};
-        if (runs.position != runs.end)
-            runs.position += HeaderSizeOf(table.subspan(runs.position));
-        return runs;
+            return {0, 0};
+        const size_t start = WordAt(table, frame);
+        const size_t end = WordAt(table, frame + 1);
+        return {start != end ? start + HeaderSizeOf(table.subspan(start)) : end, end};
     };
     for (size_t frame = 1; frame <= frameCount; frame += 2) {
-        RunsAt first = runsOf(frame);
-        RunsAt second = runsOf(frame + 1);
-        while (first.position < first.end && second.position < second.end) {
-            TranslateRun(colours, table.data(), first);
-            TranslateRun(colours, table.data(), second);
-        }
-        for (RunsAt *rest : {&first, &second}) {
-            while (rest->position < rest->end)
-                TranslateRun(colours, table.data(), *rest);
-        }
+        const auto [firstStart, firstEnd] = runsOf(frame);
+        const auto [secondStart, secondEnd] = runsOf(frame + 1);
+        const auto [inFirst, inSecond] =
+            TranslateRunsOfBoth(colours, table.data(), firstStart, firstEnd, secondStart, secondEnd);
+        TranslateRuns(colours, table.data(), inFirst, firstEnd);
+        TranslateRuns(colours, table.data(), inSecond, secondEnd);
     }
 }
 

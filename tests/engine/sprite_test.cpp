@@ -2,6 +2,7 @@
 
 #include "engine/canvas_test.h"
 #include "engine/draw_line.h"
+#include "engine/sprite_runs.h"
 
 namespace vrk {
 namespace {
@@ -179,6 +180,51 @@ TEST_F(SpriteTest, RecolouringLeavesEachDirectionDrawable)
         Clear();
         DrawCl2Plain(At, group.sprite(direction), 2, Width);
         EXPECT_EQ(Picture(Box), (Rows{"h...", "..gg", "bcd."})) << ToInt(direction);
+    }
+}
+
+// Frames of every length that a walk through them could stop at: none, a header alone, a few runs, and hundreds of
+// runs of every kind, beside ones that end sooner or later.
+TEST_F(SpriteTest, RecolouringTranslatesEveryPixelAndNoCodeOrHeader)
+{
+    std::minstd_rand random(7);
+    const auto frameOf = [&](int runs) {
+        ByteList frame = {6, 0, 0xE1, 0xE2, 0xE3, 0xE4};
+        for (int run = 0; run < runs; ++run) {
+            const uint8_t code = static_cast<uint8_t>(random());
+            frame.push_back(code);
+            for (int pixel = 0; pixel < Cl2Runs::Decode(code).dataSize(); ++pixel)
+                frame.push_back(static_cast<uint8_t>(random()));
+        }
+        return frame;
+    };
+    std::vector<ByteList> frames;
+    for (const int runs : {0, 700, 3, -1, 257, 256, 1000, 1, 255})
+        frames.push_back(runs < 0 ? ByteList{} : frameOf(runs));
+    SpriteFile file = Parse(FrameTable(frames), Cl2);
+    ASSERT_TRUE(file);
+
+    ColourTable reversed;
+    for (int colour = 0; colour < 256; ++colour)
+        reversed[colour] = static_cast<uint8_t>(255 - colour);
+    file.recolour(reversed);
+    const Sprite sprite = file;
+    for (int frame = 1; frame <= sprite.frameCount(); ++frame) {
+        const ByteList &original = frames[frame - 1];
+        const std::span<const uint8_t> data = sprite.frameData(frame);
+        ASSERT_EQ(data.size(), original.empty() ? 0 : original.size() - 6) << frame;
+        if (original.empty())
+            continue;
+        // The header, which the frame's data leaves out, lies just before it.
+        EXPECT_TRUE(std::equal(original.begin(), original.begin() + 6, data.data() - 6)) << frame;
+        for (size_t position = 0; position < data.size();) {
+            const uint8_t code = original[6 + position];
+            ASSERT_EQ(data[position], code) << frame << " at " << position;
+            const int size = Cl2Runs::Decode(code).dataSize();
+            for (int pixel = 1; pixel <= size; ++pixel)
+                ASSERT_EQ(data[position + pixel], 255 - original[6 + position + pixel]) << frame << " at " << position;
+            position += 1 + size;
+        }
     }
 }
 
