@@ -125,6 +125,11 @@ void BuildPieceMap(int borderMegaTile)
         PlaceMegaTile(CellOfMegaTile(position), Plan::contains(position) ? megaMap[position] : borderMegaTile);
 }
 
+void FatalTileFileError()
+{
+    FatalFileError(TileSets[levelType].tilFile);
+}
+
 void SetCellPiece(Point cell, int piece)
 {
     if (piece > PieceCount())

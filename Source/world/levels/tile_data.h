@@ -34,6 +34,10 @@ void PlaceMegaTile(Point cell, int megaTile);
 // Fills `pieceMap` from `megaMap`, and the rim around the plan with one megatile.
 void BuildPieceMap(int borderMegaTile);
 
+// Ends the game with the data file error of the tile file of `levelType`, for what its megatiles put where no level
+// has it.
+[[noreturn]] void FatalTileFileError();
+
 // Changes the piece of a cell on a level that is being played.
 void SetCellPiece(Point cell, int piece);
 

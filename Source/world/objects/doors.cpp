@@ -82,7 +82,7 @@ int OpenPiece(DungeonObject &door)
 void FixDoorPiece(const DungeonObject &door, Point cell)
 {
     if (!pieceMap.contains(cell))
-        return; // A door that damaged level data put on the map's edge has no frame to swing onto.
+        return; // No level has a door on the map's first row or column, but one there has no frame to swing onto.
     const int piece = pieceMap[cell];
     if (piece == FrameCorner)
         SetCellPiece(cell, door.kind == ObjectKind::CathedralDoor1 ? FrameCornerFirstOpen : FrameCornerSecondOpen);

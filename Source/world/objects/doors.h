@@ -1,11 +1,19 @@
 // Doors. The object is never solid: it is the piece under it that blocks walking and sight.
 #pragma once
 
+#include "base/grid.h"
 #include "world/objects/object.h"
 
 namespace vrk {
 
 bool IsDoorKind(ObjectKind kind);
+
+// Whether a door may stand on the cell: not on the map's first row or column, where no level has one and a cathedral
+// door's frame would be off the map.
+constexpr bool CanHoldDoor(Point cell)
+{
+    return IsOnMap(cell) && cell.x > 0 && cell.y > 0;
+}
 
 void SetUpDoor(DungeonObject &door);
 

@@ -44,8 +44,13 @@ void CreateObjectsOfPieces(Rect cells, std::span<const PieceObject> table)
     for (const Point cell : PointsIn(cells)) {
         const int piece = pieceMap[cell];
         for (const PieceObject &entry : table) {
-            if (entry.piece == piece)
-                CreateObjectOnce(entry.kind, cell);
+            if (entry.piece != piece)
+                continue;
+            // The map's rim is one megatile over and over, which holds no door unless its tile file is damaged. A game
+            // saved with such a door could not be loaded.
+            if (IsDoorKind(entry.kind) && !CanHoldDoor(cell))
+                FatalTileFileError();
+            CreateObjectOnce(entry.kind, cell);
         }
     }
 }

@@ -32,7 +32,7 @@ bool IsBelow(int value, int limit)
 bool IsSoundDoor(DungeonObject &door)
 {
     const NumberRange pieces{0, static_cast<int>(levelPieceFile.size())};
-    return door.x > 0 && door.y > 0 && DoorNames.contains(door.doorState()) && pieces.contains(door.closedPiece())
+    return CanHoldDoor(door.cell()) && DoorNames.contains(door.doorState()) && pieces.contains(door.closedPiece())
            && pieces.contains(door.closedFramePiece());
 }
 

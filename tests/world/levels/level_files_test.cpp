@@ -6,8 +6,11 @@
 #include "host/host.h"
 #include "support/game_test.h"
 #include "support/level_digest.h"
+#include "world/levels/generators/cathedral.h"
+#include "world/levels/pieces.h"
 #include "world/levels/set_pieces.h"
 #include "world/levels/tile_data.h"
+#include "world/objects/map_changes.h"
 
 namespace vrk {
 namespace {
@@ -107,6 +110,11 @@ TEST_F(DamagedFileTest, EndsInTheDataFileErrorThatNamesIt)
     EXPECT_FATAL(BuildLevelMap(1, 1), "L1.SOL");
     Truncate("rnd6.dun", 40);
     EXPECT_FATAL(BuildLevelMap(2, 1), "rnd6.DUN");
+
+    // a door on every megatile of the rim
+    Overwrite("l1.til", 8 * (CathedralTile::Void - 1), CathedralPiece::ClosedDoor1 - 1);
+    BuildLevelMap(1, 1);
+    EXPECT_FATAL(CreateCathedralDoorsInRect(WholeMap), "L1.TIL");
 
     Truncate("l1.amp", 101);
     BuildLevelMap(1, 1);

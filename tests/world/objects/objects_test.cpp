@@ -239,6 +239,36 @@ TEST_F(ObjectTest, TheCornerBetweenTwoCathedralDoorsShowsWhichOfThemAreOpen)
     }
 }
 
+// No level has a door on its rim, but one there swings within the map all the same.
+TEST_F(ObjectTest, ADoorOnTheMapsEdgeOpensAndClosesWithinTheMap)
+{
+    constexpr int Last = MapSize - 1, Middle = MapSize / 2;
+    StartOnEmptyLevel(1);
+    for (const Point cell : {Point{0, 0}, Point{Middle, 0}, Point{0, Middle}, Point{Last, Middle}, Point{Middle, Last},
+                             Point{Last, Last}}) {
+        for (const auto &[kind, piece] : {std::pair{Kind::CathedralDoor1, CathedralPiece::ClosedDoor1},
+                                          {Kind::CathedralDoor2, CathedralPiece::ClosedDoor2}}) {
+            SCOPED_TRACE(testing::Message() << cell.x << ", " << cell.y << ", kind " << ToInt(kind));
+            EmptyLevel();
+            pieceMap[cell] = piece;
+            const Grid<int32_t> closed = pieceMap;
+            DungeonObject &door = *CreateObject(kind, cell);
+
+            Operate(door);
+            EXPECT_EQ(door.doorState(), DoorState::Open);
+            EXPECT_FALSE(IsCellSolid(cell));
+            const Grid<int32_t> open = pieceMap;
+            pieceMap = closed; // as a load rebuilds the level before it restores the door
+            RestoreAllObjectStates();
+            EXPECT_TRUE(pieceMap == open);
+
+            Operate(door);
+            EXPECT_EQ(door.doorState(), DoorState::Closed);
+            EXPECT_TRUE(pieceMap == closed);
+        }
+    }
+}
+
 TEST_F(ObjectTest, AMapChangeAppliedAgainDoublesNothingAndKeepsDoorsAsTheyWere)
 {
     for (const int level : {1, FirstCatacombsLevel + 3}) {
