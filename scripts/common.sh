@@ -53,11 +53,12 @@ apt_get() {
     rm -f "$errors"
 }
 
-# build PRESET [TARGET...]: configures the preset if need be, then builds.
+# build PRESET [TARGET...]: configures the preset if need be, then builds. A folder configured before the presets last
+# changed is configured again, so that it has their flags.
 build() {
     local preset=$1
     shift
-    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
+    [ "build/$preset/build.ninja" -nt CMakePresets.json ] || cmake --preset "$preset"
     [ "$preset" != release ] || ln -sf build/release/compile_commands.json .
     cmake --build "build/$preset" --target "${@:-all}"
 }
