@@ -54,10 +54,15 @@ void Prepare(const std::string &folder, int scene)
 int Attempt(const uint8_t *data, size_t size)
 {
     const ByteSpan input(data, size);
-    if (scenes.empty())
-        target->attempt(input);
-    else if (!input.empty() && !scenes[input[0] % scenes.size()].survives(input.subspan(1)))
-        std::abort(); // The copy has printed its report; this makes libFuzzer keep the input.
+    if (!scenes.empty()) {
+        if (!input.empty() && !scenes[input[0] % scenes.size()].survives(input.subspan(1)))
+            std::abort(); // The copy has printed its report; this makes libFuzzer keep the input.
+        return 0;
+    }
+    target->attempt(input);
+    // The platform's record of the disk's calls is for tests to read: here it would grow with every input.
+    test::port.diskCalls = 0;
+    test::port.foldersSynced.clear();
     return 0;
 }
 
