@@ -1,7 +1,9 @@
-// The one libFuzzer program: `fuzzer TARGET FOLDER [-played_share=N] [-check_put_back=1] [libFuzzer's flags]
-// [inputs to replay]`. scripts/fuzz drives it. The folder receives the corpus, and the save files of the games that are
-// played. Of the inputs that a game accepts, one in N is played on (16 unless the flag says otherwise; 1 plays on every
-// one). The other flag checks each copy of a game, once it is put back after an input, against what it was before.
+// The one libFuzzer program: `fuzzer TARGET FOLDER [-played_share=N] [-check_put_back=1] [-check_leaks=1]
+// [libFuzzer's flags] [inputs to replay]`. scripts/fuzz drives it. The folder receives the corpus, and the save files
+// of the games that are played. Of the inputs that a game accepts, one in N is played on (16 unless the flag says
+// otherwise; 1 plays on every one). The next flag checks each copy of a game, once it is put back after an input,
+// against what it was before, and the last checks it for leaks after each input, before it is put back. A target
+// without copies has libFuzzer's own check for leaks.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +23,7 @@ extern "C" size_t LLVMFuzzerMutate(uint8_t *data, size_t size, size_t maxSize);
 // A small quarantine keeps forking cheap.
 extern "C" const char *__asan_default_options()
 {
-    return "handle_abort=1:detect_leaks=0:quarantine_size_mb=16";
+    return "handle_abort=1:quarantine_size_mb=16";
 }
 
 extern "C" const char *__ubsan_default_options()
@@ -54,10 +56,15 @@ void Prepare(const std::string &folder, int scene)
 int Attempt(const uint8_t *data, size_t size)
 {
     const ByteSpan input(data, size);
-    if (scenes.empty())
-        target->attempt(input);
-    else if (!input.empty() && !scenes[input[0] % scenes.size()].survives(input.subspan(1)))
-        std::abort(); // The copy has printed its report; this makes libFuzzer keep the input.
+    if (!scenes.empty()) {
+        if (!input.empty() && !scenes[input[0] % scenes.size()].survives(input.subspan(1)))
+            std::abort(); // The copy has printed its report; this makes libFuzzer keep the input.
+        return 0;
+    }
+    target->attempt(input);
+    // The platform's record of the disk's calls is for tests to read: here it would grow with every input.
+    test::port.diskCalls = 0;
+    test::port.foldersSynced.clear();
     return 0;
 }
 
@@ -114,18 +121,21 @@ int main(int argc, char **argv)
     if (argc == 1)
         return EXIT_SUCCESS;
     if (target == nullptr || argc < 3) {
-        std::fputs("Usage: fuzzer TARGET FOLDER [-played_share=N] [-check_put_back=1] [FLAG...] [INPUT...]; without "
-                   "arguments it lists the targets.\n",
+        std::fputs("Usage: fuzzer TARGET FOLDER [-played_share=N] [-check_put_back=1] [-check_leaks=1] [FLAG...] "
+                   "[INPUT...]; without arguments it lists the targets.\n",
                    stderr);
         return EXIT_FAILURE;
     }
-    constexpr std::string_view ShareFlag = "-played_share=", CheckFlag = "-check_put_back=1";
+    constexpr std::string_view ShareFlag = "-played_share=", CheckFlag = "-check_put_back=1",
+                               LeaksFlag = "-check_leaks=1";
     std::vector<char *> arguments = {argv[0]};
     for (char **argument = argv + 3; argument < argv + argc; argument++) {
         if (std::string_view(*argument).starts_with(ShareFlag))
             playedShare = static_cast<uint32_t>(std::max(1, std::atoi(*argument + ShareFlag.size())));
         else if (std::string_view(*argument) == CheckFlag)
             checkPutBack = true;
+        else if (std::string_view(*argument) == LeaksFlag)
+            checkLeaks = true;
         else
             arguments.push_back(*argument);
     }

@@ -5,8 +5,10 @@
 #include <cerrno>
 #include <csetjmp>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
+#include <sanitizer/lsan_interface.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/time.h>
@@ -90,6 +92,12 @@ void Answer()
     Send(copySocket, true);
 }
 
+// Before the copy is put back, which would undo it.
+bool Leaked()
+{
+    return checkLeaks && __lsan_do_recoverable_leak_check() != 0;
+}
+
 sigjmp_buf inputEnded;
 
 // A fatal error that the target allows ends the input, not the copy.
@@ -114,12 +122,17 @@ void EndInput()
         exchange->answered = false;
         const itimerval limit{.it_value = {.tv_sec = HangSeconds}};
         setitimer(ITIMER_PROF, &limit, nullptr);
+        bool returned = false;
         if (sigsetjmp(inputEnded, 0) == 0) {
             CopyCounters(counters.data(), zeros.data());
             target.attempt(Bytes(exchange->input, exchange->input + exchange->inputSize));
+            returned = true;
         }
         const itimerval stop{};
         setitimer(ITIMER_PROF, &stop, nullptr);
+        // What an input that ended with a fatal error had on the stack is lost, as in the game, and is no leak.
+        if (returned && Leaked())
+            std::abort();
         ReportCoverage();
         // The counters are set to zero before each input.
         if (checkPutBack && lasting
@@ -166,6 +179,7 @@ void StartCopy(const Target &target)
 } // namespace
 
 bool checkPutBack = false;
+bool checkLeaks = false;
 
 [[clang::no_sanitize("address", "coverage")]] bool ReachedNewCode()
 {
@@ -184,6 +198,11 @@ Scene::Scene(const Target &target, const std::function<void()> &prepare)
     if (fork() == 0) {
         close(sockets[0]);
         prepare();
+        // Else every input would be blamed for them.
+        if (__lsan_do_recoverable_leak_check() != 0) {
+            std::fputs("Preparing the scene leaked.\n", stderr);
+            std::abort();
+        }
         Serve(target, sockets[1]);
     }
     close(sockets[1]);

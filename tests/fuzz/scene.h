@@ -28,6 +28,9 @@ private:
 // run.
 extern bool checkPutBack;
 
+// Whether each copy is checked for leaks after each input: slow, and for the brief run and the leak run.
+extern bool checkLeaks;
+
 // In a copy: whether the input has so far run code that none before it ran, which is so for the first, as in a replay.
 bool ReachedNewCode();
 

@@ -17,7 +17,9 @@
 #include "world/levels/portals.h"
 #include "world/levels/quests.h"
 #include "world/missiles/missile.h"
+#include "world/missiles/missile_sprites.h"
 #include "world/monsters/monster.h"
+#include "world/monsters/monster_types.h"
 #include "world/objects/object.h"
 #include "world/players/player.h"
 #include "world/running_game.h"
@@ -37,6 +39,9 @@ void PrepareFight(int scene)
     if (scene == SetLevelScene)
         GoToSetLevel(SetLevel::BoneChamber);
     StartBrawl();
+    // Else each input reads and recolours them again, and the copy is put back over them.
+    KeepFreedMonsterGraphics();
+    KeepFreedMissileSprites();
 }
 
 template <class Record> bool PassesLaterChecks(Record &)

@@ -1,9 +1,15 @@
 #include "world/missiles/missile_sprites.h"
 
+#include <utility>
+
 namespace vrk {
 namespace {
 
-EnumArray<MissileSpriteId, std::array<SpriteFile, MaxMissileSpriteFiles>> frameData;
+using SpriteFiles = EnumArray<MissileSpriteId, std::array<SpriteFile, MaxMissileSpriteFiles>>;
+
+SpriteFiles frameData;
+SpriteFiles setAside; // while they are kept: the freed ones, which no one else sees
+bool keeping;
 
 } // namespace
 
@@ -11,8 +17,11 @@ void LoadMissileSprite(MissileSpriteId id)
 {
     const MissileSprite &sprite = missileSprites[id];
     for (int file = 0; file < sprite.fileCount; file++) {
-        if (!frameData[id][file])
-            frameData[id][file] = LoadSprite(MissileSpritePath(sprite, file), SpriteFormat::Cl2);
+        SpriteFile &loaded = frameData[id][file];
+        if (!loaded && setAside[id][file])
+            loaded = std::move(setAside[id][file]);
+        else if (!loaded)
+            loaded = LoadSprite(MissileSpritePath(sprite, file), SpriteFormat::Cl2);
     }
 }
 
@@ -26,7 +35,18 @@ void LoadAllMissileSprites()
 
 void FreeMissileSprites()
 {
+    for (const MissileSpriteId id : EnumValues<MissileSpriteId>()) {
+        for (int file = 0; keeping && file < MaxMissileSpriteFiles; file++) {
+            if (frameData[id][file])
+                setAside[id][file] = std::move(frameData[id][file]);
+        }
+    }
     frameData = {};
+}
+
+void KeepFreedMissileSprites()
+{
+    keeping = true;
 }
 
 Sprite MissileFrames(MissileSpriteId id, int file)

@@ -1,5 +1,6 @@
 #include "world/monsters/monster_types.h"
 
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -22,6 +23,15 @@ namespace {
 constexpr int MonsterImageBudget = 4000;
 
 int monsterImageTotal;
+
+// While they are kept: the animations of the kinds that were freed, loaded and recoloured.
+struct SetAsideGraphics {
+    bool held;
+    EnumArray<MonsterAnimId, MonsterAnim> anims;
+};
+
+EnumArray<MonsterKind, SetAsideGraphics> setAside;
+bool keeping;
 
 void LoadAnimation(MonsterType &type, MonsterAnimId id)
 {
@@ -100,12 +110,18 @@ void LoadMissileSpritesOf(MonsterKind kind)
 
 void LoadMonsterTypeGFX(MonsterType &type)
 {
-    for (const MonsterAnimId id : EnumValues<MonsterAnimId>())
-        LoadAnimation(type, id);
+    SetAsideGraphics &kept = setAside[type.kindId];
+    if (kept.held) {
+        type.anims = std::move(kept.anims);
+        kept = {};
+    } else {
+        for (const MonsterAnimId id : EnumValues<MonsterAnimId>())
+            LoadAnimation(type, id);
+        if (type.templ->hasTranslation)
+            Recolour(type);
+    }
     type.width = type.templ->width;
     type.drawOffsetX = CentringOffset(type.width);
-    if (type.templ->hasTranslation)
-        Recolour(type);
     LoadMissileSpritesOf(type.kindId);
 }
 
@@ -238,10 +254,17 @@ int PickSkeletonType()
 void FreeMonsterTypes()
 {
     FreeMonsterSounds();
+    for (int i = 0; keeping && i < monsterTypeCount; i++)
+        setAside[monsterTypes[i].kindId] = {true, std::move(monsterTypes[i].anims)};
     for (MonsterType &type : monsterTypes)
         type = {};
     monsterTypeCount = 0;
     monsterImageTotal = 0;
+}
+
+void KeepFreedMonsterGraphics()
+{
+    keeping = true;
 }
 
 } // namespace vrk

@@ -58,4 +58,9 @@ int PickSkeletonType();
 // Frees the graphics and sounds of the level's kinds and empties the list.
 void FreeMonsterTypes();
 
+// From now on the graphics of a freed kind are set aside rather than freed, and loading the kind again takes them back
+// instead of reading and recolouring its files: the same bytes, for a program that loads the same levels over and
+// over. The game itself does not keep them.
+void KeepFreedMonsterGraphics();
+
 } // namespace vrk

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <map>
 
 #include "engine/light_table.h"
 #include "saves/saved_game.h"
 #include "world/levels/quests.h"
 #include "world/levels/themes.h"
+#include "world/missiles/missile_sprites.h"
 #include "world/monsters/arena.h"
 
 namespace vrk {
@@ -97,6 +99,43 @@ TEST_F(PopulationTest, ALevelWithoutAFreeCellGetsNoMonstersInsteadOfHanging)
     MarkCellsPopulated(WholeMap);
     PopulateLevelMonsters();
     EXPECT_EQ(activeMonsterCount, GolemSlots);
+}
+
+// Where each frame of the level's monster and missile graphics lies, and what it holds.
+std::vector<std::pair<const uint8_t *, Bytes>> LevelGraphics()
+{
+    std::vector<std::pair<const uint8_t *, Bytes>> frames;
+    const auto add = [&](Sprite sprite) {
+        for (int frame = 1; frame <= sprite.frameCount(); frame++) {
+            const std::span<const uint8_t> bytes = sprite.frameData(frame);
+            frames.emplace_back(bytes.data(), Bytes(bytes.begin(), bytes.end()));
+        }
+    };
+    for (const MonsterType &type : std::span(monsterTypes).first(monsterTypeCount)) {
+        for (const MonsterAnim &anim : type.anims) {
+            for (const Sprite sprite : anim.dirFrames)
+                add(sprite);
+        }
+    }
+    for (const MissileSprite &missile : missileSprites) {
+        for (int file = 0; file < missile.fileCount; file++)
+            add(MissileFrames(missile.id, file));
+    }
+    return frames;
+}
+
+TEST_F(PopulationTest, GraphicsThatAreKeptOverALevelChangeComeBackAsTheyWereLoaded)
+{
+    StartGame({.level = 6});
+    ASSERT_TRUE(std::ranges::any_of(std::span(monsterTypes).first(monsterTypeCount),
+                                    [](const MonsterType &type) { return type.templ->hasTranslation; }));
+    const auto loaded = LevelGraphics();
+    KeepFreedMonsterGraphics();
+    KeepFreedMissileSprites();
+    GoToLevel(7);
+    GoToLevel(6);
+    // The same memory, with the same bytes.
+    EXPECT_EQ(LevelGraphics(), loaded);
 }
 
 TEST_F(ArenaTest, TheListOfKindsAndThePoolRefuseWhatDoesNotFit)
