@@ -112,7 +112,8 @@ template <class Stream> void TransferCharacter(Stream &stream, Player &player)
     stream.uint8(player.reserved2);
     stream.skip(2);
     stream.int32(player.experience, 0, MaxExperience);
-    TransferInts(stream, player.reserved3, player.nextLevelExperience);
+    stream.int32(player.reserved3);
+    stream.int32(player.nextLevelExperience, 0, MaxExperience); // which holds down the experience in play
     TransferBytes(stream, player.reserved4, player.magicResist, player.fireResist, player.lightningResist);
     TransferCounters(stream, player.gold);
     stream.int32(player.infravision);

@@ -17,7 +17,9 @@ namespace {
 template <class Stream> void TransferPosition(Stream &stream, Monster &monster)
 {
     TransferCoordinates(stream, monster.x, monster.y, monster.futureX, monster.futureY, monster.oldX, monster.oldY);
-    TransferAmounts(stream, monster.offsetX, monster.offsetY, monster.velocityX, monster.velocityY);
+    TransferAmounts(stream, monster.offsetX, monster.offsetY);
+    // A step's offset is worked out from these, and must stay within what is stored of it.
+    TransferWithin(stream, FastestStepVelocity, monster.velocityX, monster.velocityY);
     stream.int32(monster.direction, 0, LastOf<Direction>);
     stream.int32(monster.enemy, 0, MaxMonsters - 1);
     stream.uint8(monster.enemyX, 0, MapSize - 1);
@@ -32,7 +34,7 @@ template <class Stream> void TransferModeProgress(Stream &stream, Monster &monst
     TransferInts(stream, monster.overlapFlag, monster.deleteFlag);
     TransferCounters(stream, monster.modeVar1, monster.modeVar2, monster.modeVar3);
     TransferCoordinates(stream, monster.modeVar4, monster.modeVar5);
-    TransferPoints(stream, monster.modeVar6, monster.modeVar7);
+    TransferAmounts(stream, monster.modeVar6, monster.modeVar7); // a step's fine offset
     stream.int32(monster.modeVar8, 0, INT16_MAX);
 }
 

@@ -111,6 +111,8 @@ TEST(SaveRecords, AMonsterThatWouldIndexOutOfATableIsRefused)
                           {"zig-zag", 12, 6},
                           {"cell", 32, 112},
                           {"old cell", 52, -1},
+                          {"velocity of a step", 64, FastestStepVelocity + 1},
+                          {"fine offset of a step", 136, INT16_MIN},
                           {"direction", 72, 8},
                           {"enemy player", 76, 4},
                           {"routine", 152, 32 << 24},
@@ -142,6 +144,7 @@ TEST(SaveRecords, APlayerThatWouldIndexOutOfATableIsRefused)
                            {"terminator", 348, 0x61616161},
                            {"class", 352, 3 << 24},
                            {"character level", 440, 51 << 24},
+                           {"next level's experience", 452, -1},
                            {"item kind", 892 + 8, 99},
                            {"item count", 18188, 41},
                            {"grid", 18192, 1}});

@@ -28,6 +28,9 @@ constexpr uint8_t FullyAlert = 255;
 // Velocities and the fine offset of a step are in these parts of a pixel.
 constexpr int FineStepsPerPixel = 16;
 
+// The velocity of the fastest step: 64 pixels in a walk of one frame.
+constexpr int FastestStepVelocity = 64 * FineStepsPerPixel;
+
 enum class MonsterMode : int32_t {
     Stand,
     Walk,  // up the screen: stays on its cell until the step ends
