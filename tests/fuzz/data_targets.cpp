@@ -9,6 +9,7 @@
 #include "fuzz/edits.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/play.h"
+#include "fuzz/scene.h"
 #include "host/disk.h"
 #include "host/host.h"
 #include "port/settings.h"
@@ -21,12 +22,6 @@ namespace vrk::fuzz {
 namespace {
 
 using namespace test;
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // What a sprite input holds before the file.
 struct SpriteUse {
@@ -184,6 +179,7 @@ void AttemptLevelFiles(ByteSpan input)
 {
     if (input.empty())
         return;
+    PutBackPreparedSave();
     looseFileRoot = ProgramDirectory();
     patchArchive = std::make_unique<DamagedData>(ReadEdits(input.subspan(1)));
     for (Quest &quest : questStates)
@@ -194,6 +190,7 @@ void AttemptLevelFiles(ByteSpan input)
         GoToLevel(place);
     else
         GoToSetLevel(QuestLevels[place - LevelCount]);
+    CheckAccepted();
     if (PlaysOn(input))
         PlayOn();
 }
@@ -211,7 +208,8 @@ void AttemptPcx(ByteSpan input)
     if (!image)
         return;
     const std::optional<PcxImage> again = DecodePcx(EncodePcx(*image));
-    Require(again && again->width == image->width && again->pixels == image->pixels);
+    Require(again && again->width == image->width && again->pixels == image->pixels,
+            "a picture that was read reads again");
 }
 
 void PrepareSettings(int)
@@ -234,12 +232,12 @@ void AttemptSettings(ByteSpan input)
     ReadIniValue(GameSection, "Save Password", password);
     LoadSoundSettings();
     const int volume = soundVolume;
-    Require(volume >= SilentVolume && volume <= FullVolume);
+    Require(volume >= SilentVolume && volume <= FullVolume, "the volume is within its range");
 
     SaveSoundSettings();
     LoadIniFile(GetIniPath());
     LoadSoundSettings();
-    Require(soundVolume == volume);
+    Require(soundVolume == volume, "the volume that was written reads again");
 }
 
 } // namespace

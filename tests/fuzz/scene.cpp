@@ -99,10 +99,13 @@ bool Leaked()
 }
 
 sigjmp_buf inputEnded;
+bool inputAccepted;
 
-// A fatal error that the target allows ends the input, not the copy.
+// A fatal error that the target allows ends the input, not the copy, until the input is accepted.
 void EndInput()
 {
+    if (inputAccepted)
+        Fail("a fatal error after the door had accepted the input");
     siglongjmp(inputEnded, 1);
 }
 
@@ -120,6 +123,7 @@ void EndInput()
             _exit(Finished);
         exchange->runner = getpid();
         exchange->answered = false;
+        inputAccepted = false;
         const itimerval limit{.it_value = {.tv_sec = HangSeconds}};
         setitimer(ITIMER_PROF, &limit, nullptr);
         bool returned = false;
@@ -177,6 +181,25 @@ void StartCopy(const Target &target)
 }
 
 } // namespace
+
+void AcceptInput()
+{
+    inputAccepted = true;
+}
+
+void Fail(const char *what)
+{
+    std::fprintf(stderr, "FINDING: %s.\n", what);
+    std::abort();
+}
+
+void Require(bool condition, const char *what)
+{
+    if (condition)
+        return;
+    std::fprintf(stderr, "FINDING: it is not so that %s.\n", what);
+    std::abort();
+}
 
 bool checkPutBack = false;
 bool checkLeaks = false;
