@@ -193,6 +193,7 @@ void AttemptLevelFiles(ByteSpan input)
     CheckAccepted();
     if (PlaysOn(input))
         PlayOn();
+    SaveAndLoadAgain();
 }
 
 void PreparePcx(int)

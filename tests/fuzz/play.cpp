@@ -79,12 +79,6 @@ void ReadLevelBack()
     Require(ReadLevelStream(level), "the level that was written reads back");
 }
 
-void SaveAndLoadAgain()
-{
-    SaveAgain();
-    LoadSavedGame(false);
-}
-
 } // namespace
 
 void KeepPreparedSave()
@@ -118,13 +112,19 @@ void SaveAgain()
 void CheckAccepted()
 {
     AcceptInput();
-    if (!gameLoopRunning || LocalHeroSlot() >= MaxHeroSlots)
+    if (!gameLoopRunning)
         return;
     ReadLevelBack();
     RunTicks(1);
     RunFrames(1);
-    if (gameLoopRunning && !MyPlayer().isDead())
-        SaveAndLoadAgain();
+}
+
+void SaveAndLoadAgain()
+{
+    if (!gameLoopRunning || MyPlayer().isDead() || LocalHeroSlot() >= MaxHeroSlots)
+        return;
+    SaveAgain();
+    LoadSavedGame(false);
 }
 
 GameOptions OptionsOfScene(int scene)

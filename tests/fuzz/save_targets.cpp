@@ -133,6 +133,7 @@ void AttemptHero(ByteSpan input)
     CheckAccepted();
     if (PlaysOn(input))
         PlayOn();
+    SaveAndLoadAgain();
 }
 
 } // namespace

@@ -189,10 +189,11 @@ void AttemptGameStream(ByteSpan input)
     if (!ReadGameStream(stream, false))
         return;
     CheckAccepted();
-    if (!PlaysOn(input))
-        return;
-    PlayOn();
-    TravelOn();
+    if (PlaysOn(input)) {
+        PlayOn();
+        TravelOn();
+    }
+    SaveAndLoadAgain();
 }
 
 void AttemptLevelStream(ByteSpan input)
@@ -205,6 +206,7 @@ void AttemptLevelStream(ByteSpan input)
     CheckAccepted();
     if (PlaysOn(input))
         PlayOn();
+    SaveAndLoadAgain();
 }
 
 } // namespace
