@@ -1,6 +1,7 @@
 // The files that the game reads besides its saves: sprites, level files, pictures and the settings.
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "base/text.h"
 #include "engine/draw_sprite.h"
@@ -138,6 +139,9 @@ void CopyOneWord(Bytes &file, Edit edit)
 }
 
 // The generated data, with edits to its level files. An edit's subject picks the kind of file.
+//
+// A file that is first read once the level has been accepted is read whole: its damage would end the game at its own
+// door, a later one, which tells nothing of what the game made of the level that it took.
 class DamagedData final : public VArchive {
 public:
     explicit DamagedData(std::vector<Edit> edits) : edits_(std::move(edits)) {}
@@ -148,6 +152,10 @@ public:
         const std::string path = ToLower(WithForwardSlashes(name));
         Bytes bytes;
         ReadDiskFile(DataFolder() + "loose/" + path, bytes);
+        if (!InputAccepted())
+            damaged_.insert(path);
+        else if (!damaged_.contains(path))
+            return std::make_unique<FileInMemory>(std::move(bytes));
         for (const Edit &edit : edits_) {
             if (!path.ends_with(Extensions[edit.subject % std::size(Extensions)]))
                 continue;
@@ -163,6 +171,7 @@ public:
 
 private:
     std::vector<Edit> edits_;
+    std::set<std::string> damaged_;
 };
 
 constexpr SetLevel QuestLevels[] = {SetLevel::KingsTomb, SetLevel::BoneChamber, SetLevel::PoisonedWater,
@@ -193,7 +202,6 @@ void AttemptLevelFiles(ByteSpan input)
     CheckAccepted();
     if (PlaysOn(input))
         PlayOn();
-    SaveAndLoadAgain();
 }
 
 void PreparePcx(int)

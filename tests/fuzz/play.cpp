@@ -117,14 +117,19 @@ void CheckAccepted()
     ReadLevelBack();
     RunTicks(1);
     RunFrames(1);
-}
-
-void SaveAndLoadAgain()
-{
     if (!gameLoopRunning || MyPlayer().isDead() || LocalHeroSlot() >= MaxHeroSlots)
         return;
-    SaveAgain();
-    LoadSavedGame(false);
+    // Aside, as loading makes a game anew and so would change what is played on; and the file is put back for that
+    // play.
+    const std::string path = SaveArchivePath(LocalHeroSlot());
+    Bytes file;
+    ReadDiskFile(path, file);
+    Require(SurvivesAside([] {
+                SaveAgain();
+                LoadSavedGame(false);
+            }),
+            "the game saved after the input loads again");
+    ReplaceDiskFile(path, file);
 }
 
 GameOptions OptionsOfScene(int scene)

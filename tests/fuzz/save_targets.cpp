@@ -133,7 +133,6 @@ void AttemptHero(ByteSpan input)
     CheckAccepted();
     if (PlaysOn(input))
         PlayOn();
-    SaveAndLoadAgain();
 }
 
 } // namespace

@@ -218,6 +218,27 @@ void AcceptInput()
     inputAccepted = true;
 }
 
+bool InputAccepted()
+{
+    return inputAccepted;
+}
+
+bool SurvivesAside(void (*check)())
+{
+    const pid_t aside = fork();
+    if (aside == 0) {
+        // A timer is not inherited.
+        const itimerval limit{.it_value = {.tv_sec = HangSeconds}};
+        setitimer(ITIMER_PROF, &limit, nullptr);
+        check();
+        _exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    while (aside > 0 && waitpid(aside, &status, 0) == -1 && errno == EINTR) {
+    }
+    return aside > 0 && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
 void Fail(const char *what)
 {
     std::fprintf(stderr, "FINDING: %s.\n", what);

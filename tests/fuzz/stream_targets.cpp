@@ -189,11 +189,10 @@ void AttemptGameStream(ByteSpan input)
     if (!ReadGameStream(stream, false))
         return;
     CheckAccepted();
-    if (PlaysOn(input)) {
-        PlayOn();
-        TravelOn();
-    }
-    SaveAndLoadAgain();
+    if (!PlaysOn(input))
+        return;
+    PlayOn();
+    TravelOn();
 }
 
 void AttemptLevelStream(ByteSpan input)
@@ -206,7 +205,6 @@ void AttemptLevelStream(ByteSpan input)
     CheckAccepted();
     if (PlaysOn(input))
         PlayOn();
-    SaveAndLoadAgain();
 }
 
 } // namespace
