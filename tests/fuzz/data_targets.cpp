@@ -16,6 +16,7 @@
 #include "port/settings.h"
 #include "support/file_in_memory.h"
 #include "support/folders.h"
+#include "world/levels/level.h"
 #include "world/levels/quests.h"
 #include "world/sounds/sounds.h"
 
@@ -140,8 +141,8 @@ void CopyOneWord(Bytes &file, Edit edit)
 
 // The generated data, with edits to its level files. An edit's subject picks the kind of file.
 //
-// A file that is first read once the level has been accepted is read whole: its damage would end the game at its own
-// door, a later one, which tells nothing of what the game made of the level that it took.
+// Once the level has been accepted, only its own files are damaged, as it is built again: another level's would end
+// the game at their own door, a later one, which tells nothing of what the game made of the level that it took.
 class DamagedData final : public VArchive {
 public:
     explicit DamagedData(std::vector<Edit> edits) : edits_(std::move(edits)) {}
@@ -152,10 +153,13 @@ public:
         const std::string path = ToLower(WithForwardSlashes(name));
         Bytes bytes;
         ReadDiskFile(DataFolder() + "loose/" + path, bytes);
-        if (!InputAccepted())
+        const int place = setLevelActive ? LevelCount + ToInt(setLevelNumber) : currentLevel;
+        if (!InputAccepted()) {
             damaged_.insert(path);
-        else if (!damaged_.contains(path))
+            place_ = place;
+        } else if (place != place_ || !damaged_.contains(path)) {
             return std::make_unique<FileInMemory>(std::move(bytes));
+        }
         for (const Edit &edit : edits_) {
             if (!path.ends_with(Extensions[edit.subject % std::size(Extensions)]))
                 continue;
@@ -172,6 +176,7 @@ public:
 private:
     std::vector<Edit> edits_;
     std::set<std::string> damaged_;
+    int place_ = -1;
 };
 
 constexpr SetLevel QuestLevels[] = {SetLevel::KingsTomb, SetLevel::BoneChamber, SetLevel::PoisonedWater,
