@@ -1,6 +1,7 @@
 // The files that the game reads besides its saves: sprites, level files, pictures and the settings.
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "base/text.h"
 #include "engine/draw_sprite.h"
@@ -9,11 +10,13 @@
 #include "fuzz/edits.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/play.h"
+#include "fuzz/scene.h"
 #include "host/disk.h"
 #include "host/host.h"
 #include "port/settings.h"
 #include "support/file_in_memory.h"
 #include "support/folders.h"
+#include "world/levels/level.h"
 #include "world/levels/quests.h"
 #include "world/sounds/sounds.h"
 
@@ -21,12 +24,6 @@ namespace vrk::fuzz {
 namespace {
 
 using namespace test;
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // What a sprite input holds before the file.
 struct SpriteUse {
@@ -143,6 +140,9 @@ void CopyOneWord(Bytes &file, Edit edit)
 }
 
 // The generated data, with edits to its level files. An edit's subject picks the kind of file.
+//
+// Once the level has been accepted, only its own files are damaged, as it is built again: another level's would end
+// the game at their own door, a later one, which tells nothing of what the game made of the level that it took.
 class DamagedData final : public VArchive {
 public:
     explicit DamagedData(std::vector<Edit> edits) : edits_(std::move(edits)) {}
@@ -153,6 +153,13 @@ public:
         const std::string path = ToLower(WithForwardSlashes(name));
         Bytes bytes;
         ReadDiskFile(DataFolder() + "loose/" + path, bytes);
+        const int place = setLevelActive ? LevelCount + ToInt(setLevelNumber) : currentLevel;
+        if (!InputAccepted()) {
+            damaged_.insert(path);
+            place_ = place;
+        } else if (place != place_ || !damaged_.contains(path)) {
+            return std::make_unique<FileInMemory>(std::move(bytes));
+        }
         for (const Edit &edit : edits_) {
             if (!path.ends_with(Extensions[edit.subject % std::size(Extensions)]))
                 continue;
@@ -168,6 +175,8 @@ public:
 
 private:
     std::vector<Edit> edits_;
+    std::set<std::string> damaged_;
+    int place_ = -1;
 };
 
 constexpr SetLevel QuestLevels[] = {SetLevel::KingsTomb, SetLevel::BoneChamber, SetLevel::PoisonedWater,
@@ -184,6 +193,7 @@ void AttemptLevelFiles(ByteSpan input)
 {
     if (input.empty())
         return;
+    PutBackPreparedSave();
     looseFileRoot = ProgramDirectory();
     patchArchive = std::make_unique<DamagedData>(ReadEdits(input.subspan(1)));
     for (Quest &quest : questStates)
@@ -194,6 +204,7 @@ void AttemptLevelFiles(ByteSpan input)
         GoToLevel(place);
     else
         GoToSetLevel(QuestLevels[place - LevelCount]);
+    CheckAccepted();
     if (PlaysOn(input))
         PlayOn();
 }
@@ -211,7 +222,8 @@ void AttemptPcx(ByteSpan input)
     if (!image)
         return;
     const std::optional<PcxImage> again = DecodePcx(EncodePcx(*image));
-    Require(again && again->width == image->width && again->pixels == image->pixels);
+    Require(again && again->width == image->width && again->pixels == image->pixels,
+            "a picture that was read reads again");
 }
 
 void PrepareSettings(int)
@@ -234,12 +246,12 @@ void AttemptSettings(ByteSpan input)
     ReadIniValue(GameSection, "Save Password", password);
     LoadSoundSettings();
     const int volume = soundVolume;
-    Require(volume >= SilentVolume && volume <= FullVolume);
+    Require(volume >= SilentVolume && volume <= FullVolume, "the volume is within its range");
 
     SaveSoundSettings();
     LoadIniFile(GetIniPath());
     LoadSoundSettings();
-    Require(soundVolume == volume);
+    Require(soundVolume == volume, "the volume that was written reads again");
 }
 
 } // namespace

@@ -51,6 +51,7 @@ void Prepare(const std::string &folder, int scene)
     test::ResetTestPort(programDirectory);
     sceneInPreparation = scene;
     target->prepare(scene);
+    KeepPreparedSave();
 }
 
 int Attempt(const uint8_t *data, size_t size)

@@ -1,11 +1,17 @@
 #include "fuzz/play.h"
 
 #include "fuzz/scene.h"
+#include "host/disk.h"
 #include "net/downloads.h"
 #include "net/net_thread.h"
 #include "net/turns.h"
+#include "saves/hero_slots.h"
+#include "saves/save_entries.h"
+#include "saves/saved_game.h"
+#include "saves/streams.h"
 #include "world/levels/portals.h"
 #include "world/levels/quests.h"
+#include "world/missiles/missile.h"
 #include "world/objects/object.h"
 #include "world/players/level_change.h"
 #include "world/players/player.h"
@@ -64,7 +70,67 @@ bool StartJourney()
     return false;
 }
 
+Bytes preparedSave;
+
+void ReadLevelBack()
+{
+    const Bytes level = WriteLevelStream();
+    ResetLevelMissiles();
+    Require(ReadLevelStream(level), "the level that was written reads back");
+}
+
 } // namespace
+
+void KeepPreparedSave()
+{
+    if (LocalHeroSlot() < MaxHeroSlots)
+        ReadDiskFile(SaveArchivePath(LocalHeroSlot()), preparedSave);
+}
+
+void PutBackPreparedSave()
+{
+    if (!preparedSave.empty())
+        ReplaceDiskFile(SaveArchivePath(LocalHeroSlot()), preparedSave);
+}
+
+bool IsHeroListed()
+{
+    static bool listed;
+    listed = false;
+    ListSavedHeroes([](const HeroSummary &hero) { listed = listed || hero.slot == LocalHeroSlot(); });
+    return listed;
+}
+
+void SaveAgain()
+{
+    const Bytes game = WriteGameStream();
+    Require(SaveCurrentGame(), "\"Save Game\" writes the game");
+    Require(IsHeroListed(), "the hero that was saved is listed");
+    Require(ReadSaveEntry(LocalHeroSlot(), GameEntryName) == game, "the game's entry reads back as it was saved");
+}
+
+void CheckAccepted()
+{
+    AcceptInput();
+    if (!gameLoopRunning)
+        return;
+    ReadLevelBack();
+    RunTicks(1);
+    RunFrames(1);
+    if (!gameLoopRunning || MyPlayer().isDead() || LocalHeroSlot() >= MaxHeroSlots)
+        return;
+    // Aside, as loading makes a game anew and so would change what is played on; and the file is put back for that
+    // play.
+    const std::string path = SaveArchivePath(LocalHeroSlot());
+    Bytes file;
+    ReadDiskFile(path, file);
+    Require(SurvivesAside([] {
+                SaveAgain();
+                LoadSavedGame(false);
+            }),
+            "the game saved after the input loads again");
+    ReplaceDiskFile(path, file);
+}
 
 GameOptions OptionsOfScene(int scene)
 {

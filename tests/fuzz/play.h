@@ -19,6 +19,22 @@ void StartForkableGame(const test::GameOptions &options);
 extern uint32_t playedShare;
 bool PlaysOn(ByteSpan input);
 
+// Keeps the prepared game's save file, and puts it back for an input: a file that one input wrote would otherwise be
+// the next one's, and a finding would not replay from its one input.
+void KeepPreparedSave();
+void PutBackPreparedSave();
+
+// What a door let in, the game must play, save and load again. For every input that it accepted: the level is written
+// and read back through the load's own checks; a tick and a frame are played, where a record that no load checked
+// does its harm first; then, in a process of its own, "Save Game" must succeed and the hero stay listed, and Load Game
+// must take the save back. A failure, or any fatal error from here on, is a finding. The long play is for a share of
+// the inputs only, and goes on from the game as the tick left it.
+void CheckAccepted();
+
+// "Save Game", after which the hero must be listed and the game's entry read back as it was written.
+void SaveAgain();
+bool IsHeroListed();
+
 // Plays and draws for a while, with every panel: a value that passes the door and does harm later is the worst kind.
 void PlayOn();
 

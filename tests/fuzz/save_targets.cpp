@@ -4,6 +4,7 @@
 #include "fuzz/edits.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/play.h"
+#include "fuzz/scene.h"
 #include "game/level_loading.h"
 #include "host/disk.h"
 #include "saves/archive_cipher.h"
@@ -83,6 +84,11 @@ void AttemptArchive(ByteSpan input)
     ReadSaveEntry(0, "templ01");
     DropTempLevels();
     ReadSaveEntry(0, GameEntryName);
+    // The game's entry is no stream: what the archive holds is the question here, and the game saves its own.
+    if (!IsHeroListed())
+        return;
+    AcceptInput();
+    SaveAgain();
 }
 
 void PrepareHero(int scene)
@@ -118,14 +124,15 @@ void AttemptHero(ByteSpan input)
             packed = forged;
     }
     SummariseHero(myPlayerIndex, false);
-    if (!PlaysOn(input))
-        return;
 
+    PutBackPreparedSave();
     FreeLevelResources();
     FreeGameResources();
     MyPlayer().dungeonLevel = currentLevel;
     LoadCurrentLevel(true, EntryMain);
-    PlayOn();
+    CheckAccepted();
+    if (PlaysOn(input))
+        PlayOn();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <sanitizer/allocator_interface.h>
 #include <sanitizer/lsan_interface.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
@@ -26,6 +27,11 @@ namespace {
 // Of the processor's time, so that a busy machine is not taken for a hang.
 constexpr int HangSeconds = 20;
 constexpr size_t LargestInput = 1 << 16;
+
+// What an input may hold at once beyond the prepared game: a save file, a level and what reading them takes several
+// times over, but not a save at the size cap read whole.
+constexpr int MostHeldMiB = 256;
+constexpr int64_t MostHeldBytes = int64_t{MostHeldMiB} << 20;
 
 const std::span<uint8_t> counters(__start___sancov_cntrs, __stop___sancov_cntrs);
 
@@ -98,11 +104,34 @@ bool Leaked()
     return checkLeaks && __lsan_do_recoverable_leak_check() != 0;
 }
 
-sigjmp_buf inputEnded;
+// Counted in a copy from the start of each input. Frees of what was held before make it smaller.
+std::atomic<int64_t> heldBytes;
+bool countingHeld;
 
-// A fatal error that the target allows ends the input, not the copy.
+void CountAllocation(const volatile void *, size_t size)
+{
+    if (!countingHeld || heldBytes.fetch_add(static_cast<int64_t>(size)) + static_cast<int64_t>(size) <= MostHeldBytes)
+        return;
+    countingHeld = false; // The report allocates.
+    char what[64];
+    std::snprintf(what, sizeof what, "the input held more than %d MiB at once", MostHeldMiB);
+    Fail(what);
+}
+
+void CountFree(const volatile void *pointer)
+{
+    if (countingHeld)
+        heldBytes -= static_cast<int64_t>(__sanitizer_get_allocated_size(pointer));
+}
+
+sigjmp_buf inputEnded;
+bool inputAccepted;
+
+// A fatal error that the target allows ends the input, not the copy, until the input is accepted.
 void EndInput()
 {
+    if (inputAccepted)
+        Fail("a fatal error after the door had accepted the input");
     siglongjmp(inputEnded, 1);
 }
 
@@ -113,6 +142,7 @@ void EndInput()
     // Aborting prints where the copy was.
     std::atexit(target.mayBeFatal ? EndInput : std::abort);
     std::signal(SIGPROF, [](int) { std::abort(); });
+    __sanitizer_install_malloc_and_free_hooks(CountAllocation, CountFree);
     const Bytes zeros(counters.size());
     const bool lasting = TakeSnapshot(); // last: what comes after it would be undone
     for (;;) {
@@ -120,14 +150,19 @@ void EndInput()
             _exit(Finished);
         exchange->runner = getpid();
         exchange->answered = false;
+        inputAccepted = false;
         const itimerval limit{.it_value = {.tv_sec = HangSeconds}};
         setitimer(ITIMER_PROF, &limit, nullptr);
         bool returned = false;
         if (sigsetjmp(inputEnded, 0) == 0) {
             CopyCounters(counters.data(), zeros.data());
-            target.attempt(Bytes(exchange->input, exchange->input + exchange->inputSize));
+            Bytes input(exchange->input, exchange->input + exchange->inputSize);
+            heldBytes = 0;
+            countingHeld = true;
+            target.attempt(input);
             returned = true;
         }
+        countingHeld = false;
         const itimerval stop{};
         setitimer(ITIMER_PROF, &stop, nullptr);
         // What an input that ended with a fatal error had on the stack is lost, as in the game, and is no leak.
@@ -177,6 +212,46 @@ void StartCopy(const Target &target)
 }
 
 } // namespace
+
+void AcceptInput()
+{
+    inputAccepted = true;
+}
+
+bool InputAccepted()
+{
+    return inputAccepted;
+}
+
+bool SurvivesAside(void (*check)())
+{
+    const pid_t aside = fork();
+    if (aside == 0) {
+        // A timer is not inherited.
+        const itimerval limit{.it_value = {.tv_sec = HangSeconds}};
+        setitimer(ITIMER_PROF, &limit, nullptr);
+        check();
+        _exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    while (aside > 0 && waitpid(aside, &status, 0) == -1 && errno == EINTR) {
+    }
+    return aside > 0 && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+void Fail(const char *what)
+{
+    std::fprintf(stderr, "FINDING: %s.\n", what);
+    std::abort();
+}
+
+void Require(bool condition, const char *what)
+{
+    if (condition)
+        return;
+    std::fprintf(stderr, "FINDING: it is not so that %s.\n", what);
+    std::abort();
+}
 
 bool checkPutBack = false;
 bool checkLeaks = false;

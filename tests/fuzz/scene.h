@@ -34,4 +34,17 @@ extern bool checkLeaks;
 // In a copy: whether the input has so far run code that none before it ran, which is so for the first, as in a replay.
 bool ReachedNewCode();
 
+// In a copy: the input has passed its door. A damaged input may end the game there with its error; one that the door
+// let in may not end it later, in play or in a save, for to a player that loses the play since the load.
+void AcceptInput();
+bool InputAccepted();
+
+// In a copy: runs `check` in a process forked from it, which ends with it, so that the copy goes on as it was whatever
+// the check changed. False when that process failed, which has printed its report.
+bool SurvivesAside(void (*check)());
+
+// Ends the copy with a report of what the input broke, which makes it a finding.
+[[noreturn]] void Fail(const char *what);
+void Require(bool condition, const char *what);
+
 } // namespace vrk::fuzz

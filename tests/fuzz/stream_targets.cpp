@@ -183,9 +183,13 @@ Bytes ForgeStream(ByteSpan input, void (*forgeRecord)(Subject, const Edit &), By
 
 void AttemptGameStream(ByteSpan input)
 {
+    PutBackPreparedSave();
     const Bytes stream = ForgeStream(input, ForgeGameRecord, WriteGameStream);
     FreeLevelResources();
-    if (!ReadGameStream(stream, false) || !PlaysOn(input))
+    if (!ReadGameStream(stream, false))
+        return;
+    CheckAccepted();
+    if (!PlaysOn(input))
         return;
     PlayOn();
     TravelOn();
@@ -193,9 +197,13 @@ void AttemptGameStream(ByteSpan input)
 
 void AttemptLevelStream(ByteSpan input)
 {
+    PutBackPreparedSave();
     const Bytes stream = ForgeStream(input, ForgeLevelRecord, WriteLevelStream);
     ResetLevelMissiles();
-    if (ReadLevelStream(stream) && PlaysOn(input))
+    if (!ReadLevelStream(stream))
+        return;
+    CheckAccepted();
+    if (PlaysOn(input))
         PlayOn();
 }
 
