@@ -4,6 +4,7 @@
 // overflowing the game's arithmetic, not to judge a hero.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 
@@ -45,9 +46,14 @@ template <class Stream, class... Fields> void TransferPoints(Stream &stream, Fie
 // What may count ticks for as long as a game lasts.
 constexpr int CounterLimit = 1 << 30;
 
+// A game loaded with a counter at the limit counts it past the limit in its first tick: such a counter is stored at
+// the limit, so that what the game saves it reads back.
 template <class Stream, class... Fields> void TransferCounters(Stream &stream, Fields &...fields)
 {
-    TransferWithin(stream, CounterLimit, fields...);
+    if constexpr (Stream::IsReading)
+        TransferWithin(stream, CounterLimit, fields...);
+    else
+        (stream.int32(std::clamp<int64_t>(fields, -CounterLimit, CounterLimit)), ...);
 }
 
 template <class Stream, class... Fields> void TransferCoordinates(Stream &stream, Fields &...fields)

@@ -1,6 +1,7 @@
 #include "saves/records.h"
 
 #include "base/text.h"
+#include "saves/fields.h"
 #include "saves/save_files.h"
 #include "support/game_test.h"
 #include "world/levels/lighting.h"
@@ -122,6 +123,25 @@ TEST(SaveRecords, AMonsterThatWouldIndexOutOfATableIsRefused)
                           {"speech", 208, 5000},
                           {"leader", 212, static_cast<int32_t>(200u << 24)},
                           {"light", 212, 32}});
+    monsterTypeCount = 0;
+}
+
+// Loaded at the limit, the counters of a held animation and of a step count on past it in the first tick.
+TEST(SaveRecords, ACounterThatPlayCarriedPastItsLimitIsStoredAtTheLimit)
+{
+    monsterTypeCount = 1;
+    Monster held{};
+    held.animCounter = CounterLimit + 1;
+    held.goalVar1 = -CounterLimit - 2;
+    held.goalVar2 = 5;
+    Monster loaded{};
+    const Bytes image = ImageOf(held);
+    ByteReader stream(image, ByteOrder::Big);
+    Transfer(stream, loaded);
+    ASSERT_TRUE(stream.ok());
+    EXPECT_EQ(loaded.animCounter, CounterLimit);
+    EXPECT_EQ(loaded.goalVar1, -CounterLimit);
+    EXPECT_EQ(loaded.goalVar2, 5);
     monsterTypeCount = 0;
 }
 
