@@ -13,6 +13,7 @@
 #include "world/items/floor_animation.h"
 #include "world/items/floor_items.h"
 #include "world/items/generation.h"
+#include "world/items/item_description.h"
 #include "world/items/town_stock.h"
 #include "world/levels/corpses.h"
 #include "world/levels/lighting.h"
@@ -119,8 +120,8 @@ template <class Stream> void TransferFloorItems(Stream &stream, int count)
     floorItemCount = count;
     TransferPool(stream, items, floorItemList, freeItemSlots, count);
     for (const int slot : FloorItemIndices()) {
-        stream.require(IsOnMap(items[slot].cell()));
-        if (Stream::IsReading && stream.ok() && !items[slot].isEmpty())
+        stream.require(IsOnMap(items[slot].cell()) && IsWholeItem(items[slot]));
+        if (Stream::IsReading && stream.ok())
             RelinkFloorItemAnimation(slot);
     }
 }
