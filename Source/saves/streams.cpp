@@ -111,6 +111,8 @@ template <class Stream> void TransferObjects(Stream &stream, int count)
     TransferPool(stream, objects, objectList, freeObjectSlots, count);
     for (int i = 0; Stream::IsReading && stream.ok() && i < count; i++)
         stream.require(IsSoundObject(objects[objectList[i]]));
+    // Each wing's circle sends its charge to the one where the hero arrives.
+    stream.require(!IsOnSetLevel(SetLevel::UnholyAltar) || FindObject(AltarArrival) != nullptr);
     if (Stream::IsReading && stream.ok())
         RestoreAllObjectStates();
 }

@@ -7,6 +7,11 @@
 #include "support/game_test.h"
 #include "world/items/floor_items.h"
 #include "world/items/generation.h"
+#include "world/levels/level.h"
+#include "world/levels/quests.h"
+#include "world/monsters/monster.h"
+#include "world/objects/containers.h"
+#include "world/objects/object.h"
 
 namespace vrk {
 namespace {
@@ -77,6 +82,61 @@ TEST_F(StreamsTest, AnEmptyItemWhereNothingMayBeIsKept)
     Empty(MyPlayer().inventoryItems[MyPlayer().inventoryCount]);
     EXPECT_TRUE(ReadsGame(WriteGameStream()));
     EXPECT_TRUE(ReadsHero(PackedMe()));
+}
+
+DungeonObject &ABarrel()
+{
+    for (const int index : ActiveObjects()) {
+        if (objects[index].kind == ObjectKind::Barrel)
+            return objects[index];
+    }
+    ADD_FAILURE() << "no barrel";
+    return objects[0];
+}
+
+// A closed barrel keeps a skeleton off the map until it breaks; a broken one has raised it, and it may since have died.
+TEST_F(StreamsTest, WhatABarrelWouldRaiseIsOneOfTheLevelsMonsters)
+{
+    struct Case {
+        const char *what;
+        bool closed;
+        int skeleton;
+        bool loads;
+    };
+    // A refused stream leaves the level half read, so that each case starts the game again.
+    StartGame({.level = 1});
+    const int unlisted = activeMonsterList[activeMonsterCount];
+    const int listed = activeMonsterList[activeMonsterCount - 1];
+    const Case Cases[] = {
+        {"a closed barrel's skeleton", true, listed, true},
+        {"a closed barrel's skeleton past the monsters", true, MaxMonsters + 100, false},
+        {"a closed barrel's skeleton that the level does not have", true, unlisted, false},
+        {"a closed barrel's skeleton in a golem's place", true, 0, false},
+        {"a closed barrel with none", true, -1, true},
+        {"a broken barrel's skeleton that has died", false, unlisted, true},
+        {"a broken barrel's skeleton past the monsters", false, MaxMonsters, false},
+    };
+    for (const Case &row : Cases) {
+        StartGame({.level = 1});
+        DungeonObject &barrel = ABarrel();
+        barrel.barrelRoll() = FirstSkeletonRoll;
+        barrel.barrelSkeleton() = row.skeleton;
+        barrel.selectable = row.closed ? ObjectSelection::OwnCell : ObjectSelection::None;
+        EXPECT_EQ(ReadLevelStream(WriteLevelStream()), row.loads) << row.what;
+        EXPECT_EQ(ReadsGame(WriteGameStream()), row.loads) << row.what;
+    }
+}
+
+// Reading the tome in a wing charges the circle where the hero arrives.
+TEST_F(StreamsTest, TheAltarIsRefusedWithoutTheCircleWhereTheHeroArrives)
+{
+    StartGame({.level = 1});
+    GoToSetLevel(SetLevel::UnholyAltar);
+    ASSERT_TRUE(ReadLevelStream(WriteLevelStream()));
+    DungeonObject *circle = FindObject(AltarArrival);
+    ASSERT_NE(circle, nullptr);
+    circle->x++;
+    EXPECT_FALSE(ReadLevelStream(WriteLevelStream()));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // What an object is called, and whether a stored record describes one at all.
+#include <algorithm>
+
 #include "base/text.h"
 #include "world/levels/lighting.h"
 #include "world/levels/pieces.h"
 #include "world/levels/tile_data.h"
 #include "world/missiles/missile_id.h"
+#include "world/monsters/monster.h"
 #include "world/objects/containers.h"
 #include "world/objects/doors.h"
 #include "world/objects/quest_objects.h"
@@ -36,6 +39,18 @@ bool IsSoundDoor(DungeonObject &door)
            && pieces.contains(door.closedFramePiece());
 }
 
+// What a barrel or sarcophagus raises when it is opened: if it is still closed, one of the level's monsters, kept off
+// the map since the level was made, or none. Opened, it only needs to be no other index.
+bool HasSoundSkeleton(const DungeonObject &container, int roll, int skeleton)
+{
+    if (roll < FirstSkeletonRoll || skeleton < 0)
+        return true;
+    if (!container.isSelectable())
+        return skeleton < MaxMonsters;
+    const std::span<const int> listed = ActiveMonsters().subspan(GolemSlots);
+    return std::find(listed.begin(), listed.end(), skeleton) != listed.end();
+}
+
 bool HasSoundVariables(DungeonObject object)
 {
     constexpr int MostDrops = 3;
@@ -65,6 +80,11 @@ bool HasSoundVariables(DungeonObject object)
         return IsBelow(object.loreSpeech(), ToInt(SpeechId::Count)) && IsBelow(object.loreTitle(), LoreBookCount);
     case Pedestal:
         return IsBelow(object.stonesPlaced(), MostStones + 1);
+    case Sarcophagus:
+        return HasSoundSkeleton(object, object.tombRoll(), object.tombSkeleton());
+    case Barrel:
+    case ExplosiveBarrel:
+        return HasSoundSkeleton(object, object.barrelRoll(), object.barrelSkeleton());
     default:
         return !object.isDoor || IsSoundDoor(object);
     }
