@@ -22,6 +22,7 @@
 #include "world/levels/quests.h"
 #include "world/missiles/missile.h"
 #include "world/monsters/monster.h"
+#include "world/monsters/talk.h"
 #include "world/objects/object.h"
 #include "world/players/level_change.h"
 #include "world/players/player.h"
@@ -89,8 +90,10 @@ template <class Stream> void TransferMonsters(Stream &stream, int count)
     stream.require(SharesOutPool<int>(activeMonsterList) && count >= GolemSlots);
     for (int slot = 0; slot < GolemSlots; slot++)
         stream.require(activeMonsterList[slot] == slot);
-    for (const int slot : ActiveMonsters())
+    for (const int slot : ActiveMonsters()) {
         Transfer(stream, monsters[slot]);
+        stream.require(IsTalkInStepWithQuests(monsters[slot]));
+    }
 
     if (Stream::IsReading && stream.ok()) {
         for (const int slot : ActiveMonsters())

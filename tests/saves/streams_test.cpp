@@ -127,6 +127,37 @@ TEST_F(StreamsTest, WhatABarrelWouldRaiseIsOneOfTheLevelsMonsters)
     }
 }
 
+// Each time he talks he checks that his first speech has opened the way to the sign.
+TEST_F(StreamsTest, AMonsterWhoHasSpokenComesBackOnlyWhereHisQuestHasMovedOn)
+{
+    struct Case {
+        const char *what;
+        SpeechId speech;
+        bool spoken;
+        uint8_t stage;
+        bool loads;
+    };
+    const Case Cases[] = {
+        {"waiting to ask for the sign", SpeechId::VevaduvezDemand, false, SignStage::Untouched, true},
+        {"having asked for it", SpeechId::VevaduvezDemand, true, SignStage::ChestReachable, true},
+        {"having asked for it, with the way still closed", SpeechId::VevaduvezDemand, true, SignStage::Untouched,
+         false},
+        {"reminding, with the way still closed", SpeechId::VevaduvezReminder, false, SignStage::Untouched, false},
+        {"reminding, with the quest never begun", SpeechId::VevaduvezReminder, false, 0, false},
+        {"fighting", SpeechId{}, true, SignStage::Fighting, true},
+    };
+    for (const Case &row : Cases) {
+        StartGame({.level = 1});
+        Monster &vevaduvez = monsters[activeMonsterList[activeMonsterCount - 1]];
+        vevaduvez.uniqueType = ToInt(UniqueMonster::Vevaduvez) + 1;
+        vevaduvez.talkMessage = row.speech;
+        vevaduvez.flags.set(MonsterFlag::QuestEffectGiven, row.spoken);
+        questStates[QuestId::ZudersSign].var1 = row.stage;
+        EXPECT_EQ(ReadLevelStream(WriteLevelStream()), row.loads) << row.what;
+        EXPECT_EQ(ReadsGame(WriteGameStream()), row.loads) << row.what;
+    }
+}
+
 // Reading the tome in a wing charges the circle where the hero arrives.
 TEST_F(StreamsTest, TheAltarIsRefusedWithoutTheCircleWhereTheHeroArrives)
 {
