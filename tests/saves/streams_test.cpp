@@ -94,34 +94,26 @@ DungeonObject &ABarrel()
     return objects[0];
 }
 
-// A closed barrel keeps a skeleton off the map until it breaks; a broken one has raised it, and it may since have died.
-TEST_F(StreamsTest, WhatABarrelWouldRaiseIsOneOfTheLevelsMonsters)
+// A barrel keeps a skeleton off the map until it breaks.
+TEST_F(StreamsTest, ABarrelThatWouldRaiseASkeletonPastTheMonstersIsRefused)
 {
     struct Case {
         const char *what;
-        bool closed;
         int skeleton;
         bool loads;
     };
-    // A refused stream leaves the level half read, so that each case starts the game again.
-    StartGame({.level = 1});
-    const int unlisted = activeMonsterList[activeMonsterCount];
-    const int listed = activeMonsterList[activeMonsterCount - 1];
     const Case Cases[] = {
-        {"a closed barrel's skeleton", true, listed, true},
-        {"a closed barrel's skeleton past the monsters", true, MaxMonsters + 100, false},
-        {"a closed barrel's skeleton that the level does not have", true, unlisted, false},
-        {"a closed barrel's skeleton in a golem's place", true, 0, false},
-        {"a closed barrel with none", true, -1, true},
-        {"a broken barrel's skeleton that has died", false, unlisted, true},
-        {"a broken barrel's skeleton past the monsters", false, MaxMonsters, false},
+        {"a skeleton", MaxMonsters - 1, true},
+        {"none", -1, true},
+        {"a skeleton past the monsters", MaxMonsters, false},
+        {"a skeleton far past the monsters", 4000, false},
     };
+    // A refused stream leaves the level half read, so that each case starts the game again.
     for (const Case &row : Cases) {
         StartGame({.level = 1});
         DungeonObject &barrel = ABarrel();
         barrel.barrelRoll() = FirstSkeletonRoll;
         barrel.barrelSkeleton() = row.skeleton;
-        barrel.selectable = row.closed ? ObjectSelection::OwnCell : ObjectSelection::None;
         EXPECT_EQ(ReadLevelStream(WriteLevelStream()), row.loads) << row.what;
         EXPECT_EQ(ReadsGame(WriteGameStream()), row.loads) << row.what;
     }

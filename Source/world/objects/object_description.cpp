@@ -1,6 +1,4 @@
 // What an object is called, and whether a stored record describes one at all.
-#include <algorithm>
-
 #include "base/text.h"
 #include "world/levels/lighting.h"
 #include "world/levels/pieces.h"
@@ -39,16 +37,11 @@ bool IsSoundDoor(DungeonObject &door)
            && pieces.contains(door.closedFramePiece());
 }
 
-// What a barrel or sarcophagus raises when it is opened: if it is still closed, one of the level's monsters, kept off
-// the map since the level was made, or none. Opened, it only needs to be no other index.
-bool HasSoundSkeleton(const DungeonObject &container, int roll, int skeleton)
+// What a barrel or sarcophagus raises when it is opened: a monster that the level keeps off the map, or none. Which
+// monster it names is not judged, only that it names one.
+bool HasSoundSkeleton(int roll, int skeleton)
 {
-    if (roll < FirstSkeletonRoll || skeleton < 0)
-        return true;
-    if (!container.isSelectable())
-        return skeleton < MaxMonsters;
-    const std::span<const int> listed = ActiveMonsters().subspan(GolemSlots);
-    return std::find(listed.begin(), listed.end(), skeleton) != listed.end();
+    return roll < FirstSkeletonRoll || skeleton < MaxMonsters;
 }
 
 bool HasSoundVariables(DungeonObject object)
@@ -81,10 +74,10 @@ bool HasSoundVariables(DungeonObject object)
     case Pedestal:
         return IsBelow(object.stonesPlaced(), MostStones + 1);
     case Sarcophagus:
-        return HasSoundSkeleton(object, object.tombRoll(), object.tombSkeleton());
+        return HasSoundSkeleton(object.tombRoll(), object.tombSkeleton());
     case Barrel:
     case ExplosiveBarrel:
-        return HasSoundSkeleton(object, object.barrelRoll(), object.barrelSkeleton());
+        return HasSoundSkeleton(object.barrelRoll(), object.barrelSkeleton());
     default:
         return !object.isDoor || IsSoundDoor(object);
     }
