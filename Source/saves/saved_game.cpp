@@ -28,19 +28,9 @@ int CurrentStoredLevel()
     return setLevelActive ? LevelCount + ToInt(setLevelNumber) : currentLevel;
 }
 
-std::string FormatTempLevelName(int level)
-{
-    return Format(level < LevelCount ? "templ%02d" : "temps%02d", level % LevelCount);
-}
-
-std::string FormatPermLevelName(int level)
-{
-    return Format(level < LevelCount ? "perml%02d" : "perms%02d", level % LevelCount);
-}
-
 SaveArchive OpenSaveArchive(const char *complaint)
 {
-    std::optional<SaveArchive> archive = OpenArchiveFile(SaveArchivePath(LocalHeroSlot()));
+    std::optional<SaveArchive> archive = OpenArchiveFile(SaveArchivePath(LocalHeroSlot()), SaveEntryNames());
     if (!archive)
         FatalError("%s", complaint);
     return std::move(*archive);
@@ -48,7 +38,7 @@ SaveArchive OpenSaveArchive(const char *complaint)
 
 SaveArchive OpenForSaving()
 {
-    return OpenSaveArchive("Unable to write so save file archive");
+    return OpenSaveArchive("Unable to write to save file archive");
 }
 
 bool Flush(const SaveArchive &archive)
@@ -61,7 +51,7 @@ bool RemoveTempLevelEntries(SaveArchive &archive)
 {
     bool removed = false;
     for (int level = 0; level < StoredLevelCount; level++)
-        removed |= RemoveArchiveEntry(archive, FormatTempLevelName(level));
+        removed |= RemoveArchiveEntry(archive, TempLevelEntryName(level));
     return removed;
 }
 
@@ -69,7 +59,7 @@ void RenameTempLevelEntries(SaveArchive &archive)
 {
     for (int level = 0; level < StoredLevelCount; level++) {
         if (hasTempEntry[level])
-            RenameArchiveEntry(archive, FormatTempLevelName(level), FormatPermLevelName(level));
+            RenameArchiveEntry(archive, TempLevelEntryName(level), PermLevelEntryName(level));
     }
     RemoveTempLevelEntries(archive);
 }
@@ -103,7 +93,7 @@ void SaveCurrentLevel()
         levelSeeds[TownLevel] = static_cast<uint32_t>(NextSeed()); // The shops will have new wares.
 
     SaveArchive archive = OpenForSaving();
-    WriteSaveEntry(archive, FormatTempLevelName(CurrentStoredLevel()), WriteLevelStream());
+    WriteSaveEntry(archive, TempLevelEntryName(CurrentStoredLevel()), WriteLevelStream());
     if (!Flush(archive))
         return;
     hasTempEntry[CurrentStoredLevel()] = true;
@@ -115,9 +105,10 @@ void SaveCurrentLevel()
 
 void LoadSavedLevel()
 {
-    OpenSaveArchive("Unable to read to save file archive");
+    if (!SaveFile::Open(LocalHeroSlot()))
+        FatalError("Unable to read to save file archive");
     const int level = CurrentStoredLevel();
-    const std::string name = hasTempEntry[level] ? FormatTempLevelName(level) : FormatPermLevelName(level);
+    const std::string name = hasTempEntry[level] ? TempLevelEntryName(level) : PermLevelEntryName(level);
     if (!ReadLevelStream(ReadSaveEntry(LocalHeroSlot(), name)))
         FatalError("Invalid save file");
 }
