@@ -1,7 +1,9 @@
 #include "saves/saved_game.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -277,6 +279,51 @@ TEST_F(SavedGameTest, ASaveDamagedSinceItWasWrittenGivesWayToAWholeCopyBesideIt)
     EXPECT_TRUE(savedGameExists);
     EXPECT_FATAL(LoadSavedGame(true), "Invalid save file");
     EXPECT_TRUE(FileBytesAt(SavePath()) == damaged);
+}
+
+// Saves are passed from player to player: what the game accepts of one, it plays, saves again and reads back.
+TEST_F(SavedGameTest, WhateverALoadedFileHeldBesideTheGamesEntriesTheNextSaveLeavesOutAndReadsBack)
+{
+    StartGame({});
+    ASSERT_TRUE(SaveCurrentGame());
+    const Bytes plain = FileBytesAt(SavePath());
+    const auto fullTables = [&plain] {
+        SaveArchive archive = *SaveArchive::FromBytes(plain);
+        const auto live = std::ranges::count_if(archive.hashTable, &ArchiveHashEntry::isLive);
+        for (int filler = 0; filler < std::ssize(archive.hashTable) - live; filler++)
+            StoreArchiveEntry(archive, Format("filler%d", filler), Bytes(16, 1));
+        ASSERT_TRUE(std::ranges::all_of(archive.blockTable, [](const auto &block) { return block.flags != 0; }));
+        PutFileBytes(SavePath(), archive.toBytes());
+    };
+    const std::pair<const char *, std::function<void()>> Files[] = {
+        {"as the game wrote it", [] {}},
+        {"padded to the largest size", [] { PadArchiveTo(SavePath(), LargestSaveSize); }},
+        {"with every name and every block in use", fullTables},
+    };
+    uint64_t savedSize = 0;
+    uint64_t plainMemory = 0;
+    for (const auto &[what, make] : Files) {
+        PutFileBytes(SavePath(), plain);
+        make();
+        const uint64_t memory = PeakMemoryGrowth([] { ContinueSavedGame(); });
+        ASSERT_EQ(currentLevel, TownLevel) << what;
+        if (savedSize == 0)
+            plainMemory = memory;
+        EXPECT_LT(memory, plainMemory + 16 * MiB) << what << ": a load holds no more of a file than an entry";
+
+        const ItemIdentity sword = DropSomething();
+        bool saved = false;
+        EXPECT_LT(PeakMemoryGrowth([&saved] { saved = SaveCurrentGame(); }), 16 * MiB) << what;
+        ASSERT_TRUE(saved) << what;
+        const uint64_t size = std::filesystem::file_size(SavePath());
+        if (savedSize == 0)
+            savedSize = size;
+        EXPECT_NEAR(size, savedSize, 1024) << what << ": only the swords differ";
+
+        StartGame({.seed = 2, .level = 3, .name = "Other"});
+        ContinueSavedGame();
+        EXPECT_TRUE(IsOnFloor(sword)) << what;
+    }
 }
 
 TEST_F(SavedGameTest, TheFolderOfASaveReachesTheDiskOnceItsNamesAreInPlace)
