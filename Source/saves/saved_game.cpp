@@ -3,6 +3,7 @@
 #include "saves/saved_game.h"
 
 #include <array>
+#include <optional>
 
 #include "base/text.h"
 #include "engine/random.h"
@@ -53,6 +54,20 @@ bool RemoveTempLevelEntries(SaveArchive &archive)
     for (int level = 0; level < StoredLevelCount; level++)
         removed |= RemoveArchiveEntry(archive, TempLevelEntryName(level));
     return removed;
+}
+
+// Looked up through the tables alone, so that a load opens the save for writing, and takes it into memory, only when
+// there is something to remove. True also when the tables do not read, for the opening to say so.
+bool HasTempLevelEntries()
+{
+    const std::optional<SaveFile> file = SaveFile::Open(LocalHeroSlot());
+    if (!file)
+        return true;
+    for (int level = 0; level < StoredLevelCount; level++) {
+        if (file->contains(TempLevelEntryName(level)))
+            return true;
+    }
+    return false;
 }
 
 void RenameTempLevelEntries(SaveArchive &archive)
@@ -116,6 +131,8 @@ void LoadSavedLevel()
 void DropTempLevels()
 {
     hasTempEntry = {};
+    if (!HasTempLevelEntries())
+        return;
     SaveArchive archive = OpenSaveArchive("Unable to write to save file archive");
     if (RemoveTempLevelEntries(archive))
         Flush(archive);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -295,14 +296,31 @@ TEST_F(SavedGameTest, WhateverALoadedFileHeldBesideTheGamesEntriesTheNextSaveLea
         ASSERT_TRUE(std::ranges::all_of(archive.blockTable, [](const auto &block) { return block.flags != 0; }));
         PutFileBytes(SavePath(), archive.toBytes());
     };
-    const std::pair<const char *, std::function<void()>> Files[] = {
-        {"as the game wrote it", [] {}},
-        {"padded to the largest size", [] { PadArchiveTo(SavePath(), LargestSaveSize); }},
-        {"with every name and every block in use", fullTables},
+    // Past zeros that take no room on the disk.
+    const auto gameAtTheEnd = [&plain] {
+        SaveArchive archive = *SaveArchive::FromBytes(plain);
+        const ArchiveBlockEntry game = *ArchiveReader::Open(ByteSpan(plain))->find(GameEntryName);
+        const uint32_t offset = LargestSaveSize - game.allocatedSize;
+        std::ranges::find(archive.blockTable, game)->offset = offset;
+        PutFileBytes(SavePath(), archive.toBytes());
+        PadArchiveTo(SavePath(), LargestSaveSize);
+        std::fstream file(SavePath(), std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(offset);
+        file.write(reinterpret_cast<const char *>(&plain[game.offset]), game.allocatedSize);
+    };
+    const struct {
+        const char *what;
+        std::function<void()> make;
+        bool savedFromMemory; // A save takes the file into memory as far as its last entry.
+    } Files[] = {
+        {"as the game wrote it", [] {}, true},
+        {"padded to the largest size", [] { PadArchiveTo(SavePath(), LargestSaveSize); }, true},
+        {"with every name and every block in use", fullTables, true},
+        {"with its game at the end of a file of the largest size", gameAtTheEnd, false},
     };
     uint64_t savedSize = 0;
     uint64_t plainMemory = 0;
-    for (const auto &[what, make] : Files) {
+    for (const auto &[what, make, savedFromMemory] : Files) {
         PutFileBytes(SavePath(), plain);
         make();
         const uint64_t memory = PeakMemoryGrowth([] { ContinueSavedGame(); });
@@ -313,7 +331,9 @@ TEST_F(SavedGameTest, WhateverALoadedFileHeldBesideTheGamesEntriesTheNextSaveLea
 
         const ItemIdentity sword = DropSomething();
         bool saved = false;
-        EXPECT_LT(PeakMemoryGrowth([&saved] { saved = SaveCurrentGame(); }), 16 * MiB) << what;
+        const uint64_t savingMemory = PeakMemoryGrowth([&saved] { saved = SaveCurrentGame(); });
+        if (savedFromMemory)
+            EXPECT_LT(savingMemory, 16 * MiB) << what;
         ASSERT_TRUE(saved) << what;
         const uint64_t size = std::filesystem::file_size(SavePath());
         if (savedSize == 0)
