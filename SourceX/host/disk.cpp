@@ -266,10 +266,13 @@ bool RestoreDiskFile(const std::string &path, const FileChecks &checks)
     if (!newOneFlushed && !FileExists(temporary))
         return false;
 
+    // Closed again before anything is renamed, for a file system that will not remove an open file.
     ReadResult found;
-    const std::unique_ptr<OpenedFile> present = OpenChecked(path, checks.largestSize, found);
-    const bool cutShort = found == ReadResult::Read
-                          && (present->size() == 0 || (checks.isCutShort != nullptr && checks.isCutShort(*present)));
+    const bool cutShort = [&] {
+        const std::unique_ptr<OpenedFile> present = OpenChecked(path, checks.largestSize, found);
+        return found == ReadResult::Read
+               && (present->size() == 0 || (checks.isCutShort != nullptr && checks.isCutShort(*present)));
+    }();
     if (found != ReadResult::Missing && !cutShort)
         return false;
 
