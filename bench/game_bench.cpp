@@ -51,8 +51,8 @@ void Tick(const char *name)
     test::StartGame({.level = 5});
     StageBattle();
     const uint32_t firstTick = gameTickCount;
-    Report({name, 2, Samples, TicksInSample, KeepBattleGoing, [] { test::RunTicks(1); }});
-    Require(gameTickCount - firstTick == Samples * TicksInSample, "every tick was played");
+    const int taken = Report({name, 2, Samples, TicksInSample, KeepBattleGoing, [] { test::RunTicks(1); }});
+    Require(gameTickCount - firstTick == static_cast<uint32_t>(taken * TicksInSample), "every tick was played");
 }
 
 // From the last level, the way leads on into a new game with another seed.
@@ -75,8 +75,8 @@ void Descend()
 void LevelChange(const char *name)
 {
     test::StopGame();
-    Report({name, 400, 7, FinalLevel, StepOntoStairs, Descend});
-    Require(currentLevel == FinalLevel, "each sample went all the way down");
+    Report({name, 400, 7, 1, StepOntoStairs, Descend, FinalLevel});
+    Require(currentLevel == FinalLevel, "the samples went all the way down");
 }
 
 void SaveWholeGame()

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "port/files.h"
+
 namespace vrk {
 
 // Dropping one without closing it discards the changes.
@@ -47,20 +49,20 @@ uint32_t GetMemoryFileSize(const MemoryFile &file);
 // Writes the file to disk. On failure it tells the player, leaves the old file whole and returns false.
 bool CloseFileOrEventHandle(std::unique_ptr<MemoryFile> file);
 
-// What a kind of file can tell of its own contents.
+// What a kind of file can tell of its own contents, read through the file, so that none needs to be held whole.
 struct FileChecks {
     uint32_t largestSize; // A larger file is not of the kind.
     // Written to the end. Null for a kind that cannot tell, such as plain text: see RestoreClosedFile.
-    bool (*isWhole)(std::span<const uint8_t> contents);
+    bool (*isWhole)(OpenedFile &file);
     // Only the start of a file, its end never written. Null for a kind that cannot tell.
-    bool (*isCutShort)(std::span<const uint8_t> contents);
-    // Whole, and every part of it reads as its user will read it: a file can be damaged after it was written whole.
-    // Null for a kind where being whole is all there is to tell.
-    bool (*readsThrough)(std::span<const uint8_t> contents) = nullptr;
+    bool (*isCutShort)(OpenedFile &file);
+    // How much of a whole file reads as its user will read it, higher for more: a file can be damaged after it was
+    // written whole. Null for a kind where being whole is all there is to tell.
+    int (*readability)(OpenedFile &file) = nullptr;
 };
 
 // When the program or the machine stopped while a file was being closed, the file may be missing, its old or new
-// contents left beside it. This puts back the newest whole one, and one that reads through before one that does not.
+// contents left beside it. This puts back the newest whole one of those that read best.
 // An empty or cut short file counts as missing; nothing happens while any other file is there. Where the kind cannot
 // tell whether the new contents are whole, they are taken only when the old stand aside, which they do once the new
 // have reached the disk.

@@ -179,22 +179,18 @@ bool HasSoundHeader(ByteSpan start, uint64_t fileSize)
 }
 
 // The header's first fields, the same in every archive, and then its size, which the file falls short of.
-bool IsCutShort(ByteSpan bytes)
+bool IsCutShort(OpenedFile &file)
 {
     constexpr size_t SizeField = 8;
     const Bytes header = ArchiveHeader(0);
-    if (!std::equal(bytes.begin(), bytes.begin() + std::min(bytes.size(), SizeField), header.begin()))
+    Bytes start(std::min<uint64_t>(file.size(), SizeField + 4));
+    if (!file.readAt(0, start))
         return false;
-    return bytes.size() < SizeField + 4
-           || ByteReader(bytes.subspan(SizeField), ByteOrder::Little).read<uint32_t>() > bytes.size();
+    if (!std::equal(start.begin(), start.begin() + std::min(start.size(), SizeField), header.begin()))
+        return false;
+    return start.size() < SizeField + 4
+           || ByteReader(ByteSpan(start).subspan(SizeField), ByteOrder::Little).read<uint32_t>() > file.size();
 }
-
-constexpr FileChecks SaveFileChecks{
-    .largestSize = LargestSave,
-    .isWhole = [](ByteSpan bytes) { return SaveArchive::FromBytes(bytes).has_value(); },
-    .isCutShort = IsCutShort,
-    .readsThrough = IsEverySaveEntryReadable,
-};
 
 // The part of a block that this writer fills: its sectors can lie nowhere else.
 uint32_t FilledSize(const ArchiveBlockEntry &block)
@@ -382,6 +378,107 @@ private:
     ByteSpan bytes_;
 };
 
+// A file that another owns, and that outlives this.
+class BorrowedFile final : public OpenedFile {
+public:
+    explicit BorrowedFile(OpenedFile &file) : file_(file) {}
+
+    uint64_t size() const override { return file_.size(); }
+    bool readAt(uint64_t offset, std::span<uint8_t> bytes) override { return file_.readAt(offset, bytes); }
+
+private:
+    OpenedFile &file_;
+};
+
+constexpr FileChecks SaveFileChecks{
+    .largestSize = LargestSave,
+    .isWhole = [](OpenedFile &file) { return ArchiveReader::Open(file).has_value(); },
+    .isCutShort = IsCutShort,
+    .readability = [](OpenedFile &file) { return static_cast<int>(ReadabilityOfSave(file)); },
+};
+
+// The header and both tables, whose soundness is checked. Nothing for a file that is not a sound archive.
+bool ReadTables(OpenedFile &file, std::vector<ArchiveHashEntry> &hashTable, std::vector<ArchiveBlockEntry> &blockTable)
+{
+    if (file.size() < DataOffset)
+        return false;
+    Bytes start(DataOffset);
+    if (!file.readAt(0, start) || !HasSoundHeader(start, file.size()))
+        return false;
+    ReadTable(blockTable, ByteSpan(start).subspan(BlockTableOffset, TableSize), BlockTableName);
+    ReadTable(hashTable, ByteSpan(start).subspan(HashTableOffset, TableSize), HashTableName);
+    return IsSound(hashTable, blockTable, file.size());
+}
+
+// Names that are not kept, and blocks that no name leads to, are let go; so is every entry that claims more than any
+// entry can hold, which could never be read.
+void DropUnkeptEntries(SaveArchive &archive, const std::vector<std::string> *keptNames)
+{
+    std::vector<bool> kept(TableEntries, keptNames == nullptr);
+    if (keptNames != nullptr) {
+        for (const std::string &name : *keptNames) {
+            if (const int slot = FindArchiveEntry(archive.hashTable, name); slot >= 0)
+                kept[slot] = true;
+        }
+    }
+    std::vector<bool> named(TableEntries);
+    for (uint32_t slot = 0; slot < TableEntries; slot++) {
+        ArchiveHashEntry &entry = archive.hashTable[slot];
+        if (!entry.isLive())
+            continue;
+        if (!kept[slot] || archive.blockTable[entry.blockIndex].fileSize > LargestEntry)
+            entry.blockIndex = ArchiveHashEntry::Deleted;
+        else
+            named[entry.blockIndex] = true;
+    }
+    for (uint32_t index = 0; index < TableEntries; index++) {
+        ArchiveBlockEntry &block = archive.blockTable[index];
+        if (named[index])
+            block.allocatedSize = FilledSize(block);
+        else if (!block.isFreeSpace())
+            block = {};
+    }
+}
+
+// Makes the free space exactly the gaps between the entries, as this writer leaves it, and returns where the last
+// entry ends. Where the block table has no room for a gap, its space stays unused.
+uint32_t AccountForFreeSpace(SaveArchive &archive)
+{
+    std::vector<ArchiveBlockEntry> entries;
+    std::vector<ArchiveBlockEntry> holes;
+    for (const ArchiveBlockEntry &block : archive.blockTable) {
+        if (block.isFreeSpace())
+            holes.push_back(block);
+        else if (block != ArchiveBlockEntry{})
+            entries.push_back(block);
+    }
+    const auto byOffset = [](const ArchiveBlockEntry &a, const ArchiveBlockEntry &b) { return a.offset < b.offset; };
+    std::sort(entries.begin(), entries.end(), byOffset);
+    std::sort(holes.begin(), holes.end(), byOffset);
+
+    std::vector<ArchiveBlockEntry> gaps;
+    uint32_t end = DataOffset;
+    for (const ArchiveBlockEntry &entry : entries) {
+        if (entry.offset > end)
+            gaps.push_back({end, entry.offset - end});
+        end = entry.end();
+    }
+    if (gaps == holes)
+        return end;
+
+    for (ArchiveBlockEntry &block : archive.blockTable) {
+        if (block.isFreeSpace())
+            block = {};
+    }
+    for (const ArchiveBlockEntry &gap : gaps) {
+        const auto empty = std::find(archive.blockTable.begin(), archive.blockTable.end(), ArchiveBlockEntry{});
+        if (empty == archive.blockTable.end())
+            break;
+        *empty = gap;
+    }
+    return end;
+}
+
 } // namespace
 
 constinit const uint32_t LargestSaveSize = LargestSave;
@@ -392,21 +489,18 @@ SaveArchive::SaveArchive(Bytes contents) : file(std::move(contents)) {}
 
 std::optional<SaveArchive> SaveArchive::FromBytes(ByteSpan bytes)
 {
-    if (!HasSoundHeader(bytes, bytes.size()))
-        return std::nullopt;
-    return FromBytes(Bytes(bytes.begin(), bytes.end()));
+    FileOfBytes file(bytes);
+    return Read(file, nullptr);
 }
 
-std::optional<SaveArchive> SaveArchive::FromBytes(Bytes bytes)
+std::optional<SaveArchive> SaveArchive::Read(OpenedFile &file, const std::vector<std::string> *keptNames)
 {
-    if (!HasSoundHeader(bytes, bytes.size()))
+    SaveArchive archive(Bytes{});
+    if (!ReadTables(file, archive.hashTable, archive.blockTable))
         return std::nullopt;
-
-    SaveArchive archive(std::move(bytes));
-    const ByteSpan stored = archive.file;
-    ReadTable(archive.blockTable, stored.subspan(BlockTableOffset, TableSize), BlockTableName);
-    ReadTable(archive.hashTable, stored.subspan(HashTableOffset, TableSize), HashTableName);
-    if (!IsSound(archive.hashTable, archive.blockTable, archive.file.size()))
+    DropUnkeptEntries(archive, keptNames);
+    archive.file.resize(AccountForFreeSpace(archive));
+    if (!file.readAt(0, archive.file))
         return std::nullopt;
     return archive;
 }
@@ -424,18 +518,17 @@ ArchiveReader::ArchiveReader(std::unique_ptr<OpenedFile> file) : file_(std::move
 
 std::optional<ArchiveReader> ArchiveReader::Open(std::unique_ptr<OpenedFile> file)
 {
-    if (file == nullptr || file->size() < DataOffset)
+    if (file == nullptr)
         return std::nullopt;
-    Bytes start(DataOffset);
-    if (!file->readAt(0, start) || !HasSoundHeader(start, file->size()))
-        return std::nullopt;
-
     ArchiveReader reader(std::move(file));
-    ReadTable(reader.blockTable_, ByteSpan(start).subspan(BlockTableOffset, TableSize), BlockTableName);
-    ReadTable(reader.hashTable_, ByteSpan(start).subspan(HashTableOffset, TableSize), HashTableName);
-    if (!IsSound(reader.hashTable_, reader.blockTable_, reader.file_->size()))
+    if (!ReadTables(*reader.file_, reader.hashTable_, reader.blockTable_))
         return std::nullopt;
     return reader;
+}
+
+std::optional<ArchiveReader> ArchiveReader::Open(OpenedFile &file)
+{
+    return Open(std::make_unique<BorrowedFile>(file));
 }
 
 std::optional<ArchiveReader> ArchiveReader::Open(ByteSpan bytes)
@@ -501,13 +594,27 @@ void RestoreArchiveFile(const std::string &path)
     RestoreClosedFile(path, SaveFileChecks);
 }
 
-std::optional<SaveArchive> OpenArchiveFile(const std::string &path)
+namespace {
+
+std::optional<SaveArchive> OpenArchive(const std::string &path, const std::vector<std::string> *keptNames)
 {
     RestoreArchiveFile(path);
-    const std::unique_ptr<MemoryFile> file = CreateFileA(path, FileDisposition::OpenExisting, LargestSaveSize);
-    if (!file)
-        return std::nullopt;
-    return file->data.empty() ? SaveArchive() : SaveArchive::FromBytes(std::move(file->data));
+    const std::unique_ptr<OpenedFile> file = OpenCheckedFile(path, LargestSaveSize);
+    if (file == nullptr)
+        return FileExists(path) ? std::nullopt : std::optional(SaveArchive());
+    return file->size() == 0 ? SaveArchive() : SaveArchive::Read(*file, keptNames);
+}
+
+} // namespace
+
+std::optional<SaveArchive> OpenArchiveFile(const std::string &path)
+{
+    return OpenArchive(path, nullptr);
+}
+
+std::optional<SaveArchive> OpenArchiveFile(const std::string &path, const std::vector<std::string> &keptNames)
+{
+    return OpenArchive(path, &keptNames);
 }
 
 bool FlushSaveArchive(const SaveArchive &archive, const std::string &path)

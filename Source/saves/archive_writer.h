@@ -1,7 +1,8 @@
 // The writer of save archives, which are MPQ files of format 0, and the reader of what it writes.
 //
 // An archive is edited as a value in memory and reaches the disk whole, when it is flushed. One that is dropped, or
-// caught by a fatal error, leaves its file as it was.
+// caught by a fatal error, leaves its file as it was. Of a file that this writer did not write, only its entries are
+// taken into memory, so that what is written back holds nothing else and stays within the largest save.
 #pragma once
 
 #include <cstdint>
@@ -46,7 +47,12 @@ struct SaveArchive {
 
     // Nothing for bytes that are not a sound archive of this writer's.
     static std::optional<SaveArchive> FromBytes(ByteSpan bytes);
-    static std::optional<SaveArchive> FromBytes(Bytes bytes); // which the archive keeps as its file
+
+    // Reads the file only as far as its last entry. With `keptNames`, only the entries of those names are kept.
+    // Entries that no name leads to, or that claim more than an entry can hold, are let go, and the free space is made
+    // the gaps between the entries, as this writer leaves it; a file of this writer's comes back exactly as it was.
+    static std::optional<SaveArchive> Read(OpenedFile &file, const std::vector<std::string> *keptNames);
+
     Bytes toBytes() const;
 
     std::vector<ArchiveHashEntry> hashTable;
@@ -69,7 +75,8 @@ class ArchiveReader {
 public:
     // Nothing for a file that is not a sound archive of this writer's.
     static std::optional<ArchiveReader> Open(std::unique_ptr<OpenedFile> file);
-    static std::optional<ArchiveReader> Open(ByteSpan bytes); // which must outlive the reader
+    static std::optional<ArchiveReader> Open(OpenedFile &file); // which must outlive the reader
+    static std::optional<ArchiveReader> Open(ByteSpan bytes);   // which must outlive the reader
 
     // Null when the archive has no such entry.
     const ArchiveBlockEntry *find(std::string_view name) const;
@@ -101,8 +108,10 @@ bool RemoveArchiveEntry(SaveArchive &archive, std::string_view name);
 void RestoreArchiveFile(const std::string &path);
 
 // A missing file is an archive without entries, once RestoreArchiveFile has found nothing to put in its place.
-// Nothing when the file cannot be read or is damaged.
+// Nothing when the file cannot be read or is damaged. The second keeps only the entries of the names given: see
+// SaveArchive::Read.
 std::optional<SaveArchive> OpenArchiveFile(const std::string &path);
+std::optional<SaveArchive> OpenArchiveFile(const std::string &path, const std::vector<std::string> &keptNames);
 
 // Replaces the file. On failure the player has been told, and the old file stands.
 [[nodiscard]] bool FlushSaveArchive(const SaveArchive &archive, const std::string &path);

@@ -188,7 +188,7 @@ void WriteHeroEntry(SaveArchive &archive, int player)
 bool WriteLocalHero()
 {
     const std::string path = SaveArchivePath(LocalHeroSlot());
-    std::optional<SaveArchive> archive = OpenArchiveFile(path);
+    std::optional<SaveArchive> archive = OpenArchiveFile(path, SaveEntryNames());
     if (!archive)
         return false;
     WriteHeroEntry(*archive, myPlayerIndex);

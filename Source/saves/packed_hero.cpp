@@ -92,7 +92,8 @@ template <class Stream> void TransferPackedHero(Stream &stream, Player &hero)
     for (int8_t &cell : hero.inventoryGrid)
         stream.int8(cell);
     stream.uint8(hero.inventoryCount, 0, InventoryCells);
-    stream.require(GridNamesOnlyItems(hero.inventoryGrid, hero.inventoryCount));
+    stream.require(GridNamesOnlyItems(hero.inventoryGrid, hero.inventoryCount)
+                   && AreWholeItems(hero.inventoryItems, hero.inventoryCount));
     TransferPackedItems(stream, hero.beltItems);
 
     stream.skip(3);

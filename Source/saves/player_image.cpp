@@ -1,6 +1,7 @@
 // The local player as the "game" entry stores it.
 #include "saves/fields.h"
 #include "saves/records.h"
+#include "world/items/item_description.h"
 #include "world/levels/lighting.h"
 #include "world/players/player.h"
 #include "world/players/player_tick.h"
@@ -163,7 +164,8 @@ template <class Stream> void TransferBelongings(Stream &stream, Player &player)
     stream.int32(player.inventoryCount, 0, InventoryCells);
     for (int8_t &cell : player.inventoryGrid)
         stream.int8(cell);
-    stream.require(GridNamesOnlyItems(player.inventoryGrid, player.inventoryCount));
+    stream.require(GridNamesOnlyItems(player.inventoryGrid, player.inventoryCount)
+                   && AreWholeItems(player.inventoryItems, player.inventoryCount));
     for (ItemInstance &item : player.beltItems)
         Transfer(stream, item);
     Transfer(stream, player.heldItem);

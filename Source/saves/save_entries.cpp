@@ -48,6 +48,29 @@ std::string SaveArchivePath(int slot)
     return Format(IsSinglePlayer() ? "%ssingle_%d.sv" : "%smulti_%d.sv", ProgramDirectory().c_str(), slot);
 }
 
+std::string PermLevelEntryName(int level)
+{
+    return Format(level < LevelCount ? "perml%02d" : "perms%02d", level % LevelCount);
+}
+
+std::string TempLevelEntryName(int level)
+{
+    return Format(level < LevelCount ? "templ%02d" : "temps%02d", level % LevelCount);
+}
+
+const std::vector<std::string> &SaveEntryNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all{std::string(HeroEntryName), std::string(GameEntryName)};
+        for (int level = 0; level < StoredLevelCount; level++) {
+            all.push_back(PermLevelEntryName(level));
+            all.push_back(TempLevelEntryName(level));
+        }
+        return all;
+    }();
+    return names;
+}
+
 void WriteSaveEntry(SaveArchive &archive, std::string_view name, Bytes plain)
 {
     EncodeSaveData(plain, SavePassword());
@@ -72,15 +95,17 @@ EntryStatus SaveFile::tryRead(std::string_view name, Bytes &plain) const
     return block == nullptr ? EntryStatus::Missing : ReadEntry(reader_, *block, plain);
 }
 
-bool IsEverySaveEntryReadable(ByteSpan archive)
+SaveReadability ReadabilityOfSave(OpenedFile &archive)
 {
     const std::optional<ArchiveReader> reader = ArchiveReader::Open(archive);
-    if (!reader)
-        return false;
+    const ArchiveBlockEntry *hero = reader ? reader->find(HeroEntryName) : nullptr;
     Bytes plain;
-    return std::ranges::all_of(reader->namedBlocks(), [&](const ArchiveBlockEntry &block) {
+    if (hero == nullptr || ReadEntry(*reader, *hero, plain) != EntryStatus::Read)
+        return SaveReadability::None;
+    const bool everyEntry = std::ranges::all_of(reader->namedBlocks(), [&](const ArchiveBlockEntry &block) {
         return ReadEntry(*reader, block, plain) == EntryStatus::Read;
     });
+    return everyEntry ? SaveReadability::EveryEntry : SaveReadability::Hero;
 }
 
 Bytes ReadSaveEntry(int slot, std::string_view name)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/bytes.h"
 #include "port/files.h"
@@ -23,6 +24,13 @@ constexpr uint32_t MostSaveEntries = 2 + 2 * StoredLevelCount;
 
 constexpr std::string_view HeroEntryName = "hero";
 constexpr std::string_view GameEntryName = "game";
+
+// The entry of a stored level as the last "Save Game" left it, and as a visit since has left it.
+std::string PermLevelEntryName(int level);
+std::string TempLevelEntryName(int level);
+
+// Every name that the game reads or writes. An entry of any other name is never read.
+const std::vector<std::string> &SaveEntryNames();
 
 // The file of a slot, for the current type of game.
 std::string SaveArchivePath(int slot);
@@ -46,9 +54,10 @@ private:
     ArchiveReader reader_;
 };
 
-// Whether the archive's every entry reads and decodes, as loading the game would need. A whole file can still have
-// been damaged after it was written.
-bool IsEverySaveEntryReadable(ByteSpan archive);
+// How much of a whole archive reads and decodes: `EveryEntry` as loading the game would need, `Hero` as the listing
+// needs. A whole file can still have been damaged after it was written.
+enum class SaveReadability : int { None, Hero, EveryEntry };
+SaveReadability ReadabilityOfSave(OpenedFile &archive);
 
 // Failure is fatal.
 Bytes ReadSaveEntry(int slot, std::string_view name);

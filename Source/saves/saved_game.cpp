@@ -3,6 +3,7 @@
 #include "saves/saved_game.h"
 
 #include <array>
+#include <optional>
 
 #include "base/text.h"
 #include "engine/random.h"
@@ -28,19 +29,9 @@ int CurrentStoredLevel()
     return setLevelActive ? LevelCount + ToInt(setLevelNumber) : currentLevel;
 }
 
-std::string FormatTempLevelName(int level)
-{
-    return Format(level < LevelCount ? "templ%02d" : "temps%02d", level % LevelCount);
-}
-
-std::string FormatPermLevelName(int level)
-{
-    return Format(level < LevelCount ? "perml%02d" : "perms%02d", level % LevelCount);
-}
-
 SaveArchive OpenSaveArchive(const char *complaint)
 {
-    std::optional<SaveArchive> archive = OpenArchiveFile(SaveArchivePath(LocalHeroSlot()));
+    std::optional<SaveArchive> archive = OpenArchiveFile(SaveArchivePath(LocalHeroSlot()), SaveEntryNames());
     if (!archive)
         FatalError("%s", complaint);
     return std::move(*archive);
@@ -48,7 +39,7 @@ SaveArchive OpenSaveArchive(const char *complaint)
 
 SaveArchive OpenForSaving()
 {
-    return OpenSaveArchive("Unable to write so save file archive");
+    return OpenSaveArchive("Unable to write to save file archive");
 }
 
 bool Flush(const SaveArchive &archive)
@@ -61,15 +52,29 @@ bool RemoveTempLevelEntries(SaveArchive &archive)
 {
     bool removed = false;
     for (int level = 0; level < StoredLevelCount; level++)
-        removed |= RemoveArchiveEntry(archive, FormatTempLevelName(level));
+        removed |= RemoveArchiveEntry(archive, TempLevelEntryName(level));
     return removed;
+}
+
+// Looked up through the tables alone, so that a load opens the save for writing, and takes it into memory, only when
+// there is something to remove. True also when the tables do not read, for the opening to say so.
+bool HasTempLevelEntries()
+{
+    const std::optional<SaveFile> file = SaveFile::Open(LocalHeroSlot());
+    if (!file)
+        return true;
+    for (int level = 0; level < StoredLevelCount; level++) {
+        if (file->contains(TempLevelEntryName(level)))
+            return true;
+    }
+    return false;
 }
 
 void RenameTempLevelEntries(SaveArchive &archive)
 {
     for (int level = 0; level < StoredLevelCount; level++) {
         if (hasTempEntry[level])
-            RenameArchiveEntry(archive, FormatTempLevelName(level), FormatPermLevelName(level));
+            RenameArchiveEntry(archive, TempLevelEntryName(level), PermLevelEntryName(level));
     }
     RemoveTempLevelEntries(archive);
 }
@@ -103,7 +108,7 @@ void SaveCurrentLevel()
         levelSeeds[TownLevel] = static_cast<uint32_t>(NextSeed()); // The shops will have new wares.
 
     SaveArchive archive = OpenForSaving();
-    WriteSaveEntry(archive, FormatTempLevelName(CurrentStoredLevel()), WriteLevelStream());
+    WriteSaveEntry(archive, TempLevelEntryName(CurrentStoredLevel()), WriteLevelStream());
     if (!Flush(archive))
         return;
     hasTempEntry[CurrentStoredLevel()] = true;
@@ -115,9 +120,10 @@ void SaveCurrentLevel()
 
 void LoadSavedLevel()
 {
-    OpenSaveArchive("Unable to read to save file archive");
+    if (!SaveFile::Open(LocalHeroSlot()))
+        FatalError("Unable to read to save file archive");
     const int level = CurrentStoredLevel();
-    const std::string name = hasTempEntry[level] ? FormatTempLevelName(level) : FormatPermLevelName(level);
+    const std::string name = hasTempEntry[level] ? TempLevelEntryName(level) : PermLevelEntryName(level);
     if (!ReadLevelStream(ReadSaveEntry(LocalHeroSlot(), name)))
         FatalError("Invalid save file");
 }
@@ -125,6 +131,8 @@ void LoadSavedLevel()
 void DropTempLevels()
 {
     hasTempEntry = {};
+    if (!HasTempLevelEntries())
+        return;
     SaveArchive archive = OpenSaveArchive("Unable to write to save file archive");
     if (RemoveTempLevelEntries(archive))
         Flush(archive);

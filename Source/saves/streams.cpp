@@ -13,6 +13,7 @@
 #include "world/items/floor_animation.h"
 #include "world/items/floor_items.h"
 #include "world/items/generation.h"
+#include "world/items/item_description.h"
 #include "world/items/town_stock.h"
 #include "world/levels/corpses.h"
 #include "world/levels/lighting.h"
@@ -21,6 +22,7 @@
 #include "world/levels/quests.h"
 #include "world/missiles/missile.h"
 #include "world/monsters/monster.h"
+#include "world/monsters/talk.h"
 #include "world/objects/object.h"
 #include "world/players/level_change.h"
 #include "world/players/player.h"
@@ -88,8 +90,10 @@ template <class Stream> void TransferMonsters(Stream &stream, int count)
     stream.require(SharesOutPool<int>(activeMonsterList) && count >= GolemSlots);
     for (int slot = 0; slot < GolemSlots; slot++)
         stream.require(activeMonsterList[slot] == slot);
-    for (const int slot : ActiveMonsters())
+    for (const int slot : ActiveMonsters()) {
         Transfer(stream, monsters[slot]);
+        stream.require(IsTalkInStepWithQuests(monsters[slot]));
+    }
 
     if (Stream::IsReading && stream.ok()) {
         for (const int slot : ActiveMonsters())
@@ -110,6 +114,8 @@ template <class Stream> void TransferObjects(Stream &stream, int count)
     TransferPool(stream, objects, objectList, freeObjectSlots, count);
     for (int i = 0; Stream::IsReading && stream.ok() && i < count; i++)
         stream.require(IsSoundObject(objects[objectList[i]]));
+    // Each wing's circle sends its charge to the one where the hero arrives.
+    stream.require(!IsOnSetLevel(SetLevel::UnholyAltar) || FindObject(AltarArrival) != nullptr);
     if (Stream::IsReading && stream.ok())
         RestoreAllObjectStates();
 }
@@ -119,8 +125,8 @@ template <class Stream> void TransferFloorItems(Stream &stream, int count)
     floorItemCount = count;
     TransferPool(stream, items, floorItemList, freeItemSlots, count);
     for (const int slot : FloorItemIndices()) {
-        stream.require(IsOnMap(items[slot].cell()));
-        if (Stream::IsReading && stream.ok() && !items[slot].isEmpty())
+        stream.require(IsOnMap(items[slot].cell()) && IsWholeItem(items[slot]));
+        if (Stream::IsReading && stream.ok())
             RelinkFloorItemAnimation(slot);
     }
 }

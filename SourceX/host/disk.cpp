@@ -162,6 +162,17 @@ private:
     uint64_t size_;
 };
 
+// Null unless `failure` is Read.
+std::unique_ptr<OpenedFile> OpenChecked(const std::string &path, uint64_t largestSize, ReadResult &failure)
+{
+    uint64_t size = 0;
+    DiskFile file = OpenReadable(path, largestSize, failure, size);
+    if (file == nullptr)
+        return nullptr;
+    failure = ReadResult::Read;
+    return std::make_unique<CheckedFile>(std::move(file), size);
+}
+
 bool ReadWhole(std::FILE *file, uint64_t size, Bytes &contents, uint64_t largestSize)
 {
     contents.reserve(size);
@@ -174,11 +185,9 @@ bool ReadWhole(std::FILE *file, uint64_t size, Bytes &contents, uint64_t largest
     return std::ferror(file) == 0;
 }
 
-enum class CopyKind : uint8_t { Whole, ReadsThrough };
-
-CopyKind KindOfWholeCopy(ByteSpan contents, const FileChecks &checks)
+int ReadabilityOf(OpenedFile &file, const FileChecks &checks)
 {
-    return checks.readsThrough == nullptr || checks.readsThrough(contents) ? CopyKind::ReadsThrough : CopyKind::Whole;
+    return checks.readability == nullptr ? 0 : checks.readability(file);
 }
 
 // A cut short file is removed first, for a file system that will not rename over it.
@@ -232,11 +241,7 @@ ReadResult ReadDiskFile(const std::string &path, Bytes &contents, uint64_t large
 std::unique_ptr<OpenedFile> OpenCheckedFile(const std::string &path, uint64_t largestSize)
 {
     ReadResult failure;
-    uint64_t size = 0;
-    DiskFile file = OpenReadable(path, largestSize, failure, size);
-    if (file == nullptr)
-        return nullptr;
-    return std::make_unique<CheckedFile>(std::move(file), size);
+    return OpenChecked(path, largestSize, failure);
 }
 
 // Both are set before any constructor runs, since the settings are read and written before main.
@@ -261,24 +266,28 @@ bool RestoreDiskFile(const std::string &path, const FileChecks &checks)
     if (!newOneFlushed && !FileExists(temporary))
         return false;
 
-    Bytes present;
-    const ReadResult found = ReadDiskFile(path, present, checks.largestSize);
-    const bool cutShort =
-        found == ReadResult::Read && (present.empty() || (checks.isCutShort != nullptr && checks.isCutShort(present)));
+    // Closed again before anything is renamed, for a file system that will not remove an open file.
+    ReadResult found;
+    const bool cutShort = [&] {
+        const std::unique_ptr<OpenedFile> present = OpenChecked(path, checks.largestSize, found);
+        return found == ReadResult::Read
+               && (present->size() == 0 || (checks.isCutShort != nullptr && checks.isCutShort(*present)));
+    }();
     if (found != ReadResult::Missing && !cutShort)
         return false;
 
     // The temporary file is the newer, but the writing of it may have been what stopped, and a whole one may have
-    // been damaged since. So a copy that reads through goes first, and one that is only whole is still better than
-    // none. Each is read alone, since two copies of the largest size could not be held together.
-    std::vector<std::pair<CopyKind, std::string>> copies;
+    // been damaged since. So the copy that reads best goes first, and one that is only whole is still better than
+    // none. Each is read through the file, a part at a time, since a copy of the largest size is not to be held.
+    std::vector<std::pair<int, std::string>> copies;
     for (const std::string &leftover : {temporary, kept}) {
-        Bytes contents;
-        if (ReadDiskFile(leftover, contents, checks.largestSize) != ReadResult::Read || contents.empty())
+        ReadResult read;
+        const std::unique_ptr<OpenedFile> copy = OpenChecked(leftover, checks.largestSize, read);
+        if (read != ReadResult::Read || copy->size() == 0)
             continue;
-        const bool whole = checks.isWhole != nullptr ? checks.isWhole(contents) : leftover == kept || newOneFlushed;
+        const bool whole = checks.isWhole != nullptr ? checks.isWhole(*copy) : leftover == kept || newOneFlushed;
         if (whole)
-            copies.emplace_back(KindOfWholeCopy(contents, checks), leftover);
+            copies.emplace_back(ReadabilityOf(*copy, checks), leftover);
     }
     std::stable_sort(copies.begin(), copies.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     return std::ranges::any_of(copies, [&](const auto &copy) { return PutInPlace(copy.second, path, cutShort); });

@@ -61,6 +61,9 @@ TEST_F(ArchiveWriterTest, StormLibAndOurOwnReaderReadWhateverYearsOfEditsLeave)
     constexpr unsigned Symbols[] = {1, 4, 256};
     const auto anyName = [this] { return "entry" + std::to_string(random() % 8); };
 
+    std::vector<std::string> names;
+    for (int entry = 0; entry < 8; entry++)
+        names.push_back("entry" + std::to_string(entry));
     std::map<std::string, Bytes> expected;
     for (int edit = 0; edit < 150; edit++) {
         std::optional<SaveArchive> archive = OpenArchiveFile(path);
@@ -77,6 +80,7 @@ TEST_F(ArchiveWriterTest, StormLibAndOurOwnReaderReadWhateverYearsOfEditsLeave)
             StoreArchiveEntry(*archive, name, expected[name] = Noise(size, Symbols[random() % std::size(Symbols)]));
         }
         ASSERT_TRUE(FlushSaveArchive(*archive, path));
+        ASSERT_TRUE(OpenArchiveFile(path, names)->toBytes() == FileBytesAt(path)) << "edit " << edit << " was tidied";
         for (const auto &[each, bytes] : expected) {
             ASSERT_EQ(ReadWithStormLib(each), bytes) << each << " after edit " << edit;
             ASSERT_EQ(ReadOurselves(each), bytes) << each << " after edit " << edit;

@@ -233,17 +233,36 @@ TEST_F(HeroTest, WhatIsNoSaveIsLeftOutAndWhatIsCutShortGivesWayToAWholeCopy)
     };
     const auto larger = [&] {
         PutFileBytes(path, whole);
-        std::filesystem::resize_file(path, uint64_t{LargestSaveSize} + 1);
-        std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-        file.seekp(8); // its size, as the header gives it
-        const uint32_t size = LargestSaveSize + 1;
-        for (int shift = 0; shift < 32; shift += 8)
-            file.put(static_cast<char>(size >> shift));
+        PadArchiveTo(path, LargestSaveSize + 1);
     };
+    const auto leftoverAtTheLargestSize = [&] {
+        PutFileBytes(path + ".tmp", whole);
+        PadArchiveTo(path + ".tmp", LargestSaveSize);
+    };
+    const auto isTheLeftoverAtTheLargestSize = [&] { return std::filesystem::file_size(path) == LargestSaveSize; };
+
+    // Ada with a game, so that one copy can have her hero read and the other her game.
+    SaveArchive withGame = *SaveArchive::FromBytes(whole);
+    WriteSaveEntry(withGame, GameEntryName, Bytes(5000, 7));
+    const Bytes gameDamaged = [&] {
+        Bytes bytes = withGame.toBytes();
+        const uint32_t game = ArchiveReader::Open(ByteSpan(bytes))->find(GameEntryName)->offset;
+        bytes[game + 100] ^= 1;
+        return bytes;
+    }();
+    const auto bothCopiesDamaged = [&] {
+        Bytes heroDamaged = withGame.toBytes();
+        heroDamaged[FirstEntryOffset + 100] ^= 1;
+        PutFileBytes(path + ".tmp", heroDamaged);
+        PutFileBytes(path + ".old", gameDamaged);
+    };
+    const auto isTheCopyWhoseHeroReads = [&] { return FileBytesAt(path) == gameDamaged; };
+
     const struct {
         const char *what;
         std::function<void()> make;
         bool adaListed;
+        std::function<bool()> inPlace = nullptr; // when not the whole copy
     } cases[] = {
         {"a link to a device that never ends", [&] { std::filesystem::create_symlink("/dev/zero", path); }, false},
         {"a pipe that nobody writes to", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, false},
@@ -261,8 +280,12 @@ TEST_F(HeroTest, WhatIsNoSaveIsLeftOutAndWhatIsCutShortGivesWayToAWholeCopy)
          [&] { andANewerCopyDamagedSince(Bytes{}); }, true},
         {"a file cut short, beside a whole copy and a newer one damaged since",
          [&] { andANewerCopyDamagedSince(Bytes(whole.begin(), whole.end() - 9)); }, true},
+        {"no file, beside a whole copy of the largest size", leftoverAtTheLargestSize, true,
+         isTheLeftoverAtTheLargestSize},
+        {"no file, beside a newer copy whose hero is damaged and an older one whose game is", bothCopiesDamaged, true,
+         isTheCopyWhoseHeroReads},
     };
-    for (const auto &[what, make, adaListed] : cases) {
+    for (const auto &[what, make, adaListed, inPlace] : cases) {
         for (const char *leftover : {"", ".tmp", ".old"})
             std::filesystem::remove(path + leftover);
         make();
@@ -272,14 +295,19 @@ TEST_F(HeroTest, WhatIsNoSaveIsLeftOutAndWhatIsCutShortGivesWayToAWholeCopy)
         };
         const auto made = shape();
         std::vector<std::string> names;
-        for (const HeroSummary &listed : Listed()) {
-            ReadLocalHero(listed.slot);
-            names.emplace_back(hero().name);
-        }
+        const uint64_t memory = PeakMemoryGrowth([&names] {
+            for (const HeroSummary &listed : Listed()) {
+                ReadLocalHero(listed.slot);
+                names.emplace_back(hero().name);
+            }
+        });
+        EXPECT_LT(memory, 16 * MiB) << what << ": the listing holds no more of a file than its tables and an entry";
         const std::vector<std::string> expected =
             adaListed ? std::vector<std::string>{"Ada", "Bob"} : std::vector<std::string>{"Bob"};
         EXPECT_EQ(names, expected) << what;
-        if (adaListed)
+        if (inPlace)
+            EXPECT_TRUE(inPlace()) << what;
+        else if (adaListed)
             EXPECT_TRUE(FileBytesAt(path) == whole) << what;
         else
             EXPECT_EQ(shape(), made) << what << " stays as it was";

@@ -1,7 +1,10 @@
 #include "saves/saved_game.h"
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -277,6 +280,70 @@ TEST_F(SavedGameTest, ASaveDamagedSinceItWasWrittenGivesWayToAWholeCopyBesideIt)
     EXPECT_TRUE(savedGameExists);
     EXPECT_FATAL(LoadSavedGame(true), "Invalid save file");
     EXPECT_TRUE(FileBytesAt(SavePath()) == damaged);
+}
+
+// Saves are passed from player to player: what the game accepts of one, it plays, saves again and reads back.
+TEST_F(SavedGameTest, WhateverALoadedFileHeldBesideTheGamesEntriesTheNextSaveLeavesOutAndReadsBack)
+{
+    StartGame({});
+    ASSERT_TRUE(SaveCurrentGame());
+    const Bytes plain = FileBytesAt(SavePath());
+    const auto fullTables = [&plain] {
+        SaveArchive archive = *SaveArchive::FromBytes(plain);
+        const auto live = std::ranges::count_if(archive.hashTable, &ArchiveHashEntry::isLive);
+        for (int filler = 0; filler < std::ssize(archive.hashTable) - live; filler++)
+            StoreArchiveEntry(archive, Format("filler%d", filler), Bytes(16, 1));
+        ASSERT_TRUE(std::ranges::all_of(archive.blockTable, [](const auto &block) { return block.flags != 0; }));
+        PutFileBytes(SavePath(), archive.toBytes());
+    };
+    // Past zeros that take no room on the disk.
+    const auto gameAtTheEnd = [&plain] {
+        SaveArchive archive = *SaveArchive::FromBytes(plain);
+        const ArchiveBlockEntry game = *ArchiveReader::Open(ByteSpan(plain))->find(GameEntryName);
+        const uint32_t offset = LargestSaveSize - game.allocatedSize;
+        std::ranges::find(archive.blockTable, game)->offset = offset;
+        PutFileBytes(SavePath(), archive.toBytes());
+        PadArchiveTo(SavePath(), LargestSaveSize);
+        std::fstream file(SavePath(), std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(offset);
+        file.write(reinterpret_cast<const char *>(&plain[game.offset]), game.allocatedSize);
+    };
+    const struct {
+        const char *what;
+        std::function<void()> make;
+        bool savedFromMemory; // A save takes the file into memory as far as its last entry.
+    } Files[] = {
+        {"as the game wrote it", [] {}, true},
+        {"padded to the largest size", [] { PadArchiveTo(SavePath(), LargestSaveSize); }, true},
+        {"with every name and every block in use", fullTables, true},
+        {"with its game at the end of a file of the largest size", gameAtTheEnd, false},
+    };
+    uint64_t savedSize = 0;
+    uint64_t plainMemory = 0;
+    for (const auto &[what, make, savedFromMemory] : Files) {
+        PutFileBytes(SavePath(), plain);
+        make();
+        const uint64_t memory = PeakMemoryGrowth([] { ContinueSavedGame(); });
+        ASSERT_EQ(currentLevel, TownLevel) << what;
+        if (savedSize == 0)
+            plainMemory = memory;
+        EXPECT_LT(memory, plainMemory + 16 * MiB) << what << ": a load holds no more of a file than an entry";
+
+        const ItemIdentity sword = DropSomething();
+        bool saved = false;
+        const uint64_t savingMemory = PeakMemoryGrowth([&saved] { saved = SaveCurrentGame(); });
+        if (savedFromMemory)
+            EXPECT_LT(savingMemory, 16 * MiB) << what;
+        ASSERT_TRUE(saved) << what;
+        const uint64_t size = std::filesystem::file_size(SavePath());
+        if (savedSize == 0)
+            savedSize = size;
+        EXPECT_NEAR(size, savedSize, 1024) << what << ": only the swords differ";
+
+        StartGame({.seed = 2, .level = 3, .name = "Other"});
+        ContinueSavedGame();
+        EXPECT_TRUE(IsOnFloor(sword)) << what;
+    }
 }
 
 TEST_F(SavedGameTest, TheFolderOfASaveReachesTheDiskOnceItsNamesAreInPlace)

@@ -146,4 +146,14 @@ bool IsSoundItem(const ItemInstance &item)
            && HasSaneNumbers(item);
 }
 
+bool IsWholeItem(const ItemInstance &item)
+{
+    return !item.isEmpty() && IsSoundItem(item);
+}
+
+bool AreWholeItems(std::span<const ItemInstance> records, int count)
+{
+    return std::all_of(records.begin(), records.begin() + count, IsWholeItem);
+}
+
 } // namespace vrk

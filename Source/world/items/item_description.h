@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "world/items/item.h"
@@ -32,7 +33,12 @@ bool RebuildItem(ItemInstance &item, const ItemDescription &description);
 // The trophy that a player leaves when killed by another. `graphic` is one of the three ears.
 void MakeEar(ItemInstance &item, std::string_view owner, ItemGraphic graphic, int ownerLevel);
 
-// Whether a whole record read from a save can index the game's tables safely. An empty record always can.
+// Whether a whole record read from a save can index the game's tables safely. An empty record always can, which
+// suits a place that may hold nothing.
 bool IsSoundItem(const ItemInstance &item);
+// Whether it is an item, sound as above, for a place that the game takes to hold one: the floor, a hero's pack.
+bool IsWholeItem(const ItemInstance &item);
+// Whether the first `count` records are whole items, as those of a pack, which keeps its items at its front, must be.
+bool AreWholeItems(std::span<const ItemInstance> records, int count);
 
 } // namespace vrk

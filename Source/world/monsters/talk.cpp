@@ -126,6 +126,15 @@ void StopTalkingAndFight(Monster &monster)
     monster.goal = MonsterGoal::Normal;
 }
 
+bool IsTalkInStepWithQuests(const Monster &monster)
+{
+    if (!monster.is(UniqueMonster::Vevaduvez))
+        return true;
+    const bool hasSpoken =
+        monster.talkMessage != SpeechId::VevaduvezDemand || monster.flags.has(MonsterFlag::QuestEffectGiven);
+    return !hasSpoken || questStates[QuestId::ZudersSign].var1 >= SignStage::ChestReachable;
+}
+
 void M_DoTalk(int index)
 {
     Monster &monster = CheckedTypedMonster(index, "M_DoTalk");

@@ -18,4 +18,8 @@ bool IsSpeaking(const Monster &monster);
 
 void StopTalkingAndFight(Monster &monster);
 
+// Whether the quests stand where the monster's talk has brought them, as a stored level must: one who has spoken has
+// moved his quest on.
+bool IsTalkInStepWithQuests(const Monster &monster);
+
 } // namespace vrk

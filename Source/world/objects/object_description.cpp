@@ -4,6 +4,7 @@
 #include "world/levels/pieces.h"
 #include "world/levels/tile_data.h"
 #include "world/missiles/missile_id.h"
+#include "world/monsters/monster.h"
 #include "world/objects/containers.h"
 #include "world/objects/doors.h"
 #include "world/objects/quest_objects.h"
@@ -36,6 +37,13 @@ bool IsSoundDoor(DungeonObject &door)
            && pieces.contains(door.closedFramePiece());
 }
 
+// What a barrel or sarcophagus raises when it is opened: a monster that the level keeps off the map, or none. Which
+// monster it names is not judged, only that it names one.
+bool HasSoundSkeleton(int roll, int skeleton)
+{
+    return roll < FirstSkeletonRoll || skeleton < MaxMonsters;
+}
+
 bool HasSoundVariables(DungeonObject object)
 {
     constexpr int MostDrops = 3;
@@ -65,6 +73,11 @@ bool HasSoundVariables(DungeonObject object)
         return IsBelow(object.loreSpeech(), ToInt(SpeechId::Count)) && IsBelow(object.loreTitle(), LoreBookCount);
     case Pedestal:
         return IsBelow(object.stonesPlaced(), MostStones + 1);
+    case Sarcophagus:
+        return HasSoundSkeleton(object.tombRoll(), object.tombSkeleton());
+    case Barrel:
+    case ExplosiveBarrel:
+        return HasSoundSkeleton(object.barrelRoll(), object.barrelSkeleton());
     default:
         return !object.isDoor || IsSoundDoor(object);
     }
