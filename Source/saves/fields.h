@@ -26,9 +26,15 @@ template <class Stream, class... Fields> void TransferBytes(Stream &stream, Fiel
     (stream.uint8(fields), ...);
 }
 
+// A game loaded with a number near its limit may carry it past the limit in play, as a counter counts on or a step
+// adds to its offset: such a number is stored at the limit, so that what the game saves it reads back. A game that
+// was not loaded from such a file never comes near.
 template <class Stream, class... Fields> void TransferWithin(Stream &stream, int limit, Fields &...fields)
 {
-    (stream.int32(fields, -limit, limit), ...);
+    if constexpr (Stream::IsReading)
+        (stream.int32(fields, -limit, limit), ...);
+    else
+        (stream.int32(static_cast<int>(std::clamp<int64_t>(fields, -limit, limit))), ...);
 }
 
 // Attributes, bonuses, pixels and frames: two of them may be multiplied.
@@ -46,14 +52,9 @@ template <class Stream, class... Fields> void TransferPoints(Stream &stream, Fie
 // What may count ticks for as long as a game lasts.
 constexpr int CounterLimit = 1 << 30;
 
-// A game loaded with a counter at the limit counts it past the limit in its first tick: such a counter is stored at
-// the limit, so that what the game saves it reads back.
 template <class Stream, class... Fields> void TransferCounters(Stream &stream, Fields &...fields)
 {
-    if constexpr (Stream::IsReading)
-        TransferWithin(stream, CounterLimit, fields...);
-    else
-        (stream.int32(std::clamp<int64_t>(fields, -CounterLimit, CounterLimit)), ...);
+    TransferWithin(stream, CounterLimit, fields...);
 }
 
 template <class Stream, class... Fields> void TransferCoordinates(Stream &stream, Fields &...fields)

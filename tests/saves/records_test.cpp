@@ -127,13 +127,15 @@ TEST(SaveRecords, AMonsterThatWouldIndexOutOfATableIsRefused)
 }
 
 // Loaded at the limit, the counters of a held animation and of a step count on past it in the first tick.
-TEST(SaveRecords, ACounterThatPlayCarriedPastItsLimitIsStoredAtTheLimit)
+// A counter that counts on, or a step that adds to its offset.
+TEST(SaveRecords, ANumberThatPlayCarriedPastItsLimitIsStoredAtTheLimit)
 {
     monsterTypeCount = 1;
     Monster held{};
     held.animCounter = CounterLimit + 1;
     held.goalVar1 = -CounterLimit - 2;
     held.goalVar2 = 5;
+    held.modeVar6 = INT16_MAX + FastestStepVelocity;
     Monster loaded{};
     const Bytes image = ImageOf(held);
     ByteReader stream(image, ByteOrder::Big);
@@ -142,6 +144,7 @@ TEST(SaveRecords, ACounterThatPlayCarriedPastItsLimitIsStoredAtTheLimit)
     EXPECT_EQ(loaded.animCounter, CounterLimit);
     EXPECT_EQ(loaded.goalVar1, -CounterLimit);
     EXPECT_EQ(loaded.goalVar2, 5);
+    EXPECT_EQ(loaded.modeVar6, INT16_MAX);
     monsterTypeCount = 0;
 }
 
