@@ -4,6 +4,7 @@
 
 #include "engine/random.h"
 #include "saves/fields.h"
+#include "world/items/generation.h"
 #include "world/items/item_description.h"
 #include "world/items/item_totals.h"
 #include "world/items/town_stock.h"
@@ -186,6 +187,22 @@ bool UnpackHeroItem(std::span<const uint8_t, PackedItemSize> packed, ItemInstanc
     item.identified = description.identified != 0;
     item.quality = static_cast<ItemQuality>(quality);
     return true;
+}
+
+bool PacksAndReadsBack(const ItemInstance &item)
+{
+    if (item.isEmpty())
+        return true;
+    const int32_t seed = rngSeed, draws = rngDrawCount;
+    const std::array<bool, 128> dropped = uniqueItemDropped;
+    PackedItem packed;
+    PackHeroItem(packed, item);
+    ItemInstance rebuilt;
+    const bool readsBack = UnpackHeroItem(packed, rebuilt);
+    rngSeed = seed;
+    rngDrawCount = draws;
+    uniqueItemDropped = dropped;
+    return readsBack;
 }
 
 void PackHero(PackedHero &packed, int player, bool keepManaShield)

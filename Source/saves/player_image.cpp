@@ -1,5 +1,8 @@
 // The local player as the "game" entry stores it.
+#include <algorithm>
+
 #include "saves/fields.h"
+#include "saves/packed_hero.h"
 #include "saves/records.h"
 #include "world/items/item_description.h"
 #include "world/levels/lighting.h"
@@ -169,6 +172,14 @@ template <class Stream> void TransferBelongings(Stream &stream, Player &player)
     for (ItemInstance &item : player.beltItems)
         Transfer(stream, item);
     Transfer(stream, player.heldItem);
+    // What "Save Game" stores of them in the hero's entry must read back, or the hero would leave the list.
+    if constexpr (Stream::IsReading) {
+        const auto packs = [](const ItemInstance &item) { return PacksAndReadsBack(item); };
+        stream.require(stream.ok() && std::ranges::all_of(player.bodyItems, packs)
+                       && std::all_of(player.inventoryItems.begin(), player.inventoryItems.begin() + player.inventoryCount,
+                                      packs)
+                       && std::ranges::all_of(player.beltItems, packs));
+    }
 }
 
 template <class Stream> void TransferItemTotals(Stream &stream, Player &player)

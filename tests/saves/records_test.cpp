@@ -7,6 +7,8 @@
 #include "world/levels/lighting.h"
 #include "world/levels/portals.h"
 #include "world/levels/quests.h"
+#include "world/items/generation.h"
+#include "world/items/item_description.h"
 #include "world/missiles/missile.h"
 #include "world/monsters/monster.h"
 #include "world/objects/object.h"
@@ -171,6 +173,26 @@ TEST(SaveRecords, APlayerThatWouldIndexOutOfATableIsRefused)
                            {"item kind", 892 + 8, 99},
                            {"item count", 18188, 41},
                            {"grid", 18192, 1}});
+}
+
+// "Save Game" keeps a hero's items in the hero's entry as the seeds that made them: one that its seed cannot make
+// would leave the hero out of the list.
+TEST(SaveRecords, AHeroWithAnItemThatItsSeedCannotMakeIsRefused)
+{
+    Player player{};
+    player.charLevel = 1;
+    player.destAction = DestinationAction::AttackMonster;
+    CopyText(player.name, std::string(28, 'a'));
+    player.inventoryCount = 1;
+    player.inventoryGrid[0] = 1;
+    FillItemFromBase(player.inventoryItems[0], ItemBase::HealingPotion);
+    ASSERT_TRUE(Loads<Player>(ImageOf(player)));
+    player.inventoryItems[0].origin = ItemOrigin::AtLevel(0).with(OriginFlag::Premium);
+    ASSERT_TRUE(IsWholeItem(player.inventoryItems[0])) << "by every other check";
+    EXPECT_FALSE(Loads<Player>(ImageOf(player)));
+    player.inventoryCount = 0;
+    player.inventoryGrid[0] = 0;
+    EXPECT_TRUE(Loads<Player>(ImageOf(player))) << "an item beyond the pack's count is not the hero's";
 }
 
 } // namespace
