@@ -10,6 +10,8 @@
 #include "saves/saved_game.h"
 #include "saves/streams.h"
 #include "world/levels/portals.h"
+#include "world/items/floor_items.h"
+#include "world/items/item_description.h"
 #include "world/levels/quests.h"
 #include "world/missiles/missile.h"
 #include "world/objects/object.h"
@@ -79,6 +81,26 @@ void ReadLevelBack()
     Require(ReadLevelStream(level), "the level that was written reads back");
 }
 
+// Every slot that play takes to hold a record holds a whole one, by the same judgement that a load makes of a record:
+// a load that let an empty or damaged record into such a slot is found at once, without the play that would do the
+// harm.
+void CheckLiveRecords()
+{
+    for (const int slot : FloorItemIndices())
+        Require(IsWholeItem(items[slot]), "every item on the floor is whole");
+    for (const int object : ActiveObjects())
+        Require(IsSoundObject(objects[object]), "every object on the level is sound");
+    for (const Player &player : players) {
+        if (!player.active)
+            continue;
+        Require(AreWholeItems(player.inventoryItems, player.inventoryCount), "every item in a pack is whole");
+        for (const ItemInstance &item : player.bodyItems)
+            Require(IsSoundItem(item), "every item worn is sound");
+        for (const ItemInstance &item : player.beltItems)
+            Require(IsSoundItem(item), "every item on a belt is sound");
+    }
+}
+
 } // namespace
 
 void KeepPreparedSave()
@@ -114,6 +136,7 @@ void CheckAccepted()
     AcceptInput();
     if (!gameLoopRunning)
         return;
+    CheckLiveRecords();
     ReadLevelBack();
     RunTicks(1);
     RunFrames(1);
