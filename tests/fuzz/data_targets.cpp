@@ -204,7 +204,7 @@ void AttemptLevelFiles(ByteSpan input)
         GoToLevel(place);
     else
         GoToSetLevel(QuestLevels[place - LevelCount]);
-    CheckAccepted();
+    CheckAccepted(input);
     if (PlaysOn(input))
         PlayOn();
 }

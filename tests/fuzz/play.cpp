@@ -6,6 +6,7 @@
 #include "net/net_thread.h"
 #include "net/turns.h"
 #include "saves/hero_slots.h"
+#include "saves/packed_hero.h"
 #include "saves/save_entries.h"
 #include "saves/saved_game.h"
 #include "saves/streams.h"
@@ -95,9 +96,11 @@ void CheckLiveRecords()
             continue;
         Require(AreWholeItems(player.inventoryItems, player.inventoryCount), "every item in a pack is whole");
         for (const ItemInstance &item : player.bodyItems)
-            Require(IsSoundItem(item), "every item worn is sound");
+            Require(IsSoundItem(item) && PacksAndReadsBack(item), "every item worn is sound");
+        for (const ItemInstance &item : std::span(player.inventoryItems).first(player.inventoryCount))
+            Require(PacksAndReadsBack(item), "every item in a pack is one that its seed makes");
         for (const ItemInstance &item : player.beltItems)
-            Require(IsSoundItem(item), "every item on a belt is sound");
+            Require(IsSoundItem(item) && PacksAndReadsBack(item), "every item on a belt is sound");
     }
 }
 
@@ -131,7 +134,7 @@ void SaveAgain()
     Require(ReadSaveEntry(LocalHeroSlot(), GameEntryName) == game, "the game's entry reads back as it was saved");
 }
 
-void CheckAccepted()
+void CheckAccepted(ByteSpan input)
 {
     AcceptInput();
     if (!gameLoopRunning)
@@ -140,7 +143,12 @@ void CheckAccepted()
     ReadLevelBack();
     RunTicks(1);
     RunFrames(1);
-    if (!gameLoopRunning || MyPlayer().isDead() || LocalHeroSlot() >= MaxHeroSlots)
+    if (!gameLoopRunning)
+        return;
+    // What a tick made of the level is what a save would store of it.
+    CheckLiveRecords();
+    ReadLevelBack();
+    if (MyPlayer().isDead() || LocalHeroSlot() >= MaxHeroSlots || !PlaysOn(input))
         return;
     // Aside, as loading makes a game anew and so would change what is played on; and the file is put back for that
     // play.

@@ -26,11 +26,12 @@ void PutBackPreparedSave();
 
 // What a door let in, the game must play, save and load again. For every input that it accepted: every record in a slot
 // that play takes to be live (an item on the floor or a hero's, an object on the level) is whole by the load's own
-// judgement of such a record; the level is written and read back through the load's own checks; a tick and a frame are
-// played, where a record that no load checked does its harm first; then, in a process of its own, "Save Game" must
-// succeed and the hero stay listed, and Load Game must take the save back. A failure, or any fatal error from here on,
-// is a finding. The long play is for a share of the inputs only, and goes on from the game as the tick left it.
-void CheckAccepted();
+// judgement of such a record, and a hero's items are ones that their seeds make; the level is written and read back
+// through the load's own checks; a tick and a frame are played, where a record that no load checked does its harm
+// first, and the level that the tick left is judged and read back again. For the inputs that play on, "Save Game" must
+// then succeed in a process of its own, the hero stay listed, and Load Game take the save back: it costs more than all
+// the rest. A failure, or any fatal error from here on, is a finding.
+void CheckAccepted(ByteSpan input);
 
 // "Save Game", after which the hero must be listed and the game's entry read back as it was written.
 void SaveAgain();

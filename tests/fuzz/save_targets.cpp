@@ -130,7 +130,7 @@ void AttemptHero(ByteSpan input)
     FreeGameResources();
     MyPlayer().dungeonLevel = currentLevel;
     LoadCurrentLevel(true, EntryMain);
-    CheckAccepted();
+    CheckAccepted(input);
     if (PlaysOn(input))
         PlayOn();
 }

@@ -188,7 +188,7 @@ void AttemptGameStream(ByteSpan input)
     FreeLevelResources();
     if (!ReadGameStream(stream, false))
         return;
-    CheckAccepted();
+    CheckAccepted(input);
     if (!PlaysOn(input))
         return;
     PlayOn();
@@ -202,7 +202,7 @@ void AttemptLevelStream(ByteSpan input)
     ResetLevelMissiles();
     if (!ReadLevelStream(stream))
         return;
-    CheckAccepted();
+    CheckAccepted(input);
     if (PlaysOn(input))
         PlayOn();
 }
