@@ -6,6 +6,7 @@
 #include "saves/records.h"
 #include "world/items/item_description.h"
 #include "world/levels/lighting.h"
+#include "world/missiles/missile.h"
 #include "world/players/player.h"
 #include "world/players/player_tick.h"
 
@@ -22,6 +23,26 @@ bool HasSoundStep(const Player &player)
         return IsOnMap(player.modeCell());
     case PlayerMode::Walk3:
         return IsOnMap(player.modeCell()) && IsOnMap(player.sideCell());
+    default:
+        return true;
+    }
+}
+
+// The level of the spell that is being cast, or that the hero is on his way to cast: its missiles take it on.
+bool HasSoundCastLevels(const Player &player)
+{
+    const auto isLevel = [](int level) { return level >= 0 && level <= MaxCastLevel; };
+    if (player.mode == PlayerMode::Spell && !isLevel(player.castLevel()))
+        return false;
+    using enum DestinationAction;
+    switch (player.destAction) {
+    case CastAtCell:
+        return isLevel(player.destParam3);
+    case CastAtMonster:
+    case CastAtPlayer:
+        return isLevel(player.destParam2);
+    case CastWall:
+        return isLevel(player.destParam4);
     default:
         return true;
     }
@@ -224,7 +245,7 @@ template <class Stream> void Transfer(Stream &stream, Player &player)
     TransferBelongings(stream, player);
     TransferItemTotals(stream, player);
     TransferTrailer(stream, player);
-    stream.require(HasSoundDestination(player) && HasSoundStep(player));
+    stream.require(HasSoundDestination(player) && HasSoundStep(player) && HasSoundCastLevels(player));
 }
 
 template void Transfer(ByteReader &, Player &);

@@ -131,6 +131,14 @@ template <class Stream> void TransferFloorItems(Stream &stream, int count)
     }
 }
 
+// A missile or a monster that strikes a cell strikes the player whom the cell names.
+bool NamesOnlyPlayersInGame(const Grid<int8_t> &grid)
+{
+    const auto names = [](int8_t entry) { return entry == 0 || players[OccupantIndex(entry)].active; };
+    return std::all_of(grid.columns.begin(), grid.columns.end(),
+                       [&](const auto &column) { return std::all_of(column.begin(), column.end(), names); });
+}
+
 template <class Stream> void TransferLights(Stream &stream)
 {
     stream.int32(lightCount, 0, MaxLights);
@@ -331,6 +339,7 @@ template <class Stream> void TransferGameBody(Stream &stream, const PoolCounts &
     TransferLightGrid(stream, lightMap); // A dungeon's is stored again below.
     TransferCellFlags(stream);
     TransferGrid(stream, playerMap, -MaxPlayers, MaxPlayers);
+    stream.require(NamesOnlyPlayersInGame(playerMap));
     TransferGrid(stream, itemMap, 0, MaxFloorItems);
     if (!IsInTown()) {
         TransferMonsterMap(stream);

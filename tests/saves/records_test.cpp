@@ -195,5 +195,43 @@ TEST(SaveRecords, AHeroWithAnItemThatItsSeedCannotMakeIsRefused)
     EXPECT_TRUE(Loads<Player>(ImageOf(player))) << "an item beyond the pack's count is not the hero's";
 }
 
+// Its missiles take on the level of the spell, which a loaded missile may not be above.
+TEST(SaveRecords, AHeroCastingAtALevelThatNoMissileMayHaveIsRefused)
+{
+    struct Case {
+        const char *what;
+        PlayerMode mode;
+        DestinationAction action;
+        int level;
+        bool loads;
+    };
+    using enum DestinationAction;
+    const Case Cases[] = {
+        {"casting at the highest level", PlayerMode::Spell, None, MaxCastLevel, true},
+        {"casting below the lowest", PlayerMode::Spell, None, -1, false},
+        {"casting above the highest", PlayerMode::Spell, None, MaxCastLevel + 1, false},
+        {"standing, with what a step left", PlayerMode::Stand, None, 1 << 20, true},
+        {"on the way to cast at a cell", PlayerMode::Stand, CastAtCell, 4'000'000, false},
+        {"on the way to cast at a monster", PlayerMode::Stand, CastAtMonster, -1, false},
+        {"on the way to cast at a player", PlayerMode::Stand, CastAtPlayer, MaxCastLevel + 1, false},
+        {"on the way to cast a wall", PlayerMode::Stand, CastWall, MaxCastLevel + 1, false},
+        {"on the way to cast a wall at the highest level", PlayerMode::Stand, CastWall, MaxCastLevel, true},
+    };
+    for (const Case &row : Cases) {
+        Player player{};
+        player.charLevel = 1;
+        player.mode = row.mode;
+        player.castLevel() = row.level;
+        player.destAction = row.action;
+        if (row.action == CastAtCell)
+            player.destParam3 = row.level;
+        else if (row.action == CastWall)
+            player.destParam4 = row.level;
+        else if (row.action != None)
+            player.destParam2 = row.level;
+        EXPECT_EQ(Loads<Player>(ImageOf(player)), row.loads) << row.what;
+    }
+}
+
 } // namespace
 } // namespace vrk

@@ -8,6 +8,7 @@
 #include "world/items/floor_items.h"
 #include "world/items/generation.h"
 #include "world/levels/level.h"
+#include "world/levels/map.h"
 #include "world/levels/quests.h"
 #include "world/monsters/monster.h"
 #include "world/objects/containers.h"
@@ -82,6 +83,27 @@ TEST_F(StreamsTest, AnEmptyItemWhereNothingMayBeIsKept)
     Empty(MyPlayer().inventoryItems[MyPlayer().inventoryCount]);
     EXPECT_TRUE(ReadsGame(WriteGameStream()));
     EXPECT_TRUE(ReadsHero(PackedMe()));
+}
+
+// A missile or a monster that strikes a cell strikes the player that the cell names, who must be in the game.
+TEST_F(StreamsTest, ACellThatNamesAPlayerNotInTheGameIsRefused)
+{
+    struct Case {
+        const char *what;
+        int8_t entry;
+        bool loads;
+    };
+    const Case Cases[] = {
+        {"the hero", 1, true},
+        {"the hero stepping in", -1, true},
+        {"another player", 2, false},
+        {"another player stepping in", -MaxPlayers, false},
+    };
+    for (const Case &row : Cases) {
+        StartGame({.level = 1});
+        playerMap[hero().cell() + Point{2, 0}] = row.entry;
+        EXPECT_EQ(ReadsGame(WriteGameStream()), row.loads) << row.what;
+    }
 }
 
 DungeonObject &ABarrel()

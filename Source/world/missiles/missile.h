@@ -13,6 +13,8 @@
 namespace vrk {
 
 constexpr int MaxMissiles = 125;
+// The highest level that a spell is cast at, above all that a hero's books and items add up to.
+constexpr int MaxCastLevel = 255;
 
 // The fields stand in the order in which saved games store them.
 struct Missile {

@@ -10,7 +10,6 @@ constexpr int MaxVelocity = 64 << 16;
 constexpr int MaxTravel = 1 << 30;
 constexpr int MaxCount = 1 << 24;
 constexpr int MaxSmall = 1 << 12;
-constexpr int MaxStoredSpellLevel = 255;
 
 bool Within(int value, int min, int max)
 {
@@ -37,7 +36,7 @@ bool HasSoundNumbers(const Missile &m)
            && AllWithin(MaxSmall, {m.x, m.y, m.startX, m.startY, m.xOffset, m.yOffset, m.distance, m.animDelay,
                                    m.animFrames, m.animWidth, m.animXOffset, m.animCounter, m.animStep, m.animFrame})
            && AllWithin(MaxCount, {m.range, m.damage, m.var1, m.var2, m.var3, m.var4, m.var5, m.var6, m.var7, m.var8})
-           && Within(m.spellLevel, 0, MaxStoredSpellLevel) && Within(m.lightId, NoLight, MaxLights - 1)
+           && Within(m.spellLevel, 0, MaxCastLevel) && Within(m.lightId, NoLight, MaxLights - 1)
            && Within(m.drawTranslation, 0, MaxUniqueTranslations);
 }
 
