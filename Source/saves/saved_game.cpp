@@ -128,6 +128,22 @@ void LoadSavedLevel()
         FatalError("Invalid save file");
 }
 
+bool HoldsLevelsLeft()
+{
+    const Player &hero = MyPlayer();
+    std::optional<SaveFile> file;
+    for (int level = TownLevel + 1; level < StoredLevelCount; level++) {
+        const bool left = level < LevelCount ? hero.levelsVisited[level] : hero.setLevelsVisited[level - LevelCount];
+        if (!left || level == CurrentStoredLevel())
+            continue;
+        if (!file)
+            file = SaveFile::Open(LocalHeroSlot());
+        if (!file || !file->contains(PermLevelEntryName(level)))
+            return false;
+    }
+    return true;
+}
+
 void DropTempLevels()
 {
     hasTempEntry = {};

@@ -6,6 +6,7 @@
 #include "net/level_deltas.h"
 #include "saves/fields.h"
 #include "saves/records.h"
+#include "saves/saved_game.h"
 #include "ui/automap.h"
 #include "ui/cursor.h"
 #include "ui/full_screen_map.h"
@@ -448,7 +449,7 @@ bool ReadGameStream(ByteSpan bytes, bool firstLoad)
     Point view;
     PoolCounts counts;
     TransferGameHead(stream, view, counts);
-    if (!stream.ok())
+    if (!stream.ok() || !HoldsLevelsLeft())
         return false;
 
     // The level's set-up ends the lasting spells of the missiles it clears away, which are not the stored hero's.

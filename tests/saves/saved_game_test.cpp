@@ -332,8 +332,9 @@ TEST_F(SavedGameTest, WhateverALoadedFileHeldBesideTheGamesEntriesTheNextSaveLea
         const ItemIdentity sword = DropSomething();
         bool saved = false;
         const uint64_t savingMemory = PeakMemoryGrowth([&saved] { saved = SaveCurrentGame(); });
-        if (savedFromMemory)
+        if (savedFromMemory) {
             EXPECT_LT(savingMemory, 16 * MiB) << what;
+        }
         ASSERT_TRUE(saved) << what;
         const uint64_t size = std::filesystem::file_size(SavePath());
         if (savedSize == 0)
@@ -374,6 +375,12 @@ TEST_F(SavedGameTest, ADamagedGameIsRefusedAndItsFileLeftAsItWas)
         townPortals[0] = portal;
         return stream;
     };
+    const auto withLeft = [](bool &left) {
+        left = true;
+        const Bytes stream = WriteGameStream();
+        left = false;
+        return stream;
+    };
     const std::pair<const char *, Bytes> Damage[] = {
         {"a quest on no level", with(Quests, 0x7F000000)},
         {"a portal to a level of another type", withPortal({true, 40, 40, 5, LevelType::Hell, false})},
@@ -384,6 +391,9 @@ TEST_F(SavedGameTest, ADamagedGameIsRefusedAndItsFileLeftAsItWas)
         {"monster count", with(27, 201)},
         {"a monster listed twice", with(MonsterList + 4 * 199, 5)},
         {"cut short", {good.begin(), good.end() - 1}},
+        // Going back there would read it.
+        {"a level left that the save does not hold", withLeft(MyPlayer().levelsVisited[5])},
+        {"a quest's level left that the save does not hold", withLeft(MyPlayer().setLevelsVisited[2])},
     };
     for (const auto &[what, stream] : Damage) {
         SaveArchive archive = *OpenArchiveFile(SavePath());
