@@ -17,6 +17,7 @@
 #include "support/file_in_memory.h"
 #include "support/folders.h"
 #include "world/levels/level.h"
+#include "world/levels/pieces.h"
 #include "world/levels/quests.h"
 #include "world/sounds/sounds.h"
 
@@ -139,6 +140,27 @@ void CopyOneWord(Bytes &file, Edit edit)
     edit.applyTo(file, ByteOrder::Little);
 }
 
+// A piece that makes an object where it lies, a door or a brazier, over a word of a tile file: the object then stands
+// wherever that megatile lies, on the rim of the map too. Words copied from elsewhere in the file seldom are one.
+void PutObjectPiece(Bytes &file, Edit edit)
+{
+    constexpr int Pieces[] = {CathedralPiece::Brazier,
+                              CathedralPiece::ClosedDoor1,
+                              CathedralPiece::ClosedDoor1AtCorner,
+                              CathedralPiece::ClosedDoor1Variant,
+                              CathedralPiece::ClosedDoor2,
+                              CathedralPiece::ClosedDoor2AtCorner,
+                              CatacombsPiece::OpenDoor1,
+                              CatacombsPiece::Doorway1,
+                              CatacombsPiece::OpenDoor2,
+                              CatacombsPiece::Doorway2,
+                              CavesPiece::ClosedDoor1,
+                              CavesPiece::ClosedDoor2};
+    edit.value = Pieces[static_cast<uint32_t>(edit.value) % std::size(Pieces)] - 1; // as the file stores a piece
+    edit.width = 2;
+    edit.applyTo(file, ByteOrder::Little);
+}
+
 // The generated data, with edits to its level files. An edit's subject picks the kind of file.
 //
 // Once the level has been accepted, only its own files are damaged, as it is built again: another level's would end
@@ -167,6 +189,8 @@ public:
                 bytes.resize(edit.place % bytes.size());
             else if (edit.index % 16 == 1)
                 edit.applyTo(bytes, ByteOrder::Little);
+            else if (edit.index % 4 == 2 && path.ends_with(".til"))
+                PutObjectPiece(bytes, edit);
             else
                 CopyOneWord(bytes, edit);
         }
