@@ -196,10 +196,10 @@ template <class Stream> void TransferBelongings(Stream &stream, Player &player)
     // What "Save Game" stores of them in the hero's entry must read back, or the hero would leave the list.
     if constexpr (Stream::IsReading) {
         const auto packs = [](const ItemInstance &item) { return PacksAndReadsBack(item); };
-        stream.require(stream.ok() && std::ranges::all_of(player.bodyItems, packs)
-                       && std::all_of(player.inventoryItems.begin(), player.inventoryItems.begin() + player.inventoryCount,
-                                      packs)
-                       && std::ranges::all_of(player.beltItems, packs));
+        stream.require(
+            stream.ok() && std::ranges::all_of(player.bodyItems, packs)
+            && std::all_of(player.inventoryItems.begin(), player.inventoryItems.begin() + player.inventoryCount, packs)
+            && std::ranges::all_of(player.beltItems, packs));
     }
 }
 
