@@ -41,6 +41,13 @@ protected:
     }
 };
 
+// A value put into a record, and whether the stream that holds it is to load.
+template <class Value> struct Loads {
+    const char *what;
+    Value value;
+    bool loads;
+};
+
 // The record of an item that is gone, with what it held before left in it, as the floor list once let one in.
 void Empty(ItemInstance &item)
 {
@@ -88,20 +95,15 @@ TEST_F(StreamsTest, AnEmptyItemWhereNothingMayBeIsKept)
 // A missile or a monster that strikes a cell strikes the player that the cell names, who must be in the game.
 TEST_F(StreamsTest, ACellThatNamesAPlayerNotInTheGameIsRefused)
 {
-    struct Case {
-        const char *what;
-        int8_t entry;
-        bool loads;
-    };
-    const Case Cases[] = {
+    const Loads<int8_t> Cases[] = {
         {"the hero", 1, true},
         {"the hero stepping in", -1, true},
         {"another player", 2, false},
         {"another player stepping in", -MaxPlayers, false},
     };
-    for (const Case &row : Cases) {
+    for (const auto &row : Cases) {
         StartGame({.level = 1});
-        playerMap[hero().cell() + Point{2, 0}] = row.entry;
+        playerMap[hero().cell() + Point{2, 0}] = row.value;
         EXPECT_EQ(ReadsGame(WriteGameStream()), row.loads) << row.what;
     }
 }
@@ -119,23 +121,18 @@ DungeonObject &ABarrel()
 // A barrel keeps a skeleton off the map until it breaks.
 TEST_F(StreamsTest, ABarrelThatWouldRaiseASkeletonPastTheMonstersIsRefused)
 {
-    struct Case {
-        const char *what;
-        int skeleton;
-        bool loads;
-    };
-    const Case Cases[] = {
+    const Loads<int> Cases[] = {
         {"a skeleton", MaxMonsters - 1, true},
         {"none", -1, true},
         {"a skeleton past the monsters", MaxMonsters, false},
         {"a skeleton far past the monsters", 4000, false},
     };
     // A refused stream leaves the level half read, so that each case starts the game again.
-    for (const Case &row : Cases) {
+    for (const auto &row : Cases) {
         StartGame({.level = 1});
         DungeonObject &barrel = ABarrel();
         barrel.barrelRoll() = FirstSkeletonRoll;
-        barrel.barrelSkeleton() = row.skeleton;
+        barrel.barrelSkeleton() = row.value;
         EXPECT_EQ(ReadLevelStream(WriteLevelStream()), row.loads) << row.what;
         EXPECT_EQ(ReadsGame(WriteGameStream()), row.loads) << row.what;
     }
