@@ -54,11 +54,15 @@ apt_get() {
 }
 
 # build PRESET [TARGET...]: configures the preset if need be, then builds. A folder configured before the presets last
-# changed is configured again, so that it has their flags.
+# changed is configured again, so that it has their flags, and so is one configured with warnings as errors set
+# otherwise than CI now asks: a folder that a plain run configured would let a warning through CI.
 build() {
     local preset=$1
     shift
-    [ "build/$preset/build.ninja" -nt CMakePresets.json ] || cmake --preset "$preset"
+    if [ ! "build/$preset/build.ninja" -nt CMakePresets.json ] ||
+        ! grep -qx "DUSKHOLLOW_WERROR:BOOL=${CI:-}" "build/$preset/CMakeCache.txt"; then
+        cmake --preset "$preset"
+    fi
     [ "$preset" != release ] || ln -sf build/release/compile_commands.json .
     cmake --build "build/$preset" --target "${@:-all}"
 }
