@@ -38,7 +38,10 @@ struct PageScan {
 
 constexpr unsigned long ScanPages = _IOWR('f', 16, PageScan);
 constexpr uint64_t ProtectWhatMatches = 1;
-constexpr uint64_t PageWritten = 1 << 1, PagePresent = 1 << 3;
+constexpr uint64_t PageWritten = 1 << 1, PagePresent = 1 << 3, PageSwapped = 1 << 4;
+// A page has contents of its own where it is present, and also where it is swapped out or is being moved, as the
+// kernel does to any page at any time to make room for larger ones: then it is not present, and reads as it was.
+constexpr uint64_t PageHeld = PagePresent | PageSwapped;
 constexpr uint64_t RecordWritesOnly = 1 << 15; // the write protection that only records
 constexpr uint64_t RegisterWriteProtection = 1 << 1;
 
@@ -285,8 +288,9 @@ UNWATCHED bool RegisterAll()
     return true;
 }
 
-// Calls `each` for the pages of the ranges that are in `category`, protecting them again if asked.
-UNWATCHED bool Scan(const Range *ranges, size_t count, uint64_t flags, uint64_t category,
+// Calls `each` for the pages of the ranges that are in every category of `allOf` and in one at least of `anyOf`,
+// protecting them again if asked.
+UNWATCHED bool Scan(const Range *ranges, size_t count, uint64_t flags, uint64_t allOf, uint64_t anyOf,
                     bool (*each)(uintptr_t start, uintptr_t end))
 {
     Records &r = *records;
@@ -301,9 +305,9 @@ UNWATCHED bool Scan(const Range *ranges, size_t count, uint64_t flags, uint64_t 
                              .vectorLength = ScanLength,
                              .mostPages = 0,
                              .categoryInverted = 0,
-                             .categoryMask = category,
-                             .categoryAnyOfMask = 0,
-                             .returnMask = category};
+                             .categoryMask = allOf,
+                             .categoryAnyOfMask = anyOf,
+                             .returnMask = allOf | anyOf};
             const long found = Call(SYS_ioctl, r.pagemap, static_cast<long>(ScanPages), Address(&scan));
             if (found < 0)
                 return false;
@@ -666,7 +670,7 @@ UNWATCHED bool Accept(uintptr_t, uintptr_t)
 
 UNWATCHED bool Protect(const Range *ranges, size_t count)
 {
-    return Scan(ranges, count, ProtectWhatMatches, PageWritten, Accept);
+    return Scan(ranges, count, ProtectWhatMatches, PageWritten, 0, Accept);
 }
 
 // Restores a run of written pages, and keeps it to be protected again.
@@ -684,7 +688,7 @@ UNWATCHED bool RestoreAndKeep(uintptr_t start, uintptr_t end)
 
 UNWATCHED bool RestoreWritten(const Range *ranges, size_t count)
 {
-    return Scan(ranges, count, 0, PageWritten, RestoreAndKeep) && Flush(SYS_process_vm_writev);
+    return Scan(ranges, count, 0, PageWritten, 0, RestoreAndKeep) && Flush(SYS_process_vm_writev);
 }
 
 // Protects the pages that were restored, where that is less work than scanning the ranges again.
@@ -749,7 +753,7 @@ UNWATCHED bool TakeSnapshot()
     r.pagemap = Open("/proc/self/pagemap", O_RDONLY);
     const bool ready = r.faults >= 0 && Call(SYS_ioctl, r.faults, static_cast<long>(UFFDIO_API), Address(&api)) == 0
                        && r.pagemap >= 0 && FindShadow() && ReadRegions(r.recorded, r.recordedCount) && Follow()
-                       && RegisterAll() && Scan(r.followed, r.followedCount, 0, PagePresent, SaveContents)
+                       && RegisterAll() && Scan(r.followed, r.followedCount, 0, 0, PageHeld, SaveContents)
                        && Flush(SYS_process_vm_readv) && Protect(r.followed, r.followedCount)
                        && ForEachFile(RecordFile);
     if (!ready) {
@@ -850,7 +854,7 @@ UNWATCHED bool MatchesSnapshot(const void *skipStart, const void *skipEnd)
             }
         }
     }
-    return Scan(r.followed, r.followedCount, 0, PagePresent, ReadAsZeroIfNew);
+    return Scan(r.followed, r.followedCount, 0, 0, PageHeld, ReadAsZeroIfNew);
 }
 
 } // namespace vrk::fuzz
