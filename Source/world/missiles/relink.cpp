@@ -1,4 +1,6 @@
 // Checking a missile that comes from a saved game, and giving it its frames back.
+#include <algorithm>
+
 #include "world/missiles/missile_sprites.h"
 #include "world/missiles/procedures.h"
 
@@ -89,6 +91,13 @@ bool HasSoundVariables(Missile &missile)
         return IsFromTrap(missile) || IsPlayerIndex(missile.casterIndex);
     case MissileId::Inferno:
         return !IsFromTrap(missile) && Within(missile.var3, 0, MaxSmall);
+    // Counted down by every tick: a spark's ticks to its next turn, which play keeps from falling below zero, and a
+    // flame's ticks until it shows, which falls with its range. Either must stay within bounds to the missile's end,
+    // or the game saved after it would not load.
+    case MissileId::ChargedBolt:
+        return Within(missile.var3, 0, MaxCount);
+    case MissileId::InfernoFlame:
+        return missile.var2 - std::max(missile.range, 0) >= -MaxCount;
     default:
         return true;
     }

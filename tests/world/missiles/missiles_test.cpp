@@ -162,6 +162,24 @@ TEST_F(MissileTest, ALoadedMissileThatWouldIndexOutOfRangeIsRefused)
     }
 }
 
+// A counter that every tick counts down must stay within what a load takes until the missile ends, or the game saved
+// after a few ticks would not load.
+TEST_F(MissileTest, ALoadedCountdownThatTicksWouldCarryOutOfBoundsIsRefused)
+{
+    const std::pair<MissileId, void (*)(Missile &)> rows[] = {
+        {MissileId::ChargedBolt, [](Missile &spark) { spark.var3 = -1; }},
+        {MissileId::InfernoFlame, [](Missile &flame) { flame.var2 = flame.range - (1 << 24) - 1; }},
+    };
+    for (const auto &[kind, damage] : rows) {
+        const int index = Shoot(kind, {60, 60});
+        ASSERT_GE(index, 0) << ToInt(kind);
+        Missile missile = missiles[index];
+        EXPECT_TRUE(RelinkLoadedMissile(missile)) << ToInt(kind);
+        damage(missile);
+        EXPECT_FALSE(RelinkLoadedMissile(missile)) << ToInt(kind);
+    }
+}
+
 // Healing, the cursor spells and the like are gone the moment they are made; a stored game can still hold one.
 TEST_F(MissileTest, AKindThatEndsAtOnceAlsoEndsWhenASavedGameBringsItBack)
 {
