@@ -1,5 +1,7 @@
 #include "fuzz/play.h"
 
+#include <algorithm>
+
 #include "fuzz/scene.h"
 #include "host/disk.h"
 #include "net/downloads.h"
@@ -12,9 +14,13 @@
 #include "saves/streams.h"
 #include "world/items/floor_items.h"
 #include "world/items/item_description.h"
+#include "world/levels/lighting.h"
+#include "world/levels/map.h"
 #include "world/levels/portals.h"
 #include "world/levels/quests.h"
 #include "world/missiles/missile.h"
+#include "world/monsters/monster.h"
+#include "world/monsters/talk.h"
 #include "world/objects/object.h"
 #include "world/players/level_change.h"
 #include "world/players/player.h"
@@ -75,6 +81,7 @@ bool StartJourney()
 
 Bytes preparedSave;
 
+// A level's stream holds no missiles, which reading it drops.
 void ReadLevelBack()
 {
     const Bytes level = WriteLevelStream();
@@ -82,15 +89,82 @@ void ReadLevelBack()
     Require(ReadLevelStream(level), "the level that was written reads back");
 }
 
+bool HasLeft(int storedLevel)
+{
+    const Player &hero = MyPlayer();
+    const int current = setLevelActive ? LevelCount + ToInt(setLevelNumber) : currentLevel;
+    if (storedLevel == current)
+        return false;
+    return storedLevel < LevelCount ? hero.levelsVisited[storedLevel] : hero.setLevelsVisited[storedLevel - LevelCount];
+}
+
+// Goes to each level that the hero has left and that play can take him to, where the level change reads its entry.
+void VisitLevelsLeft()
+{
+    std::vector<int> left;
+    for (int level = TownLevel + 1; level < StoredLevelCount; level++) {
+        if (HasLeft(level))
+            left.push_back(level);
+    }
+    for (const int level : left) {
+        if (level < LevelCount) {
+            GoToLevel(level);
+            continue;
+        }
+        const auto setLevel = static_cast<SetLevel>(level - LevelCount);
+        if (std::ranges::any_of(questStates, [=](const Quest &quest) { return quest.setLevel == setLevel; }))
+            GoToSetLevel(setLevel);
+    }
+}
+
+// The level as it was loaded and, in a whole game, every level that the hero has left, read as a level change reads
+// them.
+void ReadLevelsBack()
+{
+    ReadLevelBack();
+    if (!IsSinglePlayer())
+        return;
+    VisitLevelsLeft();
+}
+
+bool HasSoundLights()
+{
+    if (lightCount < 0 || lightCount > MaxLights || visionCount < 0 || visionCount > MaxVisionSources)
+        return false;
+    std::array<bool, MaxLights> listed{};
+    for (const uint8_t id : activeLightIds) {
+        if (id >= MaxLights || std::exchange(listed[id], true))
+            return false;
+    }
+    return std::ranges::all_of(std::span(activeLightIds).first(lightCount),
+                               [](uint8_t id) { return ReadsBack(lightSources[id]); })
+           && std::ranges::all_of(std::span(visionSources).first(visionCount),
+                                  [](LightSource &vision) { return ReadsBack(vision); });
+}
+
 // Every slot that play takes to hold a record holds a whole one, by the same judgement that a load makes of a record:
 // a load that let an empty or damaged record into such a slot is found at once, without the play that would do the
-// harm.
+// harm, and so is a tick that left one that "Save Game" would store and Load Game refuse.
 void CheckLiveRecords()
 {
     for (const int slot : FloorItemIndices())
-        Require(IsWholeItem(items[slot]), "every item on the floor is whole");
+        Require(ReadsBack(items[slot]) && IsOnMap(items[slot].cell()) && IsWholeItem(items[slot]),
+                "every item on the floor is whole");
     for (const int object : ActiveObjects())
-        Require(IsSoundObject(objects[object]), "every object on the level is sound");
+        Require(ReadsBack(objects[object]), "every object on the level is sound");
+    // The town stores none of these.
+    if (!IsInTown()) {
+        for (const int slot : ActiveMonsters())
+            Require(ReadsBack(monsters[slot]), "every monster on the level is sound");
+        for (const int slot : LiveMissiles())
+            Require(ReadsBack(missiles[slot]), "every missile on the level is sound");
+        Require(HasSoundLights(), "every light and every sight on the level is sound");
+    }
+    for (const QuestId id : EnumValues<QuestId>())
+        Require(ReadsBack(questStates[id]) && MatchesTemplate(questStates[id], id), "every quest is sound");
+    for (TownPortal &portal : townPortals)
+        Require(ReadsBack(portal), "every town portal is sound");
+    Require(ReadsBack(MyPlayer()), "the hero is sound");
     for (const Player &player : players) {
         if (!player.active)
             continue;
@@ -105,6 +179,26 @@ void CheckLiveRecords()
 }
 
 } // namespace
+
+bool PassesLaterChecks(DungeonObject &object)
+{
+    return IsSoundObject(object);
+}
+
+bool PassesLaterChecks(Missile &missile)
+{
+    return RelinkLoadedMissile(missile);
+}
+
+bool PassesLaterChecks(Monster &monster)
+{
+    return IsTalkInStepWithQuests(monster);
+}
+
+bool PassesLaterChecks(TownPortal &portal)
+{
+    return IsSoundPortal(portal);
+}
 
 void KeepPreparedSave()
 {
@@ -134,22 +228,29 @@ void SaveAgain()
     Require(ReadSaveEntry(LocalHeroSlot(), GameEntryName) == game, "the game's entry reads back as it was saved");
 }
 
-void CheckAccepted(ByteSpan input)
+bool CheckAccepted(ByteSpan input)
 {
     AcceptInput();
     if (!gameLoopRunning)
-        return;
+        return false;
     CheckLiveRecords();
-    ReadLevelBack();
+    // Aside, so that play goes on as Load Game left it, with every record that the load took: reading drops the
+    // missiles, and each level change builds a level.
+    Require(SurvivesAside(ReadLevelsBack), "the level that was loaded, and every level left, reads back");
     RunTicks(1);
     RunFrames(1);
     if (!gameLoopRunning)
-        return;
+        return false;
     // What a tick made of the level is what a save would store of it.
     CheckLiveRecords();
-    ReadLevelBack();
-    if (MyPlayer().isDead() || LocalHeroSlot() >= MaxHeroSlots || !PlaysOn(input))
-        return;
+    const bool playsOn = PlaysOn(input);
+    if (!playsOn) {
+        ReadLevelBack(); // Nothing follows.
+        return false;
+    }
+    Require(SurvivesAside(ReadLevelBack), "the level that a tick left reads back");
+    if (MyPlayer().isDead() || LocalHeroSlot() >= MaxHeroSlots)
+        return true;
     // Aside, as loading makes a game anew and so would change what is played on; and the file is put back for that
     // play.
     const std::string path = SaveArchivePath(LocalHeroSlot());
@@ -161,6 +262,7 @@ void CheckAccepted(ByteSpan input)
             }),
             "the game saved after the input loads again");
     ReplaceDiskFile(path, file);
+    return true;
 }
 
 GameOptions OptionsOfScene(int scene)
