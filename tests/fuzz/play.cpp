@@ -102,7 +102,7 @@ bool HasLeft(int storedLevel)
 void VisitLevelsLeft()
 {
     std::vector<int> left;
-    for (int level = TownLevel + 1; level < StoredLevelCount; level++) {
+    for (int level = TownLevel; level < StoredLevelCount; level++) {
         if (HasLeft(level))
             left.push_back(level);
     }
@@ -112,19 +112,10 @@ void VisitLevelsLeft()
             continue;
         }
         const auto setLevel = static_cast<SetLevel>(level - LevelCount);
-        if (std::ranges::any_of(questStates, [=](const Quest &quest) { return quest.setLevel == setLevel; }))
+        if (setLevel != SetLevel::None
+            && std::ranges::any_of(questStates, [=](const Quest &quest) { return quest.setLevel == setLevel; }))
             GoToSetLevel(setLevel);
     }
-}
-
-// The level as it was loaded and, in a whole game, every level that the hero has left, read as a level change reads
-// them.
-void ReadLevelsBack()
-{
-    ReadLevelBack();
-    if (!IsSinglePlayer())
-        return;
-    VisitLevelsLeft();
 }
 
 bool HasSoundLights()
@@ -200,6 +191,13 @@ bool PassesLaterChecks(TownPortal &portal)
     return IsSoundPortal(portal);
 }
 
+void ReadLevelsLeft()
+{
+    AcceptInput();
+    if (gameLoopRunning)
+        Require(SurvivesAside(VisitLevelsLeft), "every level that the hero has left reads as going there reads it");
+}
+
 void KeepPreparedSave()
 {
     if (LocalHeroSlot() < MaxHeroSlots)
@@ -235,8 +233,8 @@ bool CheckAccepted(ByteSpan input)
         return false;
     CheckLiveRecords();
     // Aside, so that play goes on as Load Game left it, with every record that the load took: reading drops the
-    // missiles, and each level change builds a level.
-    Require(SurvivesAside(ReadLevelsBack), "the level that was loaded, and every level left, reads back");
+    // missiles.
+    Require(SurvivesAside(ReadLevelBack), "the level that was loaded reads back");
     RunTicks(1);
     RunFrames(1);
     if (!gameLoopRunning)

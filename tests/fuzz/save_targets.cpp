@@ -207,6 +207,7 @@ void AttemptSavedGame(ByteSpan input)
     if (!IsHeroListed())
         return;
     LoadSavedGame(false);
+    ReadLevelsLeft();
     if (CheckAccepted(input))
         PlayOn();
 }
