@@ -1,12 +1,14 @@
 #include "fuzz/play.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "fuzz/scene.h"
 #include "host/disk.h"
 #include "net/downloads.h"
 #include "net/net_thread.h"
 #include "net/turns.h"
+#include "saves/fields.h"
 #include "saves/hero_slots.h"
 #include "saves/packed_hero.h"
 #include "saves/save_entries.h"
@@ -14,6 +16,7 @@
 #include "saves/streams.h"
 #include "world/items/floor_items.h"
 #include "world/items/item_description.h"
+#include "world/items/town_stock.h"
 #include "world/levels/lighting.h"
 #include "world/levels/map.h"
 #include "world/levels/portals.h"
@@ -89,38 +92,10 @@ void ReadLevelBack()
     Require(ReadLevelStream(level), "the level that was written reads back");
 }
 
-bool HasLeft(int storedLevel)
-{
-    const Player &hero = MyPlayer();
-    const int current = setLevelActive ? LevelCount + ToInt(setLevelNumber) : currentLevel;
-    if (storedLevel == current)
-        return false;
-    return storedLevel < LevelCount ? hero.levelsVisited[storedLevel] : hero.setLevelsVisited[storedLevel - LevelCount];
-}
-
-// Goes to each level that the hero has left and that play can take him to, where the level change reads its entry.
-void VisitLevelsLeft()
-{
-    std::vector<int> left;
-    for (int level = TownLevel; level < StoredLevelCount; level++) {
-        if (HasLeft(level))
-            left.push_back(level);
-    }
-    for (const int level : left) {
-        if (level < LevelCount) {
-            GoToLevel(level);
-            continue;
-        }
-        const auto setLevel = static_cast<SetLevel>(level - LevelCount);
-        if (setLevel != SetLevel::None
-            && std::ranges::any_of(questStates, [=](const Quest &quest) { return quest.setLevel == setLevel; }))
-            GoToSetLevel(setLevel);
-    }
-}
-
 bool HasSoundLights()
 {
-    if (lightCount < 0 || lightCount > MaxLights || visionCount < 0 || visionCount > MaxVisionSources)
+    if (lightCount < 0 || lightCount > MaxLights || visionCount < 0 || visionCount > MaxVisionSources
+        || std::abs(nextVisionId) > CounterLimit)
         return false;
     std::array<bool, MaxLights> listed{};
     for (const uint8_t id : activeLightIds) {
@@ -156,6 +131,8 @@ void CheckLiveRecords()
     for (TownPortal &portal : townPortals)
         Require(ReadsBack(portal), "every town portal is sound");
     Require(ReadsBack(MyPlayer()), "the hero is sound");
+    for (ItemInstance &item : premiumStock)
+        Require(ReadsBack(item), "every item in the premium stock is sound");
     for (const Player &player : players) {
         if (!player.active)
             continue;
@@ -169,7 +146,78 @@ void CheckLiveRecords()
     }
 }
 
+bool HasLeft(int storedLevel)
+{
+    const Player &hero = MyPlayer();
+    const int current = setLevelActive ? LevelCount + ToInt(setLevelNumber) : currentLevel;
+    if (storedLevel == current)
+        return false;
+    return storedLevel < LevelCount ? hero.levelsVisited[storedLevel] : hero.setLevelsVisited[storedLevel - LevelCount];
+}
+
+// Lets the level change that has begun, if one has, take the hero to where he goes.
+void Arrive()
+{
+    RunTicks(1);
+    RunUntil([] { return !MyPlayer().levelChanging && MyPlayer().levelLoadCountdown == 0; }, 100);
+}
+
+// By the ways that play offers: the entrance of a quest that leads there, on the level that it leads from, which he
+// enters by standing on it; or a town portal that leads there. Whether he got there.
+bool EnterSetLevel(SetLevel level)
+{
+    for (const Quest &quest : questStates) {
+        if (quest.setLevel != level)
+            continue;
+        if (setLevelActive || currentLevel != quest.level)
+            GoToLevel(quest.level);
+        // A blow that he takes on the way in moves him off the entrance.
+        for (int attempt = 0; attempt < 3 && gameLoopRunning && !IsOnSetLevel(level); attempt++) {
+            PlaceHero(quest.entrance());
+            Arrive();
+        }
+        if (IsOnSetLevel(level) || !gameLoopRunning)
+            return true;
+    }
+    for (int owner = 0; owner < MaxPlayers; owner++) {
+        const TownPortal &portal = townPortals[owner];
+        if (!portal.open || !portal.onSetLevel || portal.level != ToInt(level))
+            continue;
+        if (!IsInTown())
+            GoToLevel(TownLevel);
+        StartPortalTravel(myPlayerIndex, owner);
+        Arrive();
+        return IsOnSetLevel(level) || !gameLoopRunning;
+    }
+    return false;
+}
+
 } // namespace
+
+int VisitLevelsLeft()
+{
+    std::vector<int> left;
+    for (int level = TownLevel; level < StoredLevelCount; level++) {
+        if (HasLeft(level))
+            left.push_back(level);
+    }
+    int outOfReach = 0;
+    for (const int level : left) {
+        if (level < LevelCount)
+            GoToLevel(level);
+        else if (!EnterSetLevel(static_cast<SetLevel>(level - LevelCount))) {
+            outOfReach++;
+            continue;
+        }
+        Require(gameLoopRunning, "the game goes on at every level that the hero has left");
+        // What was stored of the level must be played as it was loaded, and be one that a save would store again.
+        RunTicks(1);
+        RunFrames(1);
+        Require(gameLoopRunning, "the game goes on at every level that the hero has left");
+        CheckLiveRecords();
+    }
+    return outOfReach;
+}
 
 bool PassesLaterChecks(DungeonObject &object)
 {
@@ -189,13 +237,6 @@ bool PassesLaterChecks(Monster &monster)
 bool PassesLaterChecks(TownPortal &portal)
 {
     return IsSoundPortal(portal);
-}
-
-void ReadLevelsLeft()
-{
-    AcceptInput();
-    if (gameLoopRunning)
-        Require(SurvivesAside(VisitLevelsLeft), "every level that the hero has left reads as going there reads it");
 }
 
 void KeepPreparedSave()
@@ -226,21 +267,23 @@ void SaveAgain()
     Require(ReadSaveEntry(LocalHeroSlot(), GameEntryName) == game, "the game's entry reads back as it was saved");
 }
 
-bool CheckAccepted(ByteSpan input)
+bool CheckAccepted(ByteSpan input, bool visitLevelsLeft)
 {
     AcceptInput();
     if (!gameLoopRunning)
         return false;
-    CheckLiveRecords();
-    // Aside, so that play goes on as Load Game left it, with every record that the load took: reading drops the
-    // missiles.
-    Require(SurvivesAside(ReadLevelBack), "the level that was loaded reads back");
+    // Played first, as Load Game plays it, with every record that the load took: a record that no load checked does its
+    // harm here, and anything read back before would drop the missiles.
     RunTicks(1);
     RunFrames(1);
     if (!gameLoopRunning)
         return false;
-    // What a tick made of the level is what a save would store of it.
+    // What the load took and the tick made of it is what a save would store.
     CheckLiveRecords();
+    // Aside, so that what follows plays on as Load Game left it.
+    if (visitLevelsLeft)
+        Require(SurvivesAside([] { VisitLevelsLeft(); }),
+                "every level that the hero has left reads and plays as going there reads it");
     const bool playsOn = PlaysOn(input);
     if (!playsOn) {
         ReadLevelBack(); // Nothing follows.

@@ -62,20 +62,22 @@ bool PlaysOn(ByteSpan input);
 void KeepPreparedSave();
 void PutBackPreparedSave();
 
-// What a door let in, the game must play, save and load again. For every input that it accepted: every record in a slot
-// that play takes to be live (a monster, a missile, a light, an object, an item, a quest, a portal, the hero) is whole
-// by the load's own judgement of such a record, and a hero's items are ones that their seeds make; aside, the level is
-// written and read back through the load's own checks; then a tick and a frame are played on every record that the
-// load took, as Load Game plays them,
-// where a record that no load checked does its harm first, and the level that the tick left is judged and read back
-// again. For the inputs that play on, "Save Game" must then succeed in a process of its own, the hero stay listed, and
-// Load Game take the save back: it costs more than all the rest. A failure, or any fatal error from here on, is a
-// finding. Returns whether the input plays on, with its missiles.
-bool CheckAccepted(ByteSpan input);
+// What a door let in, the game must play, save and load again. For every input that it accepted: a tick and a frame
+// are played on every record that the load took, missiles too, as Load Game plays them, where a record that no load
+// checked does its harm first; then every record in a slot that play takes to be live (a monster, a missile, a light,
+// an object, an item, a quest, a portal, the hero) is whole by the load's own judgement of such a record, and a hero's
+// items are ones that their seeds make; for a door that loads a whole save, every level that the hero has left is
+// visited aside; and the level is written and read back through the load's own checks, aside where play goes on. For
+// the inputs that play on, "Save Game" must then succeed in a process of its own, the hero stay listed, and Load Game
+// take the save back: it costs more than all the rest. A failure, or any fatal error from here on, is a finding.
+// Returns whether the input plays on, with its missiles.
+bool CheckAccepted(ByteSpan input, bool visitLevelsLeft = false);
 
-// For a door that loads a whole save, which has passed it: every level that the hero has left is read as going there
-// again reads it, in a process of its own, as each costs the building of a level.
-void ReadLevelsLeft();
+// Goes to every level that the hero has left and that play can take him to, as a level change reads its entry, and
+// plays a tick and a frame there, after which the records there are judged as above: a save that loads must not end the
+// game on any level that he can reach. Returns how many such levels play cannot reach, which are left out: a quest's
+// level whose entrance is closed, and to which no town portal leads.
+int VisitLevelsLeft();
 
 // "Save Game", after which the hero must be listed and the game's entry read back as it was written.
 void SaveAgain();

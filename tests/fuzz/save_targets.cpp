@@ -151,7 +151,7 @@ void AttemptHero(ByteSpan input)
 }
 
 // A whole save, made in town after a trip down and back, as Load Game reads it. Its levels are read only when the hero
-// goes there again, which the check of what the door accepted does for each of them.
+// goes there again, which the check of what the door accepted does for each of them that he can reach.
 struct SavedGame {
     Bytes archive; // its tables in the clear
     std::vector<std::pair<size_t, size_t>> parts;
@@ -179,6 +179,12 @@ void PrepareSavedGame(int scene)
         if (SaveFile::Open(LocalHeroSlot())->contains(name))
             savedGame.levels.emplace_back(name, ReadSaveEntry(LocalHeroSlot(), name));
     }
+    // Else the visits would pass by leaving out what they cannot reach.
+    if (!SurvivesAside([] {
+            if (VisitLevelsLeft() != 0)
+                std::abort();
+        }))
+        std::abort();
 }
 
 // The stream of one stored level, edited and stored again as "Save Game" would have stored it.
@@ -207,8 +213,7 @@ void AttemptSavedGame(ByteSpan input)
     if (!IsHeroListed())
         return;
     LoadSavedGame(false);
-    ReadLevelsLeft();
-    if (CheckAccepted(input))
+    if (CheckAccepted(input, true))
         PlayOn();
 }
 
