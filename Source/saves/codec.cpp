@@ -1,5 +1,7 @@
 #include "saves/codec.h"
 
+#include <algorithm>
+
 #include "port/fatal.h"
 
 namespace vrk {
@@ -15,31 +17,38 @@ constexpr uint32_t SignedRotateLeft(uint32_t value, int bits)
     return value << bits | static_cast<uint32_t>(static_cast<int32_t>(value) >> (32 - bits));
 }
 
-// The round function and the round constant together.
-constexpr uint32_t RoundTerm(int round, uint32_t b, uint32_t c, uint32_t d)
+// Each step of a round, with its function and constant. The schedule's words are made as they are needed, over the
+// sixteen before them.
+template <int First, uint32_t Constant, class Function>
+void DigestRounds(uint32_t (&schedule)[16], uint32_t (&state)[5], Function function)
 {
-    switch (round / 20) {
-    case 0:
-        return ((b & c) | (~b & d)) + 0x5A827999;
-    case 1:
-        return (b ^ c ^ d) + 0x6ED9EBA1;
-    case 2:
-        return ((b & c) | (b & d) | (c & d)) + 0x8F1BBCDC;
-    default:
-        return (b ^ c ^ d) + 0xCA62C1D6;
+    auto &[a, b, c, d, e] = state;
+#pragma GCC unroll 20 // so that every index into the schedule is a constant
+    for (int t = First; t < First + 20; t++) {
+        uint32_t &word = schedule[t % 16];
+        if (t >= 16)
+            word ^= schedule[(t - 3) % 16] ^ schedule[(t - 8) % 16] ^ schedule[(t - 14) % 16];
+        const uint32_t next = SignedRotateLeft(a, 5) + function(b, c, d) + Constant + e + word;
+        e = d;
+        d = c;
+        c = SignedRotateLeft(b, 30);
+        b = a;
+        a = next;
     }
 }
 
 // The digest's big-endian bytes, repeated without end.
-uint8_t DigestByte(const SaveDigestContext &digest, size_t index)
-{
-    return static_cast<uint8_t>(digest[index / 4 % digest.size()] >> (24 - 8 * (index % 4)));
-}
-
 void ApplyKeyStream(const SaveDigestContext &digest, std::span<uint8_t> bytes)
 {
-    for (size_t i = 0; i < bytes.size(); i++)
-        bytes[i] ^= DigestByte(digest, i);
+    constexpr size_t Period = 4 * std::tuple_size_v<SaveDigestContext>;
+    std::array<uint8_t, Period> keys;
+    for (size_t i = 0; i < Period; i++)
+        keys[i] = static_cast<uint8_t>(digest[i / 4] >> (24 - 8 * (i % 4)));
+    for (size_t start = 0; start < bytes.size(); start += Period) {
+        const std::span<uint8_t> run = bytes.subspan(start, std::min(Period, bytes.size() - start));
+        for (size_t i = 0; i < run.size(); i++)
+            run[i] ^= keys[i];
+    }
 }
 
 SaveDigestContext DigestOf(Block block)
@@ -75,24 +84,20 @@ Block BlockAt(Bytes &data, size_t offset)
 
 void TransformSaveDigest(SaveDigestContext &digest, std::span<const uint8_t, SaveBlockSize> block)
 {
-    constexpr int Rounds = 80;
-    uint32_t schedule[Rounds];
-    ByteReader words(block, ByteOrder::Big);
-    for (int t = 0; t < 16; t++)
-        words.uint32(schedule[t]);
-    for (int t = 16; t < Rounds; t++)
-        schedule[t] = schedule[t - 3] ^ schedule[t - 8] ^ schedule[t - 14] ^ schedule[t - 16];
-
-    auto [a, b, c, d, e] = digest;
-    for (int t = 0; t < Rounds; t++) {
-        const uint32_t next = SignedRotateLeft(a, 5) + RoundTerm(t, b, c, d) + e + schedule[t];
-        e = d;
-        d = c;
-        c = SignedRotateLeft(b, 30);
-        b = a;
-        a = next;
+    uint32_t schedule[16];
+    for (int t = 0; t < 16; t++) {
+        const uint8_t *word = &block[4 * t];
+        schedule[t] = uint32_t{word[0]} << 24 | uint32_t{word[1]} << 16 | uint32_t{word[2]} << 8 | word[3];
     }
-    digest = {digest[0] + a, digest[1] + b, digest[2] + c, digest[3] + d, digest[4] + e};
+
+    uint32_t state[5] = {digest[0], digest[1], digest[2], digest[3], digest[4]};
+    using Word = uint32_t;
+    DigestRounds<0, 0x5A827999>(schedule, state, [](Word b, Word c, Word d) { return (b & c) | (~b & d); });
+    DigestRounds<20, 0x6ED9EBA1>(schedule, state, [](Word b, Word c, Word d) { return b ^ c ^ d; });
+    DigestRounds<40, 0x8F1BBCDC>(schedule, state, [](Word b, Word c, Word d) { return (b & c) | (b & d) | (c & d); });
+    DigestRounds<60, 0xCA62C1D6>(schedule, state, [](Word b, Word c, Word d) { return b ^ c ^ d; });
+    for (size_t i = 0; i < digest.size(); i++)
+        digest[i] += state[i];
 }
 
 void EncodeSaveData(Bytes &data, std::string_view password)

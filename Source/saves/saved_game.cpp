@@ -132,13 +132,15 @@ bool HoldsLevelsLeft()
 {
     const Player &hero = MyPlayer();
     std::optional<SaveFile> file;
-    for (int level = TownLevel + 1; level < StoredLevelCount; level++) {
+    Bytes plain;
+    for (int level = TownLevel; level < StoredLevelCount; level++) {
         const bool left = level < LevelCount ? hero.levelsVisited[level] : hero.setLevelsVisited[level - LevelCount];
         if (!left || level == CurrentStoredLevel())
             continue;
         if (!file)
             file = SaveFile::Open(LocalHeroSlot());
-        if (!file || !file->contains(PermLevelEntryName(level)))
+        // As going there again reads it, which ends the game on any entry that does not read and decode.
+        if (!file || file->tryRead(PermLevelEntryName(level), plain) != EntryStatus::Read)
             return false;
     }
     return true;

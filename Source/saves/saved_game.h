@@ -17,9 +17,8 @@ void SaveCurrentLevel();
 // Replaces what the level's set-up has placed with the level as it was left.
 void LoadSavedLevel();
 
-// Whether the save holds every level that the hero has left and will find as he left it when he goes there again. Only
-// the town and the level he is on are built without one. An entry is not read here, which would take a load twice as
-// long; one that was damaged is refused when the hero goes there.
+// Whether the save holds every level that the hero has left and will find as he left it when he goes there again, each
+// in an entry that reads and decodes. Only the level he is on is built without one.
 bool HoldsLevelsLeft();
 
 // Forgets the levels left since the last "Save Game", for a new game.

@@ -254,7 +254,8 @@ bool IsTypeOfSetLevel(LevelType type, SetLevel level)
                           [=](const QuestTemplate &row) { return row.setLevel == level && row.setLevelType == type; });
 }
 
-// What no game changes, and what later decides which level is built.
+} // namespace
+
 bool MatchesTemplate(const Quest &quest, QuestId id)
 {
     const QuestTemplate &row = questTemplates[id];
@@ -269,6 +270,8 @@ bool IsSoundPortal(const TownPortal &portal)
     return LeadsToALevel(portal)
            && (!portal.onSetLevel || IsTypeOfSetLevel(portal.levelType, static_cast<SetLevel>(portal.level)));
 }
+
+namespace {
 
 template <class Stream> void TransferLevelIdentity(Stream &stream)
 {

@@ -4,8 +4,12 @@
 #pragma once
 
 #include "base/bytes.h"
+#include "world/levels/quest_id.h"
 
 namespace vrk {
+
+struct Quest;
+struct TownPortal;
 
 Bytes WriteGameStream();
 
@@ -16,5 +20,10 @@ Bytes WriteLevelStream();
 
 // Fills the current level, which has just been built from its seed.
 [[nodiscard]] bool ReadLevelStream(ByteSpan bytes);
+
+// What the game stream holds a quest and a town portal to, beyond the ranges of their fields. A quest keeps what no
+// game changes, and what later decides which level is built; a portal that is open leads to a level of its type.
+bool MatchesTemplate(const Quest &quest, QuestId id);
+bool IsSoundPortal(const TownPortal &portal);
 
 } // namespace vrk

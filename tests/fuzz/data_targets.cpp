@@ -228,8 +228,7 @@ void AttemptLevelFiles(ByteSpan input)
         GoToLevel(place);
     else
         GoToSetLevel(QuestLevels[place - LevelCount]);
-    CheckAccepted(input);
-    if (PlaysOn(input))
+    if (CheckAccepted(input))
         PlayOn();
 }
 

@@ -25,7 +25,7 @@ struct Target {
     size_t noiseSize = 0;
 };
 
-extern const Target SaveArchiveTarget, HeroTarget, GameStreamTarget, LevelStreamTarget;
+extern const Target SaveArchiveTarget, SavedGameTarget, HeroTarget, GameStreamTarget, LevelStreamTarget;
 extern const Target PacketsTarget, LevelDataTarget;
 extern const Target SpritesTarget, LevelFilesTarget, PcxTarget, SettingsTarget;
 

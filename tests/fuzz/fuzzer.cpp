@@ -36,7 +36,7 @@ namespace {
 
 const Target *const Targets[] = {&SaveArchiveTarget, &HeroTarget,      &GameStreamTarget, &LevelStreamTarget,
                                  &PacketsTarget,     &LevelDataTarget, &SpritesTarget,    &LevelFilesTarget,
-                                 &PcxTarget,         &SettingsTarget};
+                                 &PcxTarget,         &SettingsTarget,  &SavedGameTarget};
 
 const Target *target;
 std::string corpusFolder;

@@ -1,10 +1,14 @@
 #include "fuzz/play.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "fuzz/scene.h"
 #include "host/disk.h"
 #include "net/downloads.h"
 #include "net/net_thread.h"
 #include "net/turns.h"
+#include "saves/fields.h"
 #include "saves/hero_slots.h"
 #include "saves/packed_hero.h"
 #include "saves/save_entries.h"
@@ -12,9 +16,14 @@
 #include "saves/streams.h"
 #include "world/items/floor_items.h"
 #include "world/items/item_description.h"
+#include "world/items/town_stock.h"
+#include "world/levels/lighting.h"
+#include "world/levels/map.h"
 #include "world/levels/portals.h"
 #include "world/levels/quests.h"
 #include "world/missiles/missile.h"
+#include "world/monsters/monster.h"
+#include "world/monsters/talk.h"
 #include "world/objects/object.h"
 #include "world/players/level_change.h"
 #include "world/players/player.h"
@@ -75,6 +84,7 @@ bool StartJourney()
 
 Bytes preparedSave;
 
+// A level's stream holds no missiles, which reading it drops.
 void ReadLevelBack()
 {
     const Bytes level = WriteLevelStream();
@@ -82,15 +92,47 @@ void ReadLevelBack()
     Require(ReadLevelStream(level), "the level that was written reads back");
 }
 
+bool HasSoundLights()
+{
+    if (lightCount < 0 || lightCount > MaxLights || visionCount < 0 || visionCount > MaxVisionSources
+        || std::abs(nextVisionId) > CounterLimit)
+        return false;
+    std::array<bool, MaxLights> listed{};
+    for (const uint8_t id : activeLightIds) {
+        if (id >= MaxLights || std::exchange(listed[id], true))
+            return false;
+    }
+    return std::ranges::all_of(std::span(activeLightIds).first(lightCount),
+                               [](uint8_t id) { return ReadsBack(lightSources[id]); })
+           && std::ranges::all_of(std::span(visionSources).first(visionCount),
+                                  [](LightSource &vision) { return ReadsBack(vision); });
+}
+
 // Every slot that play takes to hold a record holds a whole one, by the same judgement that a load makes of a record:
 // a load that let an empty or damaged record into such a slot is found at once, without the play that would do the
-// harm.
+// harm, and so is a tick that left one that "Save Game" would store and Load Game refuse.
 void CheckLiveRecords()
 {
     for (const int slot : FloorItemIndices())
-        Require(IsWholeItem(items[slot]), "every item on the floor is whole");
+        Require(ReadsBack(items[slot]) && IsOnMap(items[slot].cell()) && IsWholeItem(items[slot]),
+                "every item on the floor is whole");
     for (const int object : ActiveObjects())
-        Require(IsSoundObject(objects[object]), "every object on the level is sound");
+        Require(ReadsBack(objects[object]), "every object on the level is sound");
+    // The town stores none of these.
+    if (!IsInTown()) {
+        for (const int slot : ActiveMonsters())
+            Require(ReadsBack(monsters[slot]), "every monster on the level is sound");
+        for (const int slot : LiveMissiles())
+            Require(ReadsBack(missiles[slot]), "every missile on the level is sound");
+        Require(HasSoundLights(), "every light and every sight on the level is sound");
+    }
+    for (const QuestId id : EnumValues<QuestId>())
+        Require(ReadsBack(questStates[id]) && MatchesTemplate(questStates[id], id), "every quest is sound");
+    for (TownPortal &portal : townPortals)
+        Require(ReadsBack(portal), "every town portal is sound");
+    Require(ReadsBack(MyPlayer()), "the hero is sound");
+    for (ItemInstance &item : premiumStock)
+        Require(ReadsBack(item), "every item in the premium stock is sound");
     for (const Player &player : players) {
         if (!player.active)
             continue;
@@ -104,7 +146,98 @@ void CheckLiveRecords()
     }
 }
 
+bool HasLeft(int storedLevel)
+{
+    const Player &hero = MyPlayer();
+    const int current = setLevelActive ? LevelCount + ToInt(setLevelNumber) : currentLevel;
+    if (storedLevel == current)
+        return false;
+    return storedLevel < LevelCount ? hero.levelsVisited[storedLevel] : hero.setLevelsVisited[storedLevel - LevelCount];
+}
+
+// Lets the level change that has begun, if one has, take the hero to where he goes.
+void Arrive()
+{
+    RunTicks(1);
+    RunUntil([] { return !MyPlayer().levelChanging && MyPlayer().levelLoadCountdown == 0; }, 100);
+}
+
+// By the ways that play offers: the entrance of a quest that leads there, on the level that it leads from, which he
+// enters by standing on it; or a town portal that leads there. Whether he got there.
+bool EnterSetLevel(SetLevel level)
+{
+    for (const Quest &quest : questStates) {
+        if (quest.setLevel != level)
+            continue;
+        if (setLevelActive || currentLevel != quest.level)
+            GoToLevel(quest.level);
+        // A blow that he takes on the way in moves him off the entrance.
+        for (int attempt = 0; attempt < 3 && gameLoopRunning && !IsOnSetLevel(level); attempt++) {
+            PlaceHero(quest.entrance());
+            Arrive();
+        }
+        if (IsOnSetLevel(level) || !gameLoopRunning)
+            return true;
+    }
+    for (int owner = 0; owner < MaxPlayers; owner++) {
+        const TownPortal &portal = townPortals[owner];
+        if (!portal.open || !portal.onSetLevel || portal.level != ToInt(level))
+            continue;
+        if (!IsInTown())
+            GoToLevel(TownLevel);
+        StartPortalTravel(myPlayerIndex, owner);
+        Arrive();
+        return IsOnSetLevel(level) || !gameLoopRunning;
+    }
+    return false;
+}
+
 } // namespace
+
+int VisitLevelsLeft()
+{
+    std::vector<int> left;
+    for (int level = TownLevel; level < StoredLevelCount; level++) {
+        if (HasLeft(level))
+            left.push_back(level);
+    }
+    int outOfReach = 0;
+    for (const int level : left) {
+        if (level < LevelCount)
+            GoToLevel(level);
+        else if (!EnterSetLevel(static_cast<SetLevel>(level - LevelCount))) {
+            outOfReach++;
+            continue;
+        }
+        Require(gameLoopRunning, "the game goes on at every level that the hero has left");
+        // What was stored of the level must be played as it was loaded, and be one that a save would store again.
+        RunTicks(1);
+        RunFrames(1);
+        Require(gameLoopRunning, "the game goes on at every level that the hero has left");
+        CheckLiveRecords();
+    }
+    return outOfReach;
+}
+
+bool PassesLaterChecks(DungeonObject &object)
+{
+    return IsSoundObject(object);
+}
+
+bool PassesLaterChecks(Missile &missile)
+{
+    return RelinkLoadedMissile(missile);
+}
+
+bool PassesLaterChecks(Monster &monster)
+{
+    return IsTalkInStepWithQuests(monster);
+}
+
+bool PassesLaterChecks(TownPortal &portal)
+{
+    return IsSoundPortal(portal);
+}
 
 void KeepPreparedSave()
 {
@@ -134,22 +267,31 @@ void SaveAgain()
     Require(ReadSaveEntry(LocalHeroSlot(), GameEntryName) == game, "the game's entry reads back as it was saved");
 }
 
-void CheckAccepted(ByteSpan input)
+bool CheckAccepted(ByteSpan input, bool visitLevelsLeft)
 {
     AcceptInput();
     if (!gameLoopRunning)
-        return;
-    CheckLiveRecords();
-    ReadLevelBack();
+        return false;
+    // Played first, as Load Game plays it, with every record that the load took: a record that no load checked does its
+    // harm here, and anything read back before would drop the missiles.
     RunTicks(1);
     RunFrames(1);
     if (!gameLoopRunning)
-        return;
-    // What a tick made of the level is what a save would store of it.
+        return false;
+    // What the load took and the tick made of it is what a save would store.
     CheckLiveRecords();
-    ReadLevelBack();
-    if (MyPlayer().isDead() || LocalHeroSlot() >= MaxHeroSlots || !PlaysOn(input))
-        return;
+    // Aside, so that what follows plays on as Load Game left it.
+    if (visitLevelsLeft)
+        Require(SurvivesAside([] { VisitLevelsLeft(); }),
+                "every level that the hero has left reads and plays as going there reads it");
+    const bool playsOn = PlaysOn(input);
+    if (!playsOn) {
+        ReadLevelBack(); // Nothing follows.
+        return false;
+    }
+    Require(SurvivesAside(ReadLevelBack), "the level that a tick left reads back");
+    if (MyPlayer().isDead() || LocalHeroSlot() >= MaxHeroSlots)
+        return true;
     // Aside, as loading makes a game anew and so would change what is played on; and the file is put back for that
     // play.
     const std::string path = SaveArchivePath(LocalHeroSlot());
@@ -161,6 +303,7 @@ void CheckAccepted(ByteSpan input)
             }),
             "the game saved after the input loads again");
     ReplaceDiskFile(path, file);
+    return true;
 }
 
 GameOptions OptionsOfScene(int scene)

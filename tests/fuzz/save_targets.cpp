@@ -12,6 +12,7 @@
 #include "saves/packed_hero.h"
 #include "saves/save_entries.h"
 #include "saves/saved_game.h"
+#include "world/levels/level.h"
 #include "world/players/player.h"
 #include "world/running_game.h"
 
@@ -25,7 +26,6 @@ constexpr size_t TableEntrySize = 16;
 constexpr size_t TableSize = 2048 * TableEntrySize;
 constexpr size_t BlockTableOffset = 0x68;
 constexpr size_t HashTableOffset = BlockTableOffset + TableSize;
-constexpr size_t DataOffset = HashTableOffset + TableSize;
 
 // With its tables in the clear, and the parts of it that are worth an edit.
 Bytes soundArchive;
@@ -37,18 +37,43 @@ void PassTablesThrough(void (*cipher)(std::span<uint8_t>, std::string_view), Byt
     cipher(std::span(archive).subspan(HashTableOffset, TableSize), "(hash table)");
 }
 
-void FindArchiveParts()
+// Each part of the file that is worth an edit of its own: the header, each table entry in use, and each entry's sector
+// table and sectors. The tables are in the clear.
+std::vector<std::pair<size_t, size_t>> FindArchiveParts(ByteSpan archive)
 {
-    constexpr size_t SectorTableStart = 16;
-    archiveParts = {{0, HeaderSize}, {DataOffset, soundArchive.size() - DataOffset}};
+    constexpr size_t SectorSize = 4096;
+    std::vector<std::pair<size_t, size_t>> parts = {{0, HeaderSize}};
     for (size_t entry = 0; entry < TableSize; entry += TableEntrySize) {
-        if (const uint32_t data = LoadLittle32(&soundArchive[BlockTableOffset + entry])) {
-            archiveParts.emplace_back(BlockTableOffset + entry, TableEntrySize);
-            archiveParts.emplace_back(data, SectorTableStart);
+        const uint8_t *block = &archive[BlockTableOffset + entry];
+        if (const uint32_t data = LoadLittle32(block); data != 0 && data < archive.size()) {
+            const size_t sectorTable = (LoadLittle32(block + 8) + SectorSize - 1) / SectorSize * 4 + 4;
+            const size_t stored = std::min<size_t>(LoadLittle32(block + 4), archive.size() - data);
+            parts.emplace_back(BlockTableOffset + entry, TableEntrySize);
+            parts.emplace_back(data, std::min(sectorTable, stored));
+            if (stored > sectorTable)
+                parts.emplace_back(data + sectorTable, stored - sectorTable);
         }
-        if (LoadLittle32(&soundArchive[HashTableOffset + entry]) != ArchiveHashEntry::NeverUsed)
-            archiveParts.emplace_back(HashTableOffset + entry, TableEntrySize);
+        if (LoadLittle32(&archive[HashTableOffset + entry]) != ArchiveHashEntry::NeverUsed)
+            parts.emplace_back(HashTableOffset + entry, TableEntrySize);
     }
+    return parts;
+}
+
+// Subject 0 cuts the file short; any other edits a part.
+Bytes DamageArchive(ByteSpan archive, const std::vector<std::pair<size_t, size_t>> &parts, std::span<const Edit> edits)
+{
+    Bytes file(archive.begin(), archive.end());
+    size_t size = file.size();
+    for (const Edit &edit : edits) {
+        const auto [offset, length] = parts[edit.index % parts.size()];
+        if (edit.subject == 0)
+            size = edit.place % file.size();
+        else
+            edit.applyTo(std::span(file).subspan(offset, length), ByteOrder::Little);
+    }
+    PassTablesThrough(EncryptArchiveTable, file);
+    file.resize(size);
+    return file;
 }
 
 // Short entries: what they hold is for the other targets.
@@ -61,25 +86,16 @@ void PrepareArchive(int)
     StoreArchiveEntry(archive, GameEntryName, Bytes(9000, 2));
     soundArchive = archive.toBytes();
     PassTablesThrough(DecryptArchiveTable, soundArchive);
-    FindArchiveParts();
+    archiveParts = FindArchiveParts(soundArchive);
 }
 
 void AttemptArchive(ByteSpan input)
 {
-    Bytes file = soundArchive;
-    size_t size = file.size();
-    for (const Edit &edit : ReadEdits(input)) {
-        const auto [offset, length] = archiveParts[edit.index % archiveParts.size()];
-        if (edit.subject == 0)
-            size = edit.place % file.size();
-        else
-            edit.applyTo(std::span(file).subspan(offset, length), ByteOrder::Little);
-    }
-    PassTablesThrough(EncryptArchiveTable, file);
-    ReplaceDiskFile(SaveArchivePath(0), ByteSpan(file).first(size));
+    const Bytes file = DamageArchive(soundArchive, archiveParts, ReadEdits(input));
+    ReplaceDiskFile(SaveArchivePath(0), file);
 
     WriteLocalHero();
-    ReplaceDiskFile(SaveArchivePath(0), ByteSpan(file).first(size));
+    ReplaceDiskFile(SaveArchivePath(0), file);
     ListSavedHeroes([](const HeroSummary &) {});
     ReadSaveEntry(0, "templ01");
     DropTempLevels();
@@ -130,8 +146,74 @@ void AttemptHero(ByteSpan input)
     FreeGameResources();
     MyPlayer().dungeonLevel = currentLevel;
     LoadCurrentLevel(true, EntryMain);
-    CheckAccepted(input);
-    if (PlaysOn(input))
+    if (CheckAccepted(input))
+        PlayOn();
+}
+
+// A whole save, made in town after a trip down and back, as Load Game reads it. Its levels are read only when the hero
+// goes there again, which the check of what the door accepted does for each of them that he can reach.
+struct SavedGame {
+    Bytes archive; // its tables in the clear
+    std::vector<std::pair<size_t, size_t>> parts;
+    std::vector<std::pair<std::string, Bytes>> levels; // each stored level's entry, and its stream
+};
+
+SavedGame savedGame;
+
+// To a dungeon level, or to a quest's level by way of the level that it leads from.
+void PrepareSavedGame(int scene)
+{
+    StartForkableGame({.heroClass = static_cast<HeroClass>(scene)});
+    if (scene == 0)
+        GoToLevel(1);
+    else
+        GoToSetLevel(SetLevel::BoneChamber);
+    GoToLevel(TownLevel);
+    if (!SaveCurrentGame())
+        std::abort();
+    ReadDiskFile(SaveArchivePath(LocalHeroSlot()), savedGame.archive);
+    PassTablesThrough(DecryptArchiveTable, savedGame.archive);
+    savedGame.parts = FindArchiveParts(savedGame.archive);
+    for (int level = TownLevel + 1; level < StoredLevelCount; level++) {
+        const std::string name = PermLevelEntryName(level);
+        if (SaveFile::Open(LocalHeroSlot())->contains(name))
+            savedGame.levels.emplace_back(name, ReadSaveEntry(LocalHeroSlot(), name));
+    }
+    // Else the visits would pass by leaving out what they cannot reach.
+    if (!SurvivesAside([] {
+            if (VisitLevelsLeft() != 0)
+                std::abort();
+        }))
+        std::abort();
+}
+
+// The stream of one stored level, edited and stored again as "Save Game" would have stored it.
+Bytes WithDamagedLevel(std::span<const Edit> edits)
+{
+    Bytes file = savedGame.archive;
+    PassTablesThrough(EncryptArchiveTable, file);
+    std::optional<SaveArchive> archive = SaveArchive::FromBytes(file);
+    if (!archive)
+        std::abort();
+    const auto &[name, stream] = savedGame.levels[edits[0].subject % savedGame.levels.size()];
+    Bytes level = stream;
+    for (const Edit &edit : edits)
+        edit.applyTo(level, ByteOrder::Big);
+    WriteSaveEntry(*archive, name, std::move(level));
+    return archive->toBytes();
+}
+
+// One input in four edits a stored level's stream; the others, the file, where they may cut it short.
+void AttemptSavedGame(ByteSpan input)
+{
+    const std::vector<Edit> edits = ReadEdits(input);
+    const bool inStream = !edits.empty() && edits[0].index % 4 == 0;
+    const Bytes file = inStream ? WithDamagedLevel(edits) : DamageArchive(savedGame.archive, savedGame.parts, edits);
+    ReplaceDiskFile(SaveArchivePath(LocalHeroSlot()), file);
+    if (!IsHeroListed())
+        return;
+    LoadSavedGame(false);
+    if (CheckAccepted(input, true))
         PlayOn();
 }
 
@@ -142,6 +224,15 @@ const Target SaveArchiveTarget = {
     .sceneCount = 1,
     .prepare = PrepareArchive,
     .attempt = AttemptArchive,
+    .mayBeFatal = true,
+    .noiseSize = 6 * Edit::StoredSize,
+};
+
+const Target SavedGameTarget = {
+    .name = "saved_game",
+    .sceneCount = 2,
+    .prepare = PrepareSavedGame,
+    .attempt = AttemptSavedGame,
     .mayBeFatal = true,
     .noiseSize = 6 * Edit::StoredSize,
 };

@@ -44,39 +44,10 @@ void PrepareFight(int scene)
     KeepFreedMissileSprites();
 }
 
-template <class Record> bool PassesLaterChecks(Record &)
-{
-    return true;
-}
-
-bool PassesLaterChecks(DungeonObject &object)
-{
-    return IsSoundObject(object);
-}
-
-bool PassesLaterChecks(Missile &missile)
-{
-    return RelinkLoadedMissile(missile);
-}
-
-bool PassesLaterChecks(TownPortal &portal)
-{
-    return !portal.open || (LeadsToALevel(portal) && !portal.onSetLevel);
-}
-
 template <class Record> void Forge(Record &record, const Edit &edit)
 {
-    // Passed from one edit to the next: under the sanitizers, an allocation costs as much as writing the record.
-    static Bytes stored;
-    ByteWriter writer(ByteOrder::Big, std::move(stored));
-    Transfer(writer, record);
-    stored = writer.release();
-    edit.applyTo(stored, ByteOrder::Big);
-
     Record forged = record;
-    ByteReader reader(stored, ByteOrder::Big);
-    Transfer(reader, forged);
-    if (reader.ok() && PassesLaterChecks(forged))
+    if (ReadsBack(record, forged, &edit))
         record = forged;
 }
 
@@ -188,8 +159,7 @@ void AttemptGameStream(ByteSpan input)
     FreeLevelResources();
     if (!ReadGameStream(stream, false))
         return;
-    CheckAccepted(input);
-    if (!PlaysOn(input))
+    if (!CheckAccepted(input))
         return;
     PlayOn();
     TravelOn();
@@ -202,8 +172,7 @@ void AttemptLevelStream(ByteSpan input)
     ResetLevelMissiles();
     if (!ReadLevelStream(stream))
         return;
-    CheckAccepted(input);
-    if (PlaysOn(input))
+    if (CheckAccepted(input))
         PlayOn();
 }
 

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "base/text.h"
+#include "saves/codec.h"
 #include "saves/hero_slots.h"
 #include "saves/save_entries.h"
 #include "saves/save_files.h"
@@ -360,28 +361,55 @@ TEST_F(SavedGameTest, TheFolderOfASaveReachesTheDiskOnceItsNamesAreInPlace)
 
 TEST_F(SavedGameTest, ADamagedGameIsRefusedAndItsFileLeftAsItWas)
 {
+    // He has left the town, the first level and a quest's level on the way here.
     StartGame({.level = 1});
+    GoToSetLevel(SetLevel::KingsTomb);
+    GoToLevel(2);
+    ASSERT_TRUE(SaveCurrentGame());
     const Bytes good = WriteGameStream();
-    const auto with = [&good](size_t offset, int32_t word) {
+    const Bytes saved = FileBytesAt(SavePath());
+
+    using Damage = std::function<void(SaveArchive &)>;
+    const auto game = [](Bytes stream) -> Damage {
+        return [stream](SaveArchive &archive) { WriteSaveEntry(archive, GameEntryName, stream); };
+    };
+    const auto with = [&](size_t offset, int32_t word) {
         Bytes stream = good;
         PutBigInt(stream, offset, word);
-        return stream;
+        return game(stream);
     };
     constexpr size_t Quests = 43 + 136 + 21680;
     constexpr size_t MonsterList = Quests + 16 * 44 + 96 + 800;
-    const auto withPortal = [](TownPortal portal) {
+    const auto withPortal = [&](TownPortal portal) {
         std::swap(townPortals[0], portal);
         const Bytes stream = WriteGameStream();
         townPortals[0] = portal;
-        return stream;
+        return game(stream);
     };
-    const auto withLeft = [](bool &left) {
+    const auto withLeft = [&](bool &left) {
         left = true;
         const Bytes stream = WriteGameStream();
         left = false;
-        return stream;
+        return game(stream);
     };
-    const std::pair<const char *, Bytes> Damage[] = {
+    // Damage to the entry of a stored level, in the file's own bytes or in its place in the table of blocks.
+    const auto inEntry = [](int level, std::function<void(Bytes & file, ArchiveBlockEntry & block)> damage) -> Damage {
+        return [=](SaveArchive &archive) {
+            const Bytes file = archive.toBytes();
+            const ArchiveBlockEntry block = *ArchiveReader::Open(ByteSpan(file))->find(PermLevelEntryName(level));
+            damage(archive.file, *std::ranges::find(archive.blockTable, block));
+        };
+    };
+    const auto aByteOfItsData = [](Bytes &file, ArchiveBlockEntry &block) {
+        const uint32_t sectorTableSize =
+            ByteReader(ByteSpan(file).subspan(block.offset), ByteOrder::Little).read<uint32_t>();
+        file[block.offset + sectorTableSize + 300] ^= 0x20;
+    };
+    const auto aByteOfItsSectorTable = [](Bytes &file, ArchiveBlockEntry &block) { file[block.offset + 5] ^= 0x01; };
+    const auto cutShort = [](Bytes &, ArchiveBlockEntry &block) { block.fileSize -= SaveBlockSize; };
+    constexpr int Tomb = LevelCount + ToInt(SetLevel::KingsTomb);
+
+    const std::pair<const char *, Damage> Damages[] = {
         {"a quest on no level", with(Quests, 0x7F000000)},
         {"a portal to a level of another type", withPortal({true, 40, 40, 5, LevelType::Hell, false})},
         {"a portal that lets out off the map", withPortal({true, 111, 40, 1, LevelType::Cathedral, false})},
@@ -390,17 +418,26 @@ TEST_F(SavedGameTest, ADamagedGameIsRefusedAndItsFileLeftAsItWas)
         {"level type", with(13, ToInt(LevelType::Hell))},
         {"monster count", with(27, 201)},
         {"a monster listed twice", with(MonsterList + 4 * 199, 5)},
-        {"cut short", {good.begin(), good.end() - 1}},
+        {"cut short", game({good.begin(), good.end() - 1})},
         // Going back there would read it.
         {"a level left that the save does not hold", withLeft(MyPlayer().levelsVisited[5])},
         {"a quest's level left that the save does not hold", withLeft(MyPlayer().setLevelsVisited[2])},
+        {"a byte of a level's data", inEntry(1, aByteOfItsData)},
+        {"a level's sector table", inEntry(1, aByteOfItsSectorTable)},
+        {"a level's entry cut short", inEntry(1, cutShort)},
+        {"a byte of a quest's level's data", inEntry(Tomb, aByteOfItsData)},
+        {"a quest's level's sector table", inEntry(Tomb, aByteOfItsSectorTable)},
+        {"a quest's level's entry cut short", inEntry(Tomb, cutShort)},
+        {"a byte of the town's data", inEntry(TownLevel, aByteOfItsData)},
     };
-    for (const auto &[what, stream] : Damage) {
+    for (const auto &[what, damage] : Damages) {
+        PutFileBytes(SavePath(), saved);
         SaveArchive archive = *OpenArchiveFile(SavePath());
-        WriteSaveEntry(archive, GameEntryName, stream);
+        damage(archive);
         ASSERT_TRUE(FlushSaveArchive(archive, SavePath()));
+        const Bytes damaged = FileBytesAt(SavePath());
         EXPECT_FATAL(LoadSavedGame(false), "Invalid save file") << what;
-        EXPECT_TRUE(FileBytesAt(SavePath()) == archive.toBytes()) << what;
+        EXPECT_TRUE(FileBytesAt(SavePath()) == damaged) << what;
     }
 }
 

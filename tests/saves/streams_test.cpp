@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "saves/packed_hero.h"
+#include "saves/saved_game.h"
 #include "support/game_test.h"
 #include "world/items/floor_items.h"
 #include "world/items/generation.h"
@@ -19,10 +20,17 @@ namespace {
 
 class StreamsTest : public GameTest {
 protected:
+    // With the town, which the hero has left, in the save, as a game stream that is read always has it.
+    static void StartOnTheFirstLevel()
+    {
+        StartGame({.level = 1});
+        ASSERT_TRUE(SaveCurrentGame());
+    }
+
     // Starts on the first level with a sword on the floor, and returns its slot.
     static int StartWithASwordOnTheFloor()
     {
-        StartGame({.level = 1});
+        StartOnTheFirstLevel();
         ItemInstance sword;
         GenerateItemFromSeed(sword, ItemBase::ShortSword, 77, {.level = 1});
         DropItemRecordOnFloor(sword, *FindItemCellNear(hero().cell()));
@@ -102,7 +110,7 @@ TEST_F(StreamsTest, ACellThatNamesAPlayerNotInTheGameIsRefused)
         {"another player stepping in", -MaxPlayers, false},
     };
     for (const auto &row : Cases) {
-        StartGame({.level = 1});
+        StartOnTheFirstLevel();
         playerMap[hero().cell() + Point{2, 0}] = row.value;
         EXPECT_EQ(ReadsGame(WriteGameStream()), row.loads) << row.what;
     }
@@ -129,7 +137,7 @@ TEST_F(StreamsTest, ABarrelThatWouldRaiseASkeletonPastTheMonstersIsRefused)
     };
     // A refused stream leaves the level half read, so that each case starts the game again.
     for (const auto &row : Cases) {
-        StartGame({.level = 1});
+        StartOnTheFirstLevel();
         DungeonObject &barrel = ABarrel();
         barrel.barrelRoll() = FirstSkeletonRoll;
         barrel.barrelSkeleton() = row.value;
@@ -158,7 +166,7 @@ TEST_F(StreamsTest, AMonsterWhoHasSpokenComesBackOnlyWhereHisQuestHasMovedOn)
         {"fighting", SpeechId{}, true, SignStage::Fighting, true},
     };
     for (const Case &row : Cases) {
-        StartGame({.level = 1});
+        StartOnTheFirstLevel();
         Monster &vevaduvez = monsters[activeMonsterList[activeMonsterCount - 1]];
         vevaduvez.uniqueType = ToInt(UniqueMonster::Vevaduvez) + 1;
         vevaduvez.talkMessage = row.speech;
@@ -172,7 +180,7 @@ TEST_F(StreamsTest, AMonsterWhoHasSpokenComesBackOnlyWhereHisQuestHasMovedOn)
 // Reading the tome in a wing charges the circle where the hero arrives.
 TEST_F(StreamsTest, TheAltarIsRefusedWithoutTheCircleWhereTheHeroArrives)
 {
-    StartGame({.level = 1});
+    StartOnTheFirstLevel();
     GoToSetLevel(SetLevel::UnholyAltar);
     ASSERT_TRUE(ReadLevelStream(WriteLevelStream()));
     DungeonObject *circle = FindObject(AltarArrival);
