@@ -132,6 +132,7 @@ bool HoldsLevelsLeft()
 {
     const Player &hero = MyPlayer();
     std::optional<SaveFile> file;
+    StoredLevelJudge judge;
     Bytes plain;
     for (int level = TownLevel; level < StoredLevelCount; level++) {
         const bool left = level < LevelCount ? hero.levelsVisited[level] : hero.setLevelsVisited[level - LevelCount];
@@ -139,8 +140,9 @@ bool HoldsLevelsLeft()
             continue;
         if (!file)
             file = SaveFile::Open(LocalHeroSlot());
-        // As going there again reads it, which ends the game on any entry that does not read and decode.
-        if (!file || file->tryRead(PermLevelEntryName(level), plain) != EntryStatus::Read)
+        // As going there again reads it, which ends the game on any entry that does not decode, or whose stream does
+        // not read as that level's.
+        if (!file || file->tryRead(PermLevelEntryName(level), plain) != EntryStatus::Read || !judge.reads(level, plain))
             return false;
     }
     return true;

@@ -18,7 +18,7 @@ void SaveCurrentLevel();
 void LoadSavedLevel();
 
 // Whether the save holds every level that the hero has left and will find as he left it when he goes there again, each
-// in an entry that reads and decodes. Only the level he is on is built without one.
+// in an entry that decodes and whose stream reads as that level's. Only the level he is on is built without one.
 bool HoldsLevelsLeft();
 
 // Forgets the levels left since the last "Save Game", for a new game.

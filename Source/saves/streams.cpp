@@ -1,7 +1,10 @@
 #include "saves/streams.h"
 
 #include <algorithm>
+#include <memory>
+#include <tuple>
 
+#include "engine/random.h"
 #include "engine/viewport.h"
 #include "net/level_deltas.h"
 #include "saves/fields.h"
@@ -21,8 +24,11 @@
 #include "world/levels/map.h"
 #include "world/levels/portals.h"
 #include "world/levels/quests.h"
+#include "world/levels/tile_data.h"
 #include "world/missiles/missile.h"
 #include "world/monsters/monster.h"
+#include "world/monsters/monster_types.h"
+#include "world/monsters/population.h"
 #include "world/monsters/talk.h"
 #include "world/objects/object.h"
 #include "world/players/level_change.h"
@@ -51,6 +57,17 @@ struct PoolCounts {
     int missiles = activeMissileCount;
     int objects = objectCount;
 };
+
+// Set while a stored level is only judged (see StoredLevelJudge): the tile set's piece count that the level's set-up
+// would load. Its records are then read over the running level's, which are set aside, and nothing links them to
+// sprites, lights or the map.
+const int *judgedPieceCount = nullptr;
+
+// Whether a stream that reads puts what it read to work.
+template <class Stream> bool Renews(const Stream &stream)
+{
+    return Stream::IsReading && stream.ok() && judgedPieceCount == nullptr;
+}
 
 // Whether the two lists share out all the slots of a pool between them.
 template <class Index> bool SharesOutPool(std::span<const Index> used, std::span<const Index> free = {})
@@ -96,7 +113,7 @@ template <class Stream> void TransferMonsters(Stream &stream, int count)
         stream.require(IsTalkInStepWithQuests(monsters[slot]));
     }
 
-    if (Stream::IsReading && stream.ok()) {
+    if (Renews(stream)) {
         for (const int slot : ActiveMonsters())
             SyncMonsterAnim(slot);
         BuryUnlistedMonsters();
@@ -113,11 +130,12 @@ template <class Stream> void TransferObjects(Stream &stream, int count)
 {
     objectCount = count;
     TransferPool(stream, objects, objectList, freeObjectSlots, count);
+    const int pieceCount = judgedPieceCount ? *judgedPieceCount : static_cast<int>(levelPieceFile.size());
     for (int i = 0; Stream::IsReading && stream.ok() && i < count; i++)
-        stream.require(IsSoundObject(objects[objectList[i]]));
+        stream.require(IsSoundObject(objects[objectList[i]], pieceCount));
     // Each wing's circle sends its charge to the one where the hero arrives.
     stream.require(!IsOnSetLevel(SetLevel::UnholyAltar) || FindObject(AltarArrival) != nullptr);
-    if (Stream::IsReading && stream.ok())
+    if (Renews(stream))
         RestoreAllObjectStates();
 }
 
@@ -127,7 +145,7 @@ template <class Stream> void TransferFloorItems(Stream &stream, int count)
     TransferPool(stream, items, floorItemList, freeItemSlots, count);
     for (const int slot : FloorItemIndices()) {
         stream.require(IsOnMap(items[slot].cell()) && IsWholeItem(items[slot]));
-        if (Stream::IsReading && stream.ok())
+        if (Renews(stream))
             RelinkFloorItemAnimation(slot);
     }
 }
@@ -377,7 +395,7 @@ template <class Stream> void TransferLevel(Stream &stream)
 {
     if (!IsInTown()) {
         TransferCorpseMap(stream);
-        if (Stream::IsReading)
+        if (Stream::IsReading && judgedPieceCount == nullptr)
             MoveUniqueLightsToCorpses();
     }
     PoolCounts counts;
@@ -487,6 +505,79 @@ bool ReadLevelStream(ByteSpan bytes)
         return false;
     ResumeLevel();
     return true;
+}
+
+namespace {
+
+// Copies of globals, which are put back when it goes. Held on the heap, as the pools and grids are large.
+template <class... T> class SetAside {
+public:
+    explicit SetAside(T &...places) : places_(places...), copies_(std::make_unique<std::tuple<T...>>(places...)) {}
+    ~SetAside() { places_ = *copies_; }
+    SetAside(const SetAside &) = delete;
+    SetAside &operator=(const SetAside &) = delete;
+
+private:
+    std::tuple<T &...> places_;
+    std::unique_ptr<std::tuple<T...>> copies_;
+};
+
+// All that reading a level stream changes, and all that judging one stands in for its set-up.
+auto SetAsideRunningLevel()
+{
+    return SetAside(currentLevel, levelType, setLevelActive, setLevelNumber, rngSeed, rngDrawCount, monsterTypeCount,
+                    corpseMap, activeMonsterCount, activeMonsterList, monsters, objectCount, objectList,
+                    freeObjectSlots, objects, floorItemCount, floorItemList, freeItemSlots, items, cellFlags, itemMap,
+                    monsterMap, objectMap, lightMap, staticLightMap, automapSeen, missileMap);
+}
+
+// The identity that the level change gives a stored level: false where none does, as for a set level that no quest
+// leads to.
+bool AimAtStoredLevel(int level)
+{
+    setLevelActive = level >= LevelCount;
+    if (!setLevelActive) {
+        currentLevel = level;
+        levelType = levelTypes[level];
+        return true;
+    }
+    setLevelNumber = static_cast<SetLevel>(level - LevelCount);
+    const auto row = std::find_if(questTemplates.begin(), questTemplates.end(),
+                                  [](const QuestTemplate &quest) { return quest.setLevel == setLevelNumber; });
+    if (setLevelNumber == SetLevel::None || row == questTemplates.end())
+        return false;
+    // A portal there leaves `currentLevel` at the set level's number instead; nothing read depends on which.
+    currentLevel = row->level;
+    levelType = row->setLevelType;
+    return true;
+}
+
+} // namespace
+
+struct StoredLevelJudge::RunningLevel {
+    decltype(SetAsideRunningLevel()) kept = SetAsideRunningLevel();
+};
+
+StoredLevelJudge::StoredLevelJudge() = default;
+StoredLevelJudge::~StoredLevelJudge() = default;
+
+bool StoredLevelJudge::reads(int level, ByteSpan bytes)
+{
+    if (!running_)
+        running_ = std::make_unique<RunningLevel>();
+    if (!AimAtStoredLevel(level))
+        return true;
+    int pieceCount = 0;
+    if (!IsInTown()) {
+        SetSeed(levelSeeds[currentLevel]); // as the level's set-up reseeds before it chooses its kinds
+        monsterTypeCount = CountSetUpMonsterKinds();
+        pieceCount = PieceCountOfTileSet(levelType);
+    }
+    judgedPieceCount = &pieceCount;
+    ByteReader stream(bytes, StreamOrder);
+    TransferLevel(stream);
+    judgedPieceCount = nullptr;
+    return stream.ok() && stream.remaining() == 0;
 }
 
 } // namespace vrk

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "base/text.h"
+#include "engine/random.h"
 #include "saves/codec.h"
 #include "saves/hero_slots.h"
 #include "saves/save_entries.h"
@@ -23,9 +24,13 @@
 #include "world/levels/lighting.h"
 #include "world/levels/map.h"
 #include "world/levels/portals.h"
+#include "world/levels/tile_data.h"
 #include "world/missiles/missile.h"
 #include "world/monsters/monster.h"
+#include "world/monsters/monster_types.h"
 #include "world/monsters/movement.h"
+#include "world/monsters/population.h"
+#include "world/objects/object.h"
 
 namespace vrk {
 namespace {
@@ -118,6 +123,44 @@ TEST_F(SavedGameTest, EveryLevelCanBeSavedLoadedLeftAndEnteredAgain)
         EXPECT_TRUE(pieceMap == pieces) << "level " << level;
         if (level < FinalLevel)
             GoToLevel(level + 1);
+    }
+}
+
+// A load judges each stored level without building it, by the kinds and tiles that its set-up would give it: no game
+// that play stores may be refused for it, and the level change must read each level that the load took.
+TEST_F(SavedGameTest, AGameWithEveryLevelStoredLoadsAndEachLevelIsEnteredAgain)
+{
+    constexpr SetLevel QuestLevels[] = {SetLevel::PoisonedWater, SetLevel::KingsTomb, SetLevel::BoneChamber,
+                                        SetLevel::UnholyAltar};
+    const auto kindsCounted = [] {
+        const auto state = std::pair(rngSeed, rngDrawCount);
+        SetSeed(levelSeeds[currentLevel]);
+        const int count = CountSetUpMonsterKinds();
+        std::tie(rngSeed, rngDrawCount) = state;
+        return count;
+    };
+    const auto visitEach = [&](const char *when) {
+        for (int level = 1; level <= FinalLevel; level++) {
+            GoToLevel(level);
+            hero().invincible = true;
+            RunTicks(20);
+            EXPECT_EQ(monsterTypeCount, kindsCounted()) << when << " level " << level;
+        }
+        for (const SetLevel level : QuestLevels) {
+            GoToSetLevel(level);
+            hero().invincible = true;
+            RunTicks(20);
+            EXPECT_EQ(monsterTypeCount, kindsCounted()) << when << " quest's level " << ToInt(level);
+        }
+    };
+    for (const uint32_t seed : {4u, 9u}) {
+        StartGame({.seed = seed});
+        visitEach("first visit to");
+        GoToLevel(TownLevel);
+        ASSERT_TRUE(SaveCurrentGame());
+        LoadSavedGame(false);
+        ASSERT_TRUE(IsInTown()) << seed;
+        visitEach("return to");
     }
 }
 
@@ -361,10 +404,35 @@ TEST_F(SavedGameTest, TheFolderOfASaveReachesTheDiskOnceItsNamesAreInPlace)
 
 TEST_F(SavedGameTest, ADamagedGameIsRefusedAndItsFileLeftAsItWas)
 {
+    // Streams of a level that decode but do not read as that level's when the hero goes there again.
+    const auto withMonsterOfNoKind = [] {
+        Monster &monster = monsters[activeMonsterList[activeMonsterCount - 1]];
+        const int kind = std::exchange(monster.typeIndex, monsterTypeCount);
+        const Bytes stream = WriteLevelStream();
+        monster.typeIndex = kind;
+        return stream;
+    };
+    const auto withDoorOfNoPiece = [] {
+        const std::span<const int32_t> inUse = ActiveObjects();
+        const auto slot = std::ranges::find_if(inUse, [](int object) { return objects[object].isDoor; });
+        EXPECT_NE(slot, inUse.end());
+        if (slot == inUse.end())
+            return Bytes{};
+        DungeonObject &door = objects[*slot];
+        const int piece = std::exchange(door.closedPiece(), static_cast<int>(levelPieceFile.size()) + 1);
+        const Bytes stream = WriteLevelStream();
+        door.closedPiece() = piece;
+        return stream;
+    };
+
     // He has left the town, the first level and a quest's level on the way here.
     StartGame({.level = 1});
+    const Bytes firstWithMonsterOfNoKind = withMonsterOfNoKind();
+    const Bytes firstWithDoorOfNoPiece = withDoorOfNoPiece();
     GoToSetLevel(SetLevel::KingsTomb);
+    const Bytes tombWithMonsterOfNoKind = withMonsterOfNoKind();
     GoToLevel(2);
+    const Bytes secondLevel = WriteLevelStream(); // which reads on the level that the game is on
     ASSERT_TRUE(SaveCurrentGame());
     const Bytes good = WriteGameStream();
     const Bytes saved = FileBytesAt(SavePath());
@@ -408,6 +476,9 @@ TEST_F(SavedGameTest, ADamagedGameIsRefusedAndItsFileLeftAsItWas)
     const auto aByteOfItsSectorTable = [](Bytes &file, ArchiveBlockEntry &block) { file[block.offset + 5] ^= 0x01; };
     const auto cutShort = [](Bytes &, ArchiveBlockEntry &block) { block.fileSize -= SaveBlockSize; };
     constexpr int Tomb = LevelCount + ToInt(SetLevel::KingsTomb);
+    const auto entry = [](int level, Bytes stream) -> Damage {
+        return [=](SaveArchive &archive) { WriteSaveEntry(archive, PermLevelEntryName(level), stream); };
+    };
 
     const std::pair<const char *, Damage> Damages[] = {
         {"a quest on no level", with(Quests, 0x7F000000)},
@@ -429,6 +500,11 @@ TEST_F(SavedGameTest, ADamagedGameIsRefusedAndItsFileLeftAsItWas)
         {"a quest's level's sector table", inEntry(Tomb, aByteOfItsSectorTable)},
         {"a quest's level's entry cut short", inEntry(Tomb, cutShort)},
         {"a byte of the town's data", inEntry(TownLevel, aByteOfItsData)},
+        // Entries that decode, but whose streams do not read as their own level's.
+        {"a level's monster of a kind that the level lacks", entry(1, firstWithMonsterOfNoKind)},
+        {"a quest's level's monster of a kind that the level lacks", entry(Tomb, tombWithMonsterOfNoKind)},
+        {"a level's door of a piece that its tile set lacks", entry(1, firstWithDoorOfNoPiece)},
+        {"a dungeon's level in the town's entry", entry(TownLevel, secondLevel)},
     };
     for (const auto &[what, damage] : Damages) {
         PutFileBytes(SavePath(), saved);

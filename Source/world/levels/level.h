@@ -100,6 +100,9 @@ void CreateLevel(LevelEntry entry);
 // Builds set level `setLevelNumber` with its monsters, objects and exit. The tile data must be loaded.
 void LoadSetLevel();
 
+// The .DUN file whose monster and object layers the set level places; null for none.
+const char *InhabitedMapOf(SetLevel level);
+
 // Fills the return record for set level `setLevelNumber`, which is about to be entered.
 void RememberSetLevelReturn();
 

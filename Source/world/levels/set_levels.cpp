@@ -110,6 +110,15 @@ constexpr SetLevelReturn SetLevelReturns[] = {
     {QuestId::PoisonedWater, {0,  1}, LevelType::Cathedral},
     {QuestId::Archbishop,    {1, -1}, LevelType::Hell},
 };
+// The map whose monster and object layers people each set level.
+constexpr EnumArray<SetLevel, const char *> InhabitedMaps = {
+    nullptr,
+    "Levels\\L1Data\\SklKng2.DUN",
+    "Levels\\L2Data\\Bonecha1.DUN",
+    "Levels\\L1Data\\Lv1MazeB.DUN",
+    "Levels\\L3Data\\Foulwatr.DUN",
+    "Levels\\L1Data\\Vile2.DUN",
+};
 // clang-format on
 
 void LoadPlan(const char *file, uint8_t surround, uint8_t floor)
@@ -177,7 +186,7 @@ void LoadKingsTomb()
         quest.state = QuestStateActive;
         quest.var1 = ErrandStage::Told;
     }
-    LoadCathedralSetMap("Levels\\L1Data\\SklKng1.DUN", "Levels\\L1Data\\SklKng2.DUN");
+    LoadCathedralSetMap("Levels\\L1Data\\SklKng1.DUN", InhabitedMaps[SetLevel::KingsTomb]);
     ReadPaletteFile("Levels\\L1Data\\L1_2.pal");
     SetRegions(KingsTombRegions);
     SetMapRanges(KingsTombRanges);
@@ -187,7 +196,7 @@ void LoadKingsTomb()
 
 void LoadBoneChamber()
 {
-    constexpr const char *ClosedFile = "Levels\\L2Data\\Bonecha1.DUN";
+    constexpr const char *ClosedFile = InhabitedMaps[SetLevel::BoneChamber];
     LoadPlan("Levels\\L2Data\\Bonecha2.DUN", CatacombsTile::Void, CatacombsTile::Floor);
     preMap = megaMap;
     LoadPlan(ClosedFile, CatacombsTile::Void, CatacombsTile::Floor);
@@ -205,7 +214,7 @@ void LoadBoneChamber()
 void LoadLabyrinth()
 {
     constexpr const char *OpenFile = "Levels\\L1Data\\Lv1MazeA.DUN";
-    LoadCathedralSetMap(OpenFile, "Levels\\L1Data\\Lv1MazeB.DUN");
+    LoadCathedralSetMap(OpenFile, InhabitedMaps[SetLevel::Labyrinth]);
     ReadPaletteFile("Levels\\L1Data\\L1_5.pal");
     LoadSetMapTransparency(OpenFile);
     SetViewCell({20, 50});
@@ -213,7 +222,7 @@ void LoadLabyrinth()
 
 void LoadPoisonedWater()
 {
-    constexpr const char *File = "Levels\\L3Data\\Foulwatr.DUN";
+    constexpr const char *File = InhabitedMaps[SetLevel::PoisonedWater];
     if (Quest &quest = questStates[QuestId::PoisonedWater]; quest.state == QuestStateWaiting)
         quest.state = QuestStateActive;
     LoadPlan(File, CavesTile::Rock, CavesTile::Floor);
@@ -235,7 +244,7 @@ void LoadUnholyAltar()
         quest.var2 = RedPortalStage::DueAtAltar;
     else if (quest.state == QuestStateActive)
         quest.var2 = RedPortalStage::OpenAtAltar;
-    LoadCathedralSetMap(OpenFile, "Levels\\L1Data\\Vile2.DUN");
+    LoadCathedralSetMap(OpenFile, InhabitedMaps[SetLevel::UnholyAltar]);
     ReadPaletteFile("Levels\\L1Data\\L1_2.pal");
     SetMapRanges(UnholyAltarRanges);
     LoadSetMapTransparency(OpenFile);
@@ -247,6 +256,11 @@ constexpr EnumArray<SetLevel, void (*)()> Loaders = {
 };
 
 } // namespace
+
+const char *InhabitedMapOf(SetLevel level)
+{
+    return InhabitedMaps.contains(level) ? InhabitedMaps[level] : nullptr;
+}
 
 void LoadSetLevel()
 {

@@ -2,6 +2,7 @@
 
 #include "engine/files.h"
 #include "port/fatal.h"
+#include "port/files.h"
 #include "world/levels/level.h"
 
 namespace vrk {
@@ -69,6 +70,14 @@ void LoadLvlGFX()
     levelPieceFile = ReadTileFile(tileSet.minFile, ParseMinFile, tileSet.microsInFile, levelCel.sprite());
     levelTileFile = ReadTileFile(tileSet.tilFile, ParseTilFile, PieceCount());
     levelArchCel = LoadSprite(tileSet.archFile, SpriteFormat::HeaderedCel);
+}
+
+int PieceCountOfTileSet(LevelType type)
+{
+    const TileSet &tileSet = TileSets[type];
+    const std::unique_ptr<VFile> file = VFileOpenFile(tileSet.minFile);
+    // A file of another size does not parse, and no level of its type is built.
+    return file ? static_cast<int>(file->size() / (tileSet.microsInFile * sizeof(uint16_t))) : 0;
 }
 
 void FreeLevelTiles()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/sprite.h"
+#include "world/levels/level.h"
 #include "world/levels/level_files.h"
 #include "world/levels/map.h"
 
@@ -18,6 +19,9 @@ extern int microsPerPiece;                     // how many micro tiles of a cell
 // Loads and checks the four tile files of `levelType`.
 void LoadLvlGFX();
 void FreeLevelTiles();
+
+// How many pieces `levelPieceFile` holds once a level of the type is built, from the size of its file alone.
+int PieceCountOfTileSet(LevelType type);
 
 // The checked .AMP file of `levelType`; all 0 in town.
 AutomapWords ReadAutomapFile();

@@ -32,6 +32,7 @@ struct SetAsideGraphics {
 
 EnumArray<MonsterKind, SetAsideGraphics> setAside;
 bool keeping;
+bool onlyCounting; // The kinds are listed without their graphics or sounds.
 
 void LoadAnimation(MonsterType &type, MonsterAnimId id)
 {
@@ -136,6 +137,8 @@ int AppendMonsterType(MonsterKind kind)
     type.hitPointsLow = static_cast<uint8_t>(type.templ->minHitPoints);
     type.hitPointsHigh = static_cast<uint8_t>(type.templ->maxHitPoints);
     monsterImageTotal += type.templ->imageSize;
+    if (onlyCounting)
+        return index;
     LoadMonsterTypeGFX(type);
     LoadMonsterSounds(index);
     return index;
@@ -238,6 +241,27 @@ void ChooseLevelMonsterTypes()
             AddRoamingKingKinds();
         AddRandomKinds();
     }
+}
+
+int CountLevelMonsterKinds(std::span<const MonsterKind> placed)
+{
+    // Static, as the kinds hold their animations, which are too large for the stack.
+    static std::array<MonsterType, MaxMonsterTypes> running;
+    std::swap(running, monsterTypes);
+    const int runningCount = std::exchange(monsterTypeCount, 0);
+    const int runningTotal = std::exchange(monsterImageTotal, 0);
+    onlyCounting = true;
+    ChooseLevelMonsterTypes();
+    for (const MonsterKind kind : placed)
+        AddLevelMonsterType(kind, PlacementFlags::Special);
+    onlyCounting = false;
+    const int count = monsterTypeCount;
+    std::swap(running, monsterTypes);
+    for (MonsterType &type : running)
+        type = {};
+    monsterTypeCount = runningCount;
+    monsterImageTotal = runningTotal;
+    return count;
 }
 
 int PickSkeletonType()

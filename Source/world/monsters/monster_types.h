@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "base/direction.h"
 #include "engine/sprite.h"
@@ -51,6 +52,11 @@ int AddLevelMonsterType(MonsterKind kind, PlacementFlags placement);
 
 // The kind's index in `monsterTypes`, or -1.
 int FindLevelMonsterType(MonsterKind kind);
+
+// How many kinds the set-up of the current level brings, as ChooseLevelMonsterTypes chooses them and its population and
+// map then add `placed`, without loading any. The running level's kinds are kept; the draws are made from the random
+// state as it stands. Where the kinds are added in another order, as on a set level, only the count is the same.
+int CountLevelMonsterKinds(std::span<const MonsterKind> placed);
 
 // One of the level's skeleton kinds, at random; -1, without a draw, when there is none.
 int PickSkeletonType();

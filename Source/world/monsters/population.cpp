@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "engine/files.h"
 #include "port/fatal.h"
 #include "world/levels/level.h"
 #include "world/levels/level_files.h"
@@ -103,12 +105,13 @@ void SpawnRoamingKing()
     SpawnUniqueMonster(UniqueMonster::SkeletonKing, static_cast<int>(skeleton - types.begin()), packSize);
 }
 
+constexpr UniqueMonster RodivurAndWitches[] = {UniqueMonster::Rodivur, UniqueMonster::RorUru, UniqueMonster::VavidArov};
+
 void SpawnRodivurAndWitches()
 {
-    constexpr UniqueMonster Three[] = {UniqueMonster::Rodivur, UniqueMonster::RorUru, UniqueMonster::VavidArov};
-    for (const UniqueMonster unique : Three)
+    for (const UniqueMonster unique : RodivurAndWitches)
         AddKindOf(unique, PlacementFlags::Unique);
-    for (const UniqueMonster unique : Three)
+    for (const UniqueMonster unique : RodivurAndWitches)
         SpawnUniqueMonster(unique);
 }
 
@@ -207,7 +210,69 @@ std::optional<Point> PickCellToRiseOn(Point centre)
     return usable[RandomBelow(LongestCountOut) % count];
 }
 
+void AddKindsOf(std::span<const UniqueMonster> uniques, std::vector<MonsterKind> &kinds)
+{
+    for (const UniqueMonster unique : uniques)
+        kinds.push_back(uniqueMonsterTemplates[unique].kindId);
+}
+
+// The kinds of a set piece's monster layer, which PlaceSetPieceMonsters adds, read without the tile set that the
+// piece's megatiles are checked against when it is laid.
+void AddKindsOfSetPiece(const char *name, std::vector<MonsterKind> &kinds)
+{
+    const std::optional<DunFile> dun = ParseDunFile(ReadFileAlloc(name).bytes(), DunLayer::Monsters, UINT8_MAX);
+    if (!dun)
+        FatalFileError(name);
+    kinds.push_back(MonsterKind::Golem);
+    if (IsOnSetLevel(SetLevel::UnholyAltar))
+        AddKindsOf(RodivurAndWitches, kinds);
+    for (const Point position : PointsIn(dun->cells())) {
+        if (const int value = dun->monsterAt(position); value != 0)
+            kinds.push_back(setPieceMonsterKinds[value - 1]);
+    }
+}
+
+// What PopulateLevelMonsters and a set level's map add to the kinds that ChooseLevelMonsterTypes chose, as
+// PlaceQuestMonsters and the loaders of the set levels add them.
+std::vector<MonsterKind> KindsPlacedOnLevel()
+{
+    std::vector<MonsterKind> kinds;
+    if (setLevelActive) {
+        if (const char *map = InhabitedMapOf(setLevelNumber))
+            AddKindsOfSetPiece(map, kinds);
+        return kinds;
+    }
+    if (currentLevel == FinalLevel) {
+        for (const char *quarter : FinalQuarterClosedFiles)
+            AddKindsOfSetPiece(quarter, kinds);
+    }
+    if (IsQuestOnLevel(QuestId::ZudersSign))
+        AddKindsOfSetPiece(BannerOpenFile, kinds);
+    if (IsQuestOnLevel(QuestId::Valor))
+        AddKindsOfSetPiece(BloodClosedFile, kinds);
+    if (IsQuestOnLevel(QuestId::HallsOfTheBlind))
+        AddKindsOfSetPiece(BlindClosedFile, kinds);
+    if (IsQuestOnLevel(QuestId::AnvilOfFury))
+        AddKindsOfSetPiece(AnvilFile, kinds);
+    if (IsQuestOnLevel(QuestId::Warlord)) {
+        AddKindsOfSetPiece(WarlordOpenFile, kinds);
+        kinds.push_back(uniqueMonsterTemplates[UniqueMonster::Warlord].kindId);
+    }
+    if (IsQuestOnLevel(QuestId::Rozivurer))
+        kinds.push_back(uniqueMonsterTemplates[UniqueMonster::Rozivurer].kindId);
+    if (IsMultiplayerLevelOf(QuestId::Archbishop)) {
+        AddKindsOf(RodivurAndWitches, kinds);
+        AddKindsOfSetPiece(ArchbishopRoomFile, kinds);
+    }
+    return kinds;
+}
+
 } // namespace
+
+int CountSetUpMonsterKinds()
+{
+    return CountLevelMonsterKinds(KindsPlacedOnLevel());
+}
 
 void PopulateLevelMonsters()
 {

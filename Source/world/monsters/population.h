@@ -12,6 +12,10 @@ extern int uniqueTransCount;
 
 void PopulateLevelMonsters();
 
+// How many monster kinds the current level's set-up gives it, ChooseLevelMonsterTypes's drawn from the random state as
+// it stands, which must be that of the level's reseed, without building the level or loading a kind.
+int CountSetUpMonsterKinds();
+
 // Places the monster layer of a set piece. `origin` is twice the piece's position on the plan.
 void PlaceSetPieceMonsters(const DunFile &setPiece, Point origin);
 

@@ -167,7 +167,9 @@ DungeonObject *CreateObject(ObjectKind kind, Point cell);
 // For map changes, which are applied again on every visit: creates nothing where an object stands already.
 void CreateObjectOnce(ObjectKind kind, Point cell);
 
-// Whether a record from a saved game holds only values that the object code can act on.
+// Whether a record from a saved game holds only values that the object code can act on, on a level whose tile set has
+// `pieceCount` pieces; without it, on the level that is loaded.
+bool IsSoundObject(const DungeonObject &object, int pieceCount);
 bool IsSoundObject(const DungeonObject &object);
 
 // The name for the info box; empty for scenery.

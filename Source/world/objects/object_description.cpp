@@ -30,9 +30,9 @@ bool IsBelow(int value, int limit)
     return value >= 0 && value < limit;
 }
 
-bool IsSoundDoor(DungeonObject &door)
+bool IsSoundDoor(DungeonObject &door, int pieceCount)
 {
-    const NumberRange pieces{0, static_cast<int>(levelPieceFile.size())};
+    const NumberRange pieces{0, pieceCount};
     return CanHoldDoor(door.cell()) && DoorNames.contains(door.doorState()) && pieces.contains(door.closedPiece())
            && pieces.contains(door.closedFramePiece());
 }
@@ -44,7 +44,7 @@ bool HasSoundSkeleton(int roll, int skeleton)
     return roll < FirstSkeletonRoll || skeleton < MaxMonsters;
 }
 
-bool HasSoundVariables(DungeonObject object)
+bool HasSoundVariables(DungeonObject object, int pieceCount)
 {
     constexpr int MostDrops = 3;
     constexpr int MostStones = 3;
@@ -79,13 +79,13 @@ bool HasSoundVariables(DungeonObject object)
     case ExplosiveBarrel:
         return HasSoundSkeleton(object.barrelRoll(), object.barrelSkeleton());
     default:
-        return !object.isDoor || IsSoundDoor(object);
+        return !object.isDoor || IsSoundDoor(object, pieceCount);
     }
 }
 
 } // namespace
 
-bool IsSoundObject(const DungeonObject &object)
+bool IsSoundObject(const DungeonObject &object, int pieceCount)
 {
     if (!objectKindTable.contains(object.kind) || !IsOnMap(object.cell()) || object.isDoor != IsDoorKind(object.kind))
         return false;
@@ -98,7 +98,12 @@ bool IsSoundObject(const DungeonObject &object)
             return false;
     }
     return object.width == objectKindTable[object.kind].width
-           && NumberRange{NoLight, MaxLights - 1}.contains(object.lightId) && HasSoundVariables(object);
+           && NumberRange{NoLight, MaxLights - 1}.contains(object.lightId) && HasSoundVariables(object, pieceCount);
+}
+
+bool IsSoundObject(const DungeonObject &object)
+{
+    return IsSoundObject(object, static_cast<int>(levelPieceFile.size()));
 }
 
 std::string ObjectDisplayName(int object)
