@@ -107,12 +107,45 @@ void SpawnRoamingKing()
 
 constexpr UniqueMonster RodivurAndWitches[] = {UniqueMonster::Rodivur, UniqueMonster::RorUru, UniqueMonster::VavidArov};
 
+// Adds their kinds, and if asked raises them at once.
+void BringUniques(std::span<const UniqueMonster> uniques, PlacementFlags placement, bool rise)
+{
+    for (const UniqueMonster unique : uniques)
+        AddKindOf(unique, placement);
+    for (const UniqueMonster unique : rise ? uniques : std::span<const UniqueMonster>())
+        SpawnUniqueMonster(unique);
+}
+
 void SpawnRodivurAndWitches()
 {
-    for (const UniqueMonster unique : RodivurAndWitches)
-        AddKindOf(unique, PlacementFlags::Unique);
-    for (const UniqueMonster unique : RodivurAndWitches)
-        SpawnUniqueMonster(unique);
+    BringUniques(RodivurAndWitches, PlacementFlags::Unique, true);
+}
+
+// What the quests of a generated level bring with them beyond the kinds that ChooseLevelMonsterTypes chose, in the
+// order in which they come: `piece` takes a set piece's file and its offset from the quest's corner, `uniques` the
+// uniques that come without a piece of their own, with their placement and whether they rise at once.
+template <class Piece, class Uniques> void ForEachQuestPlacement(Piece piece, Uniques uniques)
+{
+    constexpr UniqueMonster Warlord[] = {UniqueMonster::Warlord};
+    constexpr UniqueMonster Rozivurer[] = {UniqueMonster::Rozivurer};
+    if (IsQuestOnLevel(QuestId::ZudersSign))
+        piece(BannerOpenFile, Point{0, 0});
+    if (IsQuestOnLevel(QuestId::Valor))
+        piece(BloodClosedFile, Point{0, 0});
+    if (IsQuestOnLevel(QuestId::HallsOfTheBlind))
+        piece(BlindClosedFile, Point{0, 0});
+    if (IsQuestOnLevel(QuestId::AnvilOfFury))
+        piece(AnvilFile, Point{1, 1});
+    if (IsQuestOnLevel(QuestId::Warlord)) {
+        piece(WarlordOpenFile, Point{0, 0});
+        uniques(std::span<const UniqueMonster>(Warlord), PlacementFlags::Scatter, false);
+    }
+    if (IsQuestOnLevel(QuestId::Rozivurer))
+        uniques(std::span<const UniqueMonster>(Rozivurer), PlacementFlags::Scatter, false);
+    if (IsMultiplayerLevelOf(QuestId::Archbishop)) {
+        uniques(std::span<const UniqueMonster>(RodivurAndWitches), PlacementFlags::Unique, true);
+        piece(ArchbishopRoomFile, Point{0, 0});
+    }
 }
 
 void PlaceQuestMonsters()
@@ -122,24 +155,8 @@ void PlaceQuestMonsters()
         SpawnUniqueMonster(UniqueMonster::Butcher);
     if (IsMultiplayerLevelOf(QuestId::KingVadidi))
         SpawnRoamingKing();
-    if (IsQuestOnLevel(QuestId::ZudersSign))
-        PlaceSetPieceFile(BannerOpenFile, corner);
-    if (IsQuestOnLevel(QuestId::Valor))
-        PlaceSetPieceFile(BloodClosedFile, corner);
-    if (IsQuestOnLevel(QuestId::HallsOfTheBlind))
-        PlaceSetPieceFile(BlindClosedFile, corner);
-    if (IsQuestOnLevel(QuestId::AnvilOfFury))
-        PlaceSetPieceFile(AnvilFile, corner + Point{1, 1});
-    if (IsQuestOnLevel(QuestId::Warlord)) {
-        PlaceSetPieceFile(WarlordOpenFile, corner);
-        AddKindOf(UniqueMonster::Warlord, PlacementFlags::Scatter);
-    }
-    if (IsQuestOnLevel(QuestId::Rozivurer))
-        AddKindOf(UniqueMonster::Rozivurer, PlacementFlags::Scatter);
-    if (IsMultiplayerLevelOf(QuestId::Archbishop)) {
-        SpawnRodivurAndWitches();
-        PlaceSetPieceFile(ArchbishopRoomFile, corner);
-    }
+    ForEachQuestPlacement([&](const char *file, Point offset) { PlaceSetPieceFile(file, corner + offset); },
+                          BringUniques);
 }
 
 bool IsInThisGame(UniqueMonster unique)
@@ -232,8 +249,8 @@ void AddKindsOfSetPiece(const char *name, std::vector<MonsterKind> &kinds)
     }
 }
 
-// What PopulateLevelMonsters and a set level's map add to the kinds that ChooseLevelMonsterTypes chose, as
-// PlaceQuestMonsters and the loaders of the set levels add them.
+// What PopulateLevelMonsters and a set level's map add to the kinds that ChooseLevelMonsterTypes chose, as the loaders
+// of the set levels and ForEachQuestPlacement add them.
 std::vector<MonsterKind> KindsPlacedOnLevel()
 {
     std::vector<MonsterKind> kinds;
@@ -246,24 +263,9 @@ std::vector<MonsterKind> KindsPlacedOnLevel()
         for (const char *quarter : FinalQuarterClosedFiles)
             AddKindsOfSetPiece(quarter, kinds);
     }
-    if (IsQuestOnLevel(QuestId::ZudersSign))
-        AddKindsOfSetPiece(BannerOpenFile, kinds);
-    if (IsQuestOnLevel(QuestId::Valor))
-        AddKindsOfSetPiece(BloodClosedFile, kinds);
-    if (IsQuestOnLevel(QuestId::HallsOfTheBlind))
-        AddKindsOfSetPiece(BlindClosedFile, kinds);
-    if (IsQuestOnLevel(QuestId::AnvilOfFury))
-        AddKindsOfSetPiece(AnvilFile, kinds);
-    if (IsQuestOnLevel(QuestId::Warlord)) {
-        AddKindsOfSetPiece(WarlordOpenFile, kinds);
-        kinds.push_back(uniqueMonsterTemplates[UniqueMonster::Warlord].kindId);
-    }
-    if (IsQuestOnLevel(QuestId::Rozivurer))
-        kinds.push_back(uniqueMonsterTemplates[UniqueMonster::Rozivurer].kindId);
-    if (IsMultiplayerLevelOf(QuestId::Archbishop)) {
-        AddKindsOf(RodivurAndWitches, kinds);
-        AddKindsOfSetPiece(ArchbishopRoomFile, kinds);
-    }
+    ForEachQuestPlacement(
+        [&](const char *file, Point) { AddKindsOfSetPiece(file, kinds); },
+        [&](std::span<const UniqueMonster> uniques, PlacementFlags, bool) { AddKindsOf(uniques, kinds); });
     return kinds;
 }
 
