@@ -128,15 +128,20 @@ void LoadSavedLevel()
         FatalError("Invalid save file");
 }
 
-bool HoldsLevelsLeft()
+bool HasLeftStoredLevel(int level)
 {
     const Player &hero = MyPlayer();
+    const bool visited = level < LevelCount ? hero.levelsVisited[level] : hero.setLevelsVisited[level - LevelCount];
+    return visited && level != CurrentStoredLevel();
+}
+
+bool HoldsLevelsLeft()
+{
     std::optional<SaveFile> file;
     StoredLevelJudge judge;
     Bytes plain;
     for (int level = TownLevel; level < StoredLevelCount; level++) {
-        const bool left = level < LevelCount ? hero.levelsVisited[level] : hero.setLevelsVisited[level - LevelCount];
-        if (!left || level == CurrentStoredLevel())
+        if (!HasLeftStoredLevel(level))
             continue;
         if (!file)
             file = SaveFile::Open(LocalHeroSlot());

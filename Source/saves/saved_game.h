@@ -17,6 +17,10 @@ void SaveCurrentLevel();
 // Replaces what the level's set-up has placed with the level as it was left.
 void LoadSavedLevel();
 
+// Whether the hero has left the level, a dungeon level or LevelCount + a set level as the save's entries count them:
+// he has been there, and is not there now.
+bool HasLeftStoredLevel(int level);
+
 // Whether the save holds every level that the hero has left and will find as he left it when he goes there again, each
 // in an entry that decodes and whose stream reads as that level's. Only the level he is on is built without one.
 bool HoldsLevelsLeft();

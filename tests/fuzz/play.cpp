@@ -146,15 +146,6 @@ void CheckLiveRecords()
     }
 }
 
-bool HasLeft(int storedLevel)
-{
-    const Player &hero = MyPlayer();
-    const int current = setLevelActive ? LevelCount + ToInt(setLevelNumber) : currentLevel;
-    if (storedLevel == current)
-        return false;
-    return storedLevel < LevelCount ? hero.levelsVisited[storedLevel] : hero.setLevelsVisited[storedLevel - LevelCount];
-}
-
 // Lets the level change that has begun, if one has, take the hero to where he goes.
 void Arrive()
 {
@@ -198,7 +189,7 @@ int VisitLevelsLeft()
 {
     std::vector<int> left;
     for (int level = TownLevel; level < StoredLevelCount; level++) {
-        if (HasLeft(level))
+        if (HasLeftStoredLevel(level))
             left.push_back(level);
     }
     int outOfReach = 0;
