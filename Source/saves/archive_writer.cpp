@@ -1,7 +1,6 @@
 #include "saves/archive_writer.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "port/compression.h"
@@ -13,136 +12,12 @@
 namespace vrk {
 namespace {
 
-constexpr uint32_t TableEntries = 2048;
-constexpr uint32_t TableSize = TableEntries * 16;
-constexpr uint32_t HeaderSize = 32;
-constexpr uint32_t BlockTableOffset = 0x68;
-constexpr uint32_t HashTableOffset = BlockTableOffset + TableSize;
-constexpr uint32_t DataOffset = HashTableOffset + TableSize;
-constexpr std::string_view BlockTableName = "(block table)";
-constexpr std::string_view HashTableName = "(hash table)";
-
-constexpr uint32_t SectorShift = 3;
-constexpr uint32_t SectorSize = 512 << SectorShift;
-constexpr uint32_t ImplodedEntryFlags = 0x80000100;
-
 // What compression saves stays with the entry unless it is at least this much.
 constexpr uint32_t SmallestSurplusReleased = 1024;
-
-Bytes ArchiveHeader(size_t archiveSize)
-{
-    ByteWriter header(ByteOrder::Little);
-    header.bytes(AsBytes("MPQ\x1A"));
-    header.uint32(HeaderSize);
-    header.uint32(archiveSize);
-    header.uint16(0); // the format's version
-    header.uint16(SectorShift);
-    header.uint32(HashTableOffset);
-    header.uint32(BlockTableOffset);
-    header.uint32(TableEntries);
-    header.uint32(TableEntries);
-    return header.release();
-}
-
-template <class Stream> void Transfer(Stream &stream, ArchiveHashEntry &entry)
-{
-    stream.uint32(entry.nameA);
-    stream.uint32(entry.nameB);
-    stream.uint16(entry.locale);
-    stream.uint16(entry.platform);
-    stream.uint32(entry.blockIndex);
-}
-
-template <class Stream> void Transfer(Stream &stream, ArchiveBlockEntry &entry)
-{
-    stream.uint32(entry.offset);
-    stream.uint32(entry.allocatedSize);
-    stream.uint32(entry.fileSize);
-    stream.uint32(entry.flags);
-}
-
-// The tables are read and written in the file itself, a word at a time, each word passing through the cipher as it
-// goes. Every field of an entry lies within one word. These take only the fields that the entries have, without the
-// byte streams' general field, since each save that is opened reads both tables and the work per field counts.
-class TableReader {
-public:
-    TableReader(ByteSpan stored, std::string_view name) : stored_(stored), cipher_(name) {}
-
-    [[gnu::always_inline]] void uint32(uint32_t &value) { value = take(32); }
-    [[gnu::always_inline]] void uint16(uint16_t &value) { value = static_cast<uint16_t>(take(16)); }
-
-private:
-    [[gnu::always_inline]] uint32_t take(uint32_t bits)
-    {
-        if (bitsLeft_ == 0) {
-            word_ = cipher_.decrypt(LoadLittle32(stored_.data() + position_));
-            position_ += sizeof(word_);
-            bitsLeft_ = 32;
-        }
-        const uint32_t value = word_;
-        word_ = static_cast<uint32_t>(uint64_t{word_} >> bits);
-        bitsLeft_ -= bits;
-        return value;
-    }
-
-    ByteSpan stored_;
-    TableCipher cipher_;
-    size_t position_ = 0;
-    uint32_t word_ = 0;
-    uint32_t bitsLeft_ = 0;
-};
-
-class TableWriter {
-public:
-    TableWriter(std::span<uint8_t> stored, std::string_view name) : stored_(stored), cipher_(name) {}
-
-    [[gnu::always_inline]] void uint32(uint32_t value) { put(value, 32); }
-    [[gnu::always_inline]] void uint16(uint16_t value) { put(value, 16); }
-
-private:
-    [[gnu::always_inline]] void put(uint32_t value, uint32_t bits)
-    {
-        word_ |= value << bitsUsed_;
-        bitsUsed_ += bits;
-        if (bitsUsed_ < 32)
-            return;
-        StoreField(stored_.data() + position_, cipher_.encrypt(word_), ByteOrder::Little);
-        position_ += sizeof(word_);
-        word_ = 0;
-        bitsUsed_ = 0;
-    }
-
-    std::span<uint8_t> stored_;
-    TableCipher cipher_;
-    size_t position_ = 0;
-    uint32_t word_ = 0;
-    uint32_t bitsUsed_ = 0;
-};
-
-template <class Entry> void ReadTable(std::vector<Entry> &table, ByteSpan stored, std::string_view name)
-{
-    TableReader reader(stored, name);
-    table.resize(TableEntries);
-    for (Entry &entry : table)
-        Transfer(reader, entry);
-}
-
-template <class Entry>
-void WriteTable(const std::vector<Entry> &table, std::span<uint8_t> stored, std::string_view name)
-{
-    TableWriter writer(stored, name);
-    for (Entry entry : table)
-        Transfer(writer, entry);
-}
 
 void CopyTo(Bytes &file, uint32_t offset, ByteSpan bytes)
 {
     std::copy(bytes.begin(), bytes.end(), file.begin() + offset);
-}
-
-constexpr uint32_t SectorTableSize(size_t dataSize)
-{
-    return static_cast<uint32_t>((dataSize + SectorSize - 1) / SectorSize + 1) * 4;
 }
 
 // The table of sector offsets, and the sectors: each imploded if that makes it smaller.
@@ -152,8 +27,8 @@ Bytes PackSectors(ByteSpan data)
     ByteWriter packed(ByteOrder::Little);
     Bytes sectors;
     packed.uint32(tableSize);
-    for (size_t offset = 0; offset < data.size(); offset += SectorSize) {
-        const ByteSpan plain = data.subspan(offset, std::min<size_t>(SectorSize, data.size() - offset));
+    for (size_t offset = 0; offset < data.size(); offset += ArchiveSectorSize) {
+        const ByteSpan plain = data.subspan(offset, std::min<size_t>(ArchiveSectorSize, data.size() - offset));
         Bytes sector(plain.begin(), plain.end());
         sector.resize(ImplodeBuffer(sector));
         sectors.insert(sectors.end(), sector.begin(), sector.end());
@@ -161,21 +36,6 @@ Bytes PackSectors(ByteSpan data)
     }
     packed.bytes(sectors);
     return packed.release();
-}
-
-// An entry goes into the first free space that holds it, or else at the end of the file. So the file grows only while
-// each free space, of which there is one at most before each other entry, is smaller than the new entry: all the free
-// space together never comes to more than the entries.
-constexpr uint64_t LargestSave =
-    DataOffset + 2 * uint64_t{MostSaveEntries} * (LargestEntry + SectorTableSize(LargestEntry));
-static_assert(LargestSave <= LargestMemoryFile);
-
-// The header that this writer gives a file of that size, at the start of the file.
-bool HasSoundHeader(ByteSpan start, uint64_t fileSize)
-{
-    const Bytes header = ArchiveHeader(fileSize);
-    return fileSize >= DataOffset && fileSize <= LargestSave && start.size() >= header.size()
-           && std::equal(header.begin(), header.end(), start.begin());
 }
 
 // The header's first fields, the same in every archive, and then its size, which the file falls short of.
@@ -192,102 +52,12 @@ bool IsCutShort(OpenedFile &file)
            || ByteReader(ByteSpan(start).subspan(SizeField), ByteOrder::Little).read<uint32_t>() > file.size();
 }
 
-// The part of a block that this writer fills: its sectors can lie nowhere else.
-uint32_t FilledSize(const ArchiveBlockEntry &block)
-{
-    return std::min(block.allocatedSize, block.fileSize + SectorTableSize(block.fileSize));
-}
-
-// `stored` is what the block holds, from its start.
-bool HasSoundSectors(const ArchiveBlockEntry &block, ByteSpan stored)
-{
-    ByteReader table(stored, ByteOrder::Little);
-    uint32_t start = table.read<uint32_t>();
-    table.require(block.flags == ImplodedEntryFlags && start == SectorTableSize(block.fileSize));
-    for (uint32_t left = block.fileSize; left > 0 && table.ok();) {
-        const uint32_t plainSize = std::min(left, SectorSize);
-        const auto end = table.read<uint32_t>();
-        table.require(end > start && end - start <= plainSize && end <= stored.size());
-        start = end;
-        left -= plainSize;
-    }
-    return table.ok();
-}
-
-// A sector that imploding would not have made smaller was stored as it was.
-bool UnpackSectors(const ArchiveBlockEntry &block, ByteSpan stored, Bytes &data)
-{
-    if (!HasSoundSectors(block, stored))
-        return false;
-    data.resize(block.fileSize);
-    ByteReader table(stored, ByteOrder::Little);
-    uint32_t start = table.read<uint32_t>();
-    for (uint32_t done = 0; done < block.fileSize; done += SectorSize) {
-        const std::span<uint8_t> plain = std::span(data).subspan(done, std::min(block.fileSize - done, SectorSize));
-        const auto end = table.read<uint32_t>();
-        const ByteSpan packed = stored.subspan(start, end - start);
-        std::copy(packed.begin(), packed.end(), plain.begin());
-        if (packed.size() < plain.size() && ExplodeBuffer(plain, packed.size()) != plain.size())
-            return false;
-        start = end;
-    }
-    return true;
-}
-
-uint32_t ProbedSlot(uint32_t home, uint32_t probe)
-{
-    return (home + probe) % TableEntries;
-}
-
-// Every block lies in the data area, apart from the others, and every name has a block of its own.
-bool IsSound(const std::vector<ArchiveHashEntry> &hashTable, const std::vector<ArchiveBlockEntry> &blockTable,
-             uint64_t fileSize)
-{
-    std::vector<ArchiveBlockEntry> blocks;
-    std::ranges::copy_if(blockTable, std::back_inserter(blocks),
-                         [](const ArchiveBlockEntry &block) { return block != ArchiveBlockEntry{}; });
-    std::sort(blocks.begin(), blocks.end(), [](const auto &a, const auto &b) { return a.offset < b.offset; });
-    uint64_t end = DataOffset;
-    for (const ArchiveBlockEntry &block : blocks) {
-        if (block.offset < end || block.allocatedSize == 0)
-            return false;
-        end = uint64_t{block.offset} + block.allocatedSize;
-    }
-
-    std::vector<bool> named(TableEntries);
-    for (const ArchiveHashEntry &entry : hashTable) {
-        if (!entry.isLive())
-            continue;
-        if (entry.blockIndex >= TableEntries || blockTable[entry.blockIndex].flags == 0 || named[entry.blockIndex])
-            return false;
-        named[entry.blockIndex] = true;
-    }
-    return end <= fileSize;
-}
-
-// The hash slot of the live entry, or -1.
-int FindArchiveEntry(const std::vector<ArchiveHashEntry> &hashTable, std::string_view name)
-{
-    const uint32_t home = HashArchiveName(name, ArchiveHash::HomeSlot);
-    const uint32_t nameA = HashArchiveName(name, ArchiveHash::NameA);
-    const uint32_t nameB = HashArchiveName(name, ArchiveHash::NameB);
-    for (uint32_t probe = 0; probe < TableEntries; probe++) {
-        const uint32_t slot = ProbedSlot(home, probe);
-        const ArchiveHashEntry &entry = hashTable[slot];
-        if (entry.blockIndex == ArchiveHashEntry::NeverUsed)
-            break;
-        if (entry.isLive() && entry.nameA == nameA && entry.nameB == nameB && entry.locale == 0)
-            return static_cast<int>(slot);
-    }
-    return -1;
-}
-
 void AddArchiveEntry(SaveArchive &archive, std::string_view name, uint32_t blockIndex)
 {
     if (FindArchiveEntry(archive.hashTable, name) >= 0)
         FatalError("Hash collision between \"%s\" and existing file\n", std::string(name).c_str());
     const uint32_t home = HashArchiveName(name, ArchiveHash::HomeSlot);
-    for (uint32_t probe = 0; probe < TableEntries; probe++) {
+    for (uint32_t probe = 0; probe < ArchiveTableEntries; probe++) {
         ArchiveHashEntry &entry = archive.hashTable[ProbedSlot(home, probe)];
         if (!entry.isLive()) {
             entry = {HashArchiveName(name, ArchiveHash::NameA), HashArchiveName(name, ArchiveHash::NameB), 0, 0,
@@ -359,79 +129,68 @@ void WriteArchiveEntryData(SaveArchive &archive, ArchiveBlockEntry &block, ByteS
     }
 }
 
-// Bytes held elsewhere, read as a file.
-class FileOfBytes final : public OpenedFile {
-public:
-    explicit FileOfBytes(ByteSpan bytes) : bytes_(bytes) {}
-
-    uint64_t size() const override { return bytes_.size(); }
-
-    bool readAt(uint64_t offset, std::span<uint8_t> bytes) override
-    {
-        if (offset > bytes_.size() || bytes.size() > bytes_.size() - offset)
-            return false;
-        std::copy_n(bytes_.begin() + offset, bytes.size(), bytes.begin());
-        return true;
-    }
-
-private:
-    ByteSpan bytes_;
-};
-
-// A file that another owns, and that outlives this.
-class BorrowedFile final : public OpenedFile {
-public:
-    explicit BorrowedFile(OpenedFile &file) : file_(file) {}
-
-    uint64_t size() const override { return file_.size(); }
-    bool readAt(uint64_t offset, std::span<uint8_t> bytes) override { return file_.readAt(offset, bytes); }
-
-private:
-    OpenedFile &file_;
-};
-
-constexpr FileChecks SaveFileChecks{
-    .largestSize = LargestSave,
-    .isWhole = [](OpenedFile &file) { return ArchiveReader::Open(file).has_value(); },
-    .isCutShort = IsCutShort,
-    .readability = [](OpenedFile &file) { return static_cast<int>(ReadabilityOfSave(file)); },
-};
-
-// The header and both tables, whose soundness is checked. Nothing for a file that is not a sound archive.
-bool ReadTables(OpenedFile &file, std::vector<ArchiveHashEntry> &hashTable, std::vector<ArchiveBlockEntry> &blockTable)
+bool IsWhole(OpenedFile &file)
 {
-    if (file.size() < DataOffset)
-        return false;
-    Bytes start(DataOffset);
-    if (!file.readAt(0, start) || !HasSoundHeader(start, file.size()))
-        return false;
-    ReadTable(blockTable, ByteSpan(start).subspan(BlockTableOffset, TableSize), BlockTableName);
-    ReadTable(hashTable, ByteSpan(start).subspan(HashTableOffset, TableSize), HashTableName);
-    return IsSound(hashTable, blockTable, file.size());
+    std::vector<ArchiveHashEntry> hashTable;
+    std::vector<ArchiveBlockEntry> blockTable;
+    return ReadArchiveTables(file, hashTable, blockTable) == ArchiveShape::Whole;
 }
 
-// Names that are not kept, and blocks that no name leads to, are let go; so is every entry that claims more than any
-// entry can hold, which could never be read.
-void DropUnkeptEntries(SaveArchive &archive, const std::vector<std::string> *keptNames)
+// The hash slots of the entries, in the order in which they claim their bytes.
+std::vector<uint32_t> ClaimingOrder(const SaveArchive &archive, const std::vector<std::string> *keptNames)
 {
-    std::vector<bool> kept(TableEntries, keptNames == nullptr);
+    std::vector<uint32_t> slots;
     if (keptNames != nullptr) {
         for (const std::string &name : *keptNames) {
             if (const int slot = FindArchiveEntry(archive.hashTable, name); slot >= 0)
-                kept[slot] = true;
+                slots.push_back(slot);
         }
+        return slots;
     }
-    std::vector<bool> named(TableEntries);
-    for (uint32_t slot = 0; slot < TableEntries; slot++) {
-        ArchiveHashEntry &entry = archive.hashTable[slot];
-        if (!entry.isLive())
+    for (uint32_t slot = 0; slot < ArchiveTableEntries; slot++) {
+        if (archive.hashTable[slot].isLive())
+            slots.push_back(slot);
+    }
+    return slots;
+}
+
+// In the data area of a file of that size, and clear of the blocks taken.
+bool LiesApart(const ArchiveBlockEntry &block, const std::vector<ArchiveBlockEntry> &taken, uint64_t fileSize)
+{
+    const auto endOf = [](const ArchiveBlockEntry &each) { return uint64_t{each.offset} + each.allocatedSize; };
+    return block.offset >= ArchiveDataOffset && endOf(block) <= fileSize
+           && std::ranges::all_of(taken, [&](const ArchiveBlockEntry &other) {
+                  return endOf(block) <= other.offset || endOf(other) <= block.offset;
+              });
+}
+
+// Names that are not kept, and blocks that no name leads to, are let go; so is every entry that claims more than any
+// entry can hold, which could never be read. In a damaged file, so is every entry whose name leads to no block, or
+// whose block lies outside the data, or on a part of the file that one before it has taken: which of the two is right
+// cannot be told, and keeping both would let the next entry written into the space of one overwrite the other.
+void DropUnkeptEntries(SaveArchive &archive, const std::vector<std::string> *keptNames, uint64_t fileSize)
+{
+    std::vector<bool> kept(ArchiveTableEntries);
+    std::vector<bool> named(ArchiveTableEntries);
+    std::vector<ArchiveBlockEntry> taken;
+    for (const uint32_t slot : ClaimingOrder(archive, keptNames)) {
+        const uint32_t index = archive.hashTable[slot].blockIndex;
+        if (index >= ArchiveTableEntries || named[index])
             continue;
-        if (!kept[slot] || archive.blockTable[entry.blockIndex].fileSize > LargestEntry)
-            entry.blockIndex = ArchiveHashEntry::Deleted;
-        else
-            named[entry.blockIndex] = true;
+        ArchiveBlockEntry filled = archive.blockTable[index];
+        filled.allocatedSize = FilledSize(filled);
+        if (filled.flags == 0 || filled.fileSize > LargestEntry || !LiesApart(filled, taken, fileSize))
+            continue;
+        kept[slot] = true;
+        named[index] = true;
+        taken.push_back(filled);
     }
-    for (uint32_t index = 0; index < TableEntries; index++) {
+    for (uint32_t slot = 0; slot < ArchiveTableEntries; slot++) {
+        ArchiveHashEntry &entry = archive.hashTable[slot];
+        if (entry.isLive() && !kept[slot])
+            entry.blockIndex = ArchiveHashEntry::Deleted;
+    }
+    for (uint32_t index = 0; index < ArchiveTableEntries; index++) {
         ArchiveBlockEntry &block = archive.blockTable[index];
         if (named[index])
             block.allocatedSize = FilledSize(block);
@@ -457,7 +216,7 @@ uint32_t AccountForFreeSpace(SaveArchive &archive)
     std::sort(holes.begin(), holes.end(), byOffset);
 
     std::vector<ArchiveBlockEntry> gaps;
-    uint32_t end = DataOffset;
+    uint32_t end = ArchiveDataOffset;
     for (const ArchiveBlockEntry &entry : entries) {
         if (entry.offset > end)
             gaps.push_back({end, entry.offset - end});
@@ -481,9 +240,7 @@ uint32_t AccountForFreeSpace(SaveArchive &archive)
 
 } // namespace
 
-constinit const uint32_t LargestSaveSize = LargestSave;
-
-SaveArchive::SaveArchive() : hashTable(TableEntries), blockTable(TableEntries), file(DataOffset) {}
+SaveArchive::SaveArchive() : hashTable(ArchiveTableEntries), blockTable(ArchiveTableEntries), file(ArchiveDataOffset) {}
 
 SaveArchive::SaveArchive(Bytes contents) : file(std::move(contents)) {}
 
@@ -496,9 +253,9 @@ std::optional<SaveArchive> SaveArchive::FromBytes(ByteSpan bytes)
 std::optional<SaveArchive> SaveArchive::Read(OpenedFile &file, const std::vector<std::string> *keptNames)
 {
     SaveArchive archive(Bytes{});
-    if (!ReadTables(file, archive.hashTable, archive.blockTable))
+    if (ReadArchiveTables(file, archive.hashTable, archive.blockTable) == ArchiveShape::Foreign)
         return std::nullopt;
-    DropUnkeptEntries(archive, keptNames);
+    DropUnkeptEntries(archive, keptNames, file.size());
     archive.file.resize(AccountForFreeSpace(archive));
     if (!file.readAt(0, archive.file))
         return std::nullopt;
@@ -509,55 +266,8 @@ Bytes SaveArchive::toBytes() const
 {
     Bytes bytes = file;
     CopyTo(bytes, 0, ArchiveHeader(bytes.size()));
-    WriteTable(blockTable, std::span(bytes).subspan(BlockTableOffset, TableSize), BlockTableName);
-    WriteTable(hashTable, std::span(bytes).subspan(HashTableOffset, TableSize), HashTableName);
+    WriteArchiveTables(bytes, hashTable, blockTable);
     return bytes;
-}
-
-ArchiveReader::ArchiveReader(std::unique_ptr<OpenedFile> file) : file_(std::move(file)) {}
-
-std::optional<ArchiveReader> ArchiveReader::Open(std::unique_ptr<OpenedFile> file)
-{
-    if (file == nullptr)
-        return std::nullopt;
-    ArchiveReader reader(std::move(file));
-    if (!ReadTables(*reader.file_, reader.hashTable_, reader.blockTable_))
-        return std::nullopt;
-    return reader;
-}
-
-std::optional<ArchiveReader> ArchiveReader::Open(OpenedFile &file)
-{
-    return Open(std::make_unique<BorrowedFile>(file));
-}
-
-std::optional<ArchiveReader> ArchiveReader::Open(ByteSpan bytes)
-{
-    return Open(std::make_unique<FileOfBytes>(bytes));
-}
-
-const ArchiveBlockEntry *ArchiveReader::find(std::string_view name) const
-{
-    const int slot = FindArchiveEntry(hashTable_, name);
-    return slot < 0 ? nullptr : &blockTable_[hashTable_[slot].blockIndex];
-}
-
-std::vector<ArchiveBlockEntry> ArchiveReader::namedBlocks() const
-{
-    std::vector<ArchiveBlockEntry> blocks;
-    for (const ArchiveHashEntry &entry : hashTable_) {
-        if (entry.isLive())
-            blocks.push_back(blockTable_[entry.blockIndex]);
-    }
-    return blocks;
-}
-
-bool ArchiveReader::read(const ArchiveBlockEntry &block, Bytes &data) const
-{
-    if (block.fileSize > LargestEntry)
-        return false;
-    Bytes stored(FilledSize(block));
-    return file_->readAt(block.offset, stored) && UnpackSectors(block, stored, data);
 }
 
 void StoreArchiveEntry(SaveArchive &archive, std::string_view name, ByteSpan data)
@@ -591,7 +301,13 @@ bool RemoveArchiveEntry(SaveArchive &archive, std::string_view name)
 
 void RestoreArchiveFile(const std::string &path)
 {
-    RestoreClosedFile(path, SaveFileChecks);
+    const FileChecks saveFileChecks{
+        .largestSize = LargestSaveSize,
+        .isWhole = IsWhole,
+        .isCutShort = IsCutShort,
+        .readability = [](OpenedFile &file) { return static_cast<int>(ReadabilityOfSave(file)); },
+    };
+    RestoreClosedFile(path, saveFileChecks);
 }
 
 namespace {

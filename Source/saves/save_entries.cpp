@@ -105,7 +105,7 @@ SaveReadability ReadabilityOfSave(OpenedFile &archive)
     const bool everyEntry = std::ranges::all_of(reader->namedBlocks(), [&](const ArchiveBlockEntry &block) {
         return ReadEntry(*reader, block, plain) == EntryStatus::Read;
     });
-    return everyEntry ? SaveReadability::EveryEntry : SaveReadability::Hero;
+    return everyEntry && reader->isWhole() ? SaveReadability::EveryEntry : SaveReadability::Hero;
 }
 
 Bytes ReadSaveEntry(int slot, std::string_view name)
@@ -113,6 +113,8 @@ Bytes ReadSaveEntry(int slot, std::string_view name)
     const std::optional<SaveFile> file = SaveFile::Open(slot);
     if (!file)
         FatalError("Unable to open save file archive");
+    if (!file->isWhole())
+        FatalError("Invalid save file");
     Bytes plain;
     switch (file->tryRead(name, plain)) {
     case EntryStatus::Missing:

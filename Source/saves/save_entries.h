@@ -8,6 +8,7 @@
 
 #include "base/bytes.h"
 #include "port/files.h"
+#include "saves/archive_reader.h"
 #include "saves/archive_writer.h"
 #include "world/levels/level.h"
 
@@ -42,9 +43,11 @@ enum class EntryStatus { Read, Missing, Unreadable, Invalid };
 // A slot's file, open for reading. It is opened once, and each entry is read from that file when it is asked for.
 class SaveFile {
 public:
-    // Nothing when the file is missing, or its header or tables are damaged.
+    // Nothing when the file is missing, or its header or tables are not ours. A damaged file opens, for the hero
+    // to be listed when his own entry reads.
     static std::optional<SaveFile> Open(int slot);
 
+    bool isWhole() const { return reader_.isWhole(); }
     bool contains(std::string_view name) const { return reader_.find(name) != nullptr; }
     EntryStatus tryRead(std::string_view name, Bytes &plain) const;
 
@@ -59,7 +62,7 @@ private:
 enum class SaveReadability : int { None, Hero, EveryEntry };
 SaveReadability ReadabilityOfSave(OpenedFile &archive);
 
-// Failure is fatal.
+// Failure is fatal, and so is a file that is not whole: what it holds of a game may be another entry's.
 Bytes ReadSaveEntry(int slot, std::string_view name);
 
 } // namespace vrk

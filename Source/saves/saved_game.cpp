@@ -57,12 +57,16 @@ bool RemoveTempLevelEntries(SaveArchive &archive)
 }
 
 // Looked up through the tables alone, so that a load opens the save for writing, and takes it into memory, only when
-// there is something to remove. True also when the tables do not read, for the opening to say so.
+// there is something to remove. True also when the tables do not read, for the opening to say so. A damaged file,
+// which no load takes, is left as it is until a new game on it stores a level: that game never reads these entries, and
+// its first store lets go of what is damaged.
 bool HasTempLevelEntries()
 {
     const std::optional<SaveFile> file = SaveFile::Open(LocalHeroSlot());
     if (!file)
         return true;
+    if (!file->isWhole())
+        return false;
     for (int level = 0; level < StoredLevelCount; level++) {
         if (file->contains(TempLevelEntryName(level)))
             return true;

@@ -1,10 +1,12 @@
 #include "saves/archive_writer.h"
 
+#include <algorithm>
 #include <map>
 #include <random>
 
 #include "port/files.h"
 #include "saves/archive_cipher.h"
+#include "saves/archive_reader.h"
 #include "saves/save_files.h"
 #include "support/game_test.h"
 
@@ -109,13 +111,15 @@ TEST_F(ArchiveWriterTest, HolesAreFilledBeforeTheFileGrows)
     EXPECT_EQ(archive.toBytes().size(), size);
 }
 
-TEST_F(ArchiveWriterTest, ADamagedFileDoesNotOpen)
+// What is written back of a damaged file is whole, and holds the entries that lie whole in it, each as it read there.
+TEST_F(ArchiveWriterTest, ADamagedFileOpensWithoutItsDamagedEntriesAndAForeignOneNotAtAll)
 {
     SaveArchive archive;
     StoreArchiveEntry(archive, "first", Noise(100));
     StoreArchiveEntry(archive, "second", Noise(100));
     const Bytes good = archive.toBytes();
     ASSERT_TRUE(SaveArchive::FromBytes(good));
+    const std::vector<std::string> names = {"first", "second"};
 
     const auto withTableWord = [&good](size_t tableOffset, const char *table, size_t offset, uint32_t value) {
         Bytes file = good;
@@ -133,21 +137,48 @@ TEST_F(ArchiveWriterTest, ADamagedFileDoesNotOpen)
         const size_t slot = HashArchiveName("first", ArchiveHash::HomeSlot) % 2048;
         return withTableWord(0x8068, "(hash table)", slot * 16 + 12, index);
     };
+    const uint32_t secondOffset = ArchiveReader::Open(ByteSpan(good))->find("second")->offset;
 
-    const std::pair<const char *, Bytes> Damage[] = {
-        {"cut short", {good.begin(), good.end() - 1}},
-        {"foreign", Noise(good.size())},
-        {"block inside the tables", withBlockWord(0, 100)},
-        {"block over its neighbour", withBlockWord(4, 109)},
-        {"block that wraps round", withBlockWord(16 + 4, 0xFFFFFFF0)},
-        {"name beyond the block table", withBlockIndex(2048)},
-        {"name of an empty block", withBlockIndex(2)},
-        {"two names for a block", withBlockIndex(1)},
+    const struct {
+        const char *what;
+        Bytes file;
+        std::vector<std::string> kept; // none for a file that does not open
+    } Damage[] = {
+        {"cut short", {good.begin(), good.end() - 1}, {"first"}},
+        {"foreign", Noise(good.size()), {}},
+        {"block inside the tables", withBlockWord(0, 100), {"second"}},
+        {"block over its neighbour, but not its sectors", withBlockWord(4, 109), names},
+        {"block inside its neighbour", withBlockWord(16, secondOffset - 50), {"first"}},
+        {"block that wraps round, but not its sectors", withBlockWord(16 + 4, 0xFFFFFFF0), names},
+        {"name beyond the block table", withBlockIndex(2048), {"second"}},
+        {"name of an empty block", withBlockIndex(2), {"second"}},
+        {"two names for a block", withBlockIndex(1), {"first"}},
     };
-    for (const auto &[what, file] : Damage) {
+    for (const auto &[what, file, kept] : Damage) {
         PutFileBytes(path, file);
-        EXPECT_FALSE(OpenArchiveFile(path)) << what;
+        std::optional<SaveArchive> opened = OpenArchiveFile(path, names);
         EXPECT_TRUE(FileBytesAt(path) == file) << what;
+        ASSERT_EQ(opened.has_value(), !kept.empty()) << what;
+        if (!opened)
+            continue;
+        const std::optional<ArchiveReader> damaged = ArchiveReader::Open(ByteSpan(file));
+        ASSERT_TRUE(damaged) << what;
+        EXPECT_FALSE(damaged->isWhole()) << what;
+
+        StoreArchiveEntry(*opened, "third", Noise(3000));
+        const Bytes written = opened->toBytes();
+        const std::optional<ArchiveReader> reader = ArchiveReader::Open(ByteSpan(written));
+        ASSERT_TRUE(reader && reader->isWhole()) << what;
+        for (const std::string &name : names) {
+            const bool isKept = std::ranges::find(kept, name) != kept.end();
+            ASSERT_EQ(reader->find(name) != nullptr, isKept) << what << ": " << name;
+            if (!isKept)
+                continue;
+            Bytes before;
+            Bytes after;
+            EXPECT_TRUE(damaged->read(*damaged->find(name), before)) << what << ": " << name;
+            EXPECT_TRUE(reader->read(*reader->find(name), after) && after == before) << what << ": " << name;
+        }
     }
 }
 

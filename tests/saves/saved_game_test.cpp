@@ -479,6 +479,12 @@ TEST_F(SavedGameTest, ADamagedGameIsRefusedAndItsFileLeftAsItWas)
     const auto entry = [](int level, Bytes stream) -> Damage {
         return [=](SaveArchive &archive) { WriteSaveEntry(archive, PermLevelEntryName(level), stream); };
     };
+    const auto insideTheTownsBlock = [](SaveArchive &archive) {
+        const Bytes file = archive.toBytes();
+        const std::optional<ArchiveReader> reader = ArchiveReader::Open(ByteSpan(file));
+        const ArchiveBlockEntry town = *reader->find(PermLevelEntryName(TownLevel));
+        std::ranges::find(archive.blockTable, *reader->find(PermLevelEntryName(1)))->offset = town.offset + 64;
+    };
 
     const std::pair<const char *, Damage> Damages[] = {
         {"a quest on no level", with(Quests, 0x7F000000)},
@@ -505,15 +511,68 @@ TEST_F(SavedGameTest, ADamagedGameIsRefusedAndItsFileLeftAsItWas)
         {"a quest's level's monster of a kind that the level lacks", entry(Tomb, tombWithMonsterOfNoKind)},
         {"a level's door of a piece that its tile set lacks", entry(1, firstWithDoorOfNoPiece)},
         {"a dungeon's level in the town's entry", entry(TownLevel, secondLevel)},
+        // The file as a whole, whose hero still reads.
+        {"a level's entry inside the town's block", insideTheTownsBlock},
+        {"cut short at its end, its tables claiming the old size", nullptr},
     };
     for (const auto &[what, damage] : Damages) {
         PutFileBytes(SavePath(), saved);
-        SaveArchive archive = *OpenArchiveFile(SavePath());
-        damage(archive);
-        ASSERT_TRUE(FlushSaveArchive(archive, SavePath()));
+        if (damage) {
+            SaveArchive archive = *OpenArchiveFile(SavePath());
+            damage(archive);
+            ASSERT_TRUE(FlushSaveArchive(archive, SavePath()));
+        } else {
+            PutFileBytes(SavePath(), Bytes(saved.begin(), saved.end() - 100));
+        }
         const Bytes damaged = FileBytesAt(SavePath());
+        static std::vector<HeroSummary> heroes;
+        heroes.clear();
+        ListSavedHeroes([](const HeroSummary &hero) { heroes.push_back(hero); });
+        EXPECT_TRUE(heroes.size() == 1 && heroes[0].hasSavedGame) << what;
         EXPECT_FATAL(LoadSavedGame(false), "Invalid save file") << what;
         EXPECT_TRUE(FileBytesAt(SavePath()) == damaged) << what;
+    }
+}
+
+// The game of a file that is damaged as a whole is lost, but not its hero: a new game with him stores its first level
+// over what is damaged, and keeps the rest.
+TEST_F(SavedGameTest, ANewGameWithTheHeroOfADamagedFileLetsGoOfTheDamage)
+{
+    StartGame({.level = 1});
+    GoToLevel(2);
+    ASSERT_TRUE(SaveCurrentGame());
+    GoToLevel(3); // which leaves a level stored since
+    const Bytes saved = FileBytesAt(SavePath());
+    const ArchiveBlockEntry town = *ArchiveReader::Open(ByteSpan(saved))->find(PermLevelEntryName(TownLevel));
+    const auto firstInsideTheTown = [&] {
+        SaveArchive archive = *SaveArchive::FromBytes(saved);
+        const ArchiveBlockEntry first = *ArchiveReader::Open(ByteSpan(saved))->find(PermLevelEntryName(1));
+        std::ranges::find(archive.blockTable, first)->offset = town.offset + 64;
+        return archive.toBytes();
+    };
+    const std::tuple<const char *, Bytes, const char *> Damages[] = {
+        {"cut short at its end", Bytes(saved.begin(), saved.end() - 100), nullptr},
+        {"a level's entry inside the town's block", firstInsideTheTown(), "perml01"},
+    };
+    for (const auto &[what, damaged, lost] : Damages) {
+        PutFileBytes(SavePath(), damaged);
+        StartNewGameWith();
+        ASSERT_TRUE(IsInTown()) << what;
+        EXPECT_TRUE(FileBytesAt(SavePath()) == damaged) << what << ": before a level is stored";
+
+        GoToLevel(1);
+        ASSERT_EQ(currentLevel, 1) << what;
+        const Bytes stored = FileBytesAt(SavePath());
+        const std::optional<ArchiveReader> reader = ArchiveReader::Open(ByteSpan(stored));
+        ASSERT_TRUE(reader && reader->isWhole()) << what;
+        EXPECT_TRUE(reader->find(TempLevelEntryName(TownLevel)) != nullptr) << what;
+        EXPECT_TRUE(reader->find(PermLevelEntryName(TownLevel)) != nullptr) << what;
+        if (lost)
+            EXPECT_TRUE(reader->find(lost) == nullptr) << what;
+
+        ASSERT_TRUE(SaveCurrentGame()) << what;
+        ContinueSavedGame();
+        EXPECT_EQ(currentLevel, 1) << what;
     }
 }
 

@@ -67,6 +67,23 @@ void Handle(WindowMessage message)
     PumpGameMessages();
 }
 
+// Picks a single-player hero from the list, as the menus do, and starts his game.
+void ChooseListedHero(const std::string &name, HeroDialogResult choice)
+{
+    StopGame();
+    port.chooseHero = [name, choice](const HeroStore &store, HeroSummary &chosen) {
+        static std::vector<HeroSummary> heroes;
+        heroes.clear();
+        store.list([](const HeroSummary &hero) { heroes.push_back(hero); });
+        const auto hero = std::find_if(heroes.begin(), heroes.end(), [&](auto &each) { return name == each.name; });
+        if (hero == heroes.end() || (choice == HeroDialogResult::LoadGame && !hero->hasSavedGame))
+            return HeroDialogResult::Back;
+        chosen = *hero;
+        return choice;
+    };
+    Launch(false);
+}
+
 } // namespace
 
 void StartGame(const GameOptions &options)
@@ -96,18 +113,12 @@ void StartGame(const GameOptions &options)
 
 void ContinueSavedGame(const std::string &name)
 {
-    StopGame();
-    port.chooseHero = [name](const HeroStore &store, HeroSummary &chosen) {
-        static std::vector<HeroSummary> heroes;
-        heroes.clear();
-        store.list([](const HeroSummary &hero) { heroes.push_back(hero); });
-        const auto hero = std::find_if(heroes.begin(), heroes.end(), [&](auto &each) { return name == each.name; });
-        if (hero == heroes.end() || !hero->hasSavedGame)
-            return HeroDialogResult::Back;
-        chosen = *hero;
-        return HeroDialogResult::LoadGame;
-    };
-    Launch(false);
+    ChooseListedHero(name, HeroDialogResult::LoadGame);
+}
+
+void StartNewGameWith(const std::string &name)
+{
+    ChooseListedHero(name, HeroDialogResult::NewGame);
 }
 
 void StopGame()

@@ -22,6 +22,8 @@ struct GameOptions {
 void StartGame(const GameOptions &options = {});
 // The same for a single-player hero that exists, continuing his saved game.
 void ContinueSavedGame(const std::string &name = "Tester");
+// Or starting a new game with him.
+void StartNewGameWith(const std::string &name = "Tester");
 // Tears the running game down, if there is one.
 void StopGame();
 
