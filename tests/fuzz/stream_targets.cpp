@@ -66,10 +66,10 @@ bool IsAccepted(bool (*load)())
     return accepted;
 }
 
-// The game that a scene keeps is saved, as the hero would have saved it on his way there, and its door takes it as it
-// stands. Else the levels that he has left would be in the save only as the level change left them, and Load Game
-// would refuse the game: only an input that made him forget them would get in, and the stored levels would never be
-// judged.
+// A scene saves its game, as a player would in the middle of the fight, and its door must take the game as it stands.
+// So the levels that the hero has left are stored for good, as Load Game asks of them. Else they would be only in the
+// entries that a level change leaves until the next save, and Load Game would refuse the game: only an input that made
+// him forget them would get in, and the stored levels would never be judged.
 void SaveScene(int scene)
 {
     if (!SaveCurrentGame())
