@@ -63,8 +63,17 @@ bool HasSoundCaster(const Missile &missile)
     }
 }
 
+// A flame's ticks turn it from one file of the fire wall's sprite to the other, which another sprite may lack.
+bool IsFlame(const Missile &missile)
+{
+    return missile.kind == MissileId::FireWallSegment || missile.kind == MissileId::FlameWaveSegment
+           || missile.kind == MissileId::FixedFireSegment;
+}
+
 bool HasSoundSprite(const Missile &missile)
 {
+    if (IsFlame(missile) && missile.spriteId != MissileSpriteId::FireWall)
+        return false;
     if (missile.spriteId == MissileSpriteId::None)
         return Within(missile.direction, 0, DirectionCount - 1);
     return !IsRidden(missile) && missileSprites.contains(missile.spriteId)

@@ -180,6 +180,22 @@ TEST_F(MissileTest, ALoadedCountdownThatTicksWouldCarryOutOfBoundsIsRefused)
     }
 }
 
+// A flame flares up and burns down in the two files of the fire wall's sprite: with a sprite of one file, it loads,
+// and its first tick turns it to a file that the sprite lacks, after which the game saved would not load.
+TEST_F(MissileTest, ALoadedFlameWithAnotherSpriteIsRefused)
+{
+    for (const MissileId kind :
+         {MissileId::FireWallSegment, MissileId::FlameWaveSegment, MissileId::FixedFireSegment}) {
+        const int index = Shoot(kind, {60, 60});
+        ASSERT_GE(index, 0) << ToInt(kind);
+        Missile flame = missiles[index];
+        EXPECT_TRUE(RelinkLoadedMissile(flame)) << ToInt(kind);
+        flame.spriteId = MissileSpriteId::Etherealize;
+        flame.direction = 0;
+        EXPECT_FALSE(RelinkLoadedMissile(flame)) << ToInt(kind);
+    }
+}
+
 // Healing, the cursor spells and the like are gone the moment they are made; a stored game can still hold one.
 TEST_F(MissileTest, AKindThatEndsAtOnceAlsoEndsWhenASavedGameBringsItBack)
 {
