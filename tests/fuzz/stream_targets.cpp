@@ -2,13 +2,22 @@
 //
 // An input makes many edits to the records of a fight in progress. Each is kept only if the record's own checks pass
 // it, so that one run tries hundreds of values that are accepted. One input in four also edits the finished stream.
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
+
+#include <unistd.h>
 
 #include "fuzz/edits.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/play.h"
+#include "fuzz/scene.h"
+#include "host/disk.h"
 #include "net/level_deltas.h"
+#include "saves/hero_slots.h"
 #include "saves/records.h"
+#include "saves/save_entries.h"
+#include "saves/saved_game.h"
 #include "saves/streams.h"
 #include "support/brawl.h"
 #include "world/items/floor_items.h"
@@ -33,12 +42,64 @@ constexpr int SetLevelScene = GameSceneCount;
 
 enum class Subject { Hero, CarriedItem, FloorItem, Monster, Object, Missile, Light, Quest, Portal, WayBack, Count };
 
+[[noreturn]] void FailToPrepare(int scene, const char *why)
+{
+    std::fprintf(stderr, "Scene %d, on %s %d, cannot be prepared: %s.\n", scene, setLevelActive ? "set level" : "level",
+                 setLevelActive ? ToInt(setLevelNumber) : currentLevel, why);
+    std::abort();
+}
+
+bool (*loadAside)();
+
+// Whether `load` takes what it reads, in a process of its own; the save file is put back as it was after it.
+bool IsAccepted(bool (*load)())
+{
+    const std::string path = SaveArchivePath(LocalHeroSlot());
+    Bytes file;
+    ReadDiskFile(path, file);
+    loadAside = load;
+    const bool accepted = SurvivesAside([] {
+        if (!loadAside())
+            _exit(EXIT_FAILURE);
+    });
+    ReplaceDiskFile(path, file);
+    return accepted;
+}
+
+// A scene saves its game, as a player would in the middle of the fight, and its door must take the game as it stands.
+// So the levels that the hero has left are stored for good, as Load Game asks of them. Else they would be only in the
+// entries that a level change leaves until the next save, and Load Game would refuse the game: only an input that made
+// him forget them would get in, and the stored levels would never be judged.
+void SaveScene(int scene)
+{
+    if (!SaveCurrentGame())
+        FailToPrepare(scene, "\"Save Game\" does not write the game");
+    if (!IsAccepted([] {
+            LoadSavedGame(false);
+            return true;
+        }))
+        FailToPrepare(scene, "Load Game refuses the save that the scene keeps");
+    if (!IsAccepted([] {
+            const Bytes stream = WriteGameStream();
+            FreeLevelResources();
+            return ReadGameStream(stream, false);
+        }))
+        FailToPrepare(scene, "the game's stream that the scene writes does not read back");
+    if (!IsAccepted([] {
+            const Bytes stream = WriteLevelStream();
+            ResetLevelMissiles();
+            return ReadLevelStream(stream);
+        }))
+        FailToPrepare(scene, "the level's stream that the scene writes does not read back");
+}
+
 void PrepareFight(int scene)
 {
     StartForkableGame(OptionsOfScene(scene % GameSceneCount));
     if (scene == SetLevelScene)
         GoToSetLevel(SetLevel::BoneChamber);
     StartBrawl();
+    SaveScene(scene);
     // Else each input reads and recolours them again, and the copy is put back over them.
     KeepFreedMonsterGraphics();
     KeepFreedMissileSprites();

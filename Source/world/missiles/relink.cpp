@@ -63,8 +63,17 @@ bool HasSoundCaster(const Missile &missile)
     }
 }
 
+// A flame's ticks turn it from one file of the fire wall's sprite to the other, which another sprite may lack.
+bool IsFlame(const Missile &missile)
+{
+    return missile.kind == MissileId::FireWallSegment || missile.kind == MissileId::FlameWaveSegment
+           || missile.kind == MissileId::FixedFireSegment;
+}
+
 bool HasSoundSprite(const Missile &missile)
 {
+    if (IsFlame(missile) && missile.spriteId != MissileSpriteId::FireWall)
+        return false;
     if (missile.spriteId == MissileSpriteId::None)
         return Within(missile.direction, 0, DirectionCount - 1);
     return !IsRidden(missile) && missileSprites.contains(missile.spriteId)
@@ -91,13 +100,18 @@ bool HasSoundVariables(Missile &missile)
         return IsFromTrap(missile) || IsPlayerIndex(missile.casterIndex);
     case MissileId::Inferno:
         return !IsFromTrap(missile) && Within(missile.var3, 0, MaxSmall);
-    // Counted down by every tick: a spark's ticks to its next turn, which play keeps from falling below zero, and a
-    // flame's ticks until it shows, which falls with its range. Either must stay within bounds to the missile's end,
-    // or the game saved after it would not load.
+    // Counted by every tick: a spark's ticks to its next turn, which play keeps from falling below zero, a flame's
+    // ticks until it shows, which falls with its range, and an arrow's flight. Each must stay within bounds to the
+    // missile's end, or the game saved after it would not load.
     case MissileId::ChargedBolt:
         return Within(missile.var3, 0, MaxCount);
     case MissileId::InfernoFlame:
         return missile.var2 - std::max(missile.range, 0) >= -MaxCount;
+    // An arrow counts the ticks of its flight up, for its aim, while its range counts down; it flies one at least.
+    case MissileId::Arrow:
+    case MissileId::FireArrow:
+    case MissileId::LightningArrow:
+        return missile.distance + std::max(missile.range, 1) <= MaxSmall;
     default:
         return true;
     }

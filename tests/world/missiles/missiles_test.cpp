@@ -162,13 +162,16 @@ TEST_F(MissileTest, ALoadedMissileThatWouldIndexOutOfRangeIsRefused)
     }
 }
 
-// A counter that every tick counts down must stay within what a load takes until the missile ends, or the game saved
-// after a few ticks would not load.
+// A counter that every tick counts down or up must stay within what a load takes until the missile ends, or the game
+// saved after a few ticks would not load.
 TEST_F(MissileTest, ALoadedCountdownThatTicksWouldCarryOutOfBoundsIsRefused)
 {
     const std::pair<MissileId, void (*)(Missile &)> rows[] = {
         {MissileId::ChargedBolt, [](Missile &spark) { spark.var3 = -1; }},
         {MissileId::InfernoFlame, [](Missile &flame) { flame.var2 = flame.range - (1 << 24) - 1; }},
+        {MissileId::Arrow, [](Missile &arrow) { arrow.distance = (1 << 12) - arrow.range + 1; }},
+        {MissileId::FireArrow, [](Missile &arrow) { arrow.distance = (1 << 12) - arrow.range + 1; }},
+        {MissileId::Arrow, [](Missile &arrow) { arrow.distance = 1 << 12, arrow.range = 0; }},
     };
     for (const auto &[kind, damage] : rows) {
         const int index = Shoot(kind, {60, 60});
@@ -177,6 +180,22 @@ TEST_F(MissileTest, ALoadedCountdownThatTicksWouldCarryOutOfBoundsIsRefused)
         EXPECT_TRUE(RelinkLoadedMissile(missile)) << ToInt(kind);
         damage(missile);
         EXPECT_FALSE(RelinkLoadedMissile(missile)) << ToInt(kind);
+    }
+}
+
+// A flame flares up and burns down in the two files of the fire wall's sprite: with a sprite of one file, it loads,
+// and its first tick turns it to a file that the sprite lacks, after which the game saved would not load.
+TEST_F(MissileTest, ALoadedFlameWithAnotherSpriteIsRefused)
+{
+    for (const MissileId kind :
+         {MissileId::FireWallSegment, MissileId::FlameWaveSegment, MissileId::FixedFireSegment}) {
+        const int index = Shoot(kind, {60, 60});
+        ASSERT_GE(index, 0) << ToInt(kind);
+        Missile flame = missiles[index];
+        EXPECT_TRUE(RelinkLoadedMissile(flame)) << ToInt(kind);
+        flame.spriteId = MissileSpriteId::Etherealize;
+        flame.direction = 0;
+        EXPECT_FALSE(RelinkLoadedMissile(flame)) << ToInt(kind);
     }
 }
 
