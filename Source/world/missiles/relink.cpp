@@ -1,6 +1,7 @@
 // Checking a missile that comes from a saved game, and giving it its frames back.
 #include <algorithm>
 
+#include "world/missiles/missile_kinds.h"
 #include "world/missiles/missile_sprites.h"
 #include "world/missiles/procedures.h"
 
@@ -70,9 +71,33 @@ bool IsFlame(const Missile &missile)
            || missile.kind == MissileId::FixedFireSegment;
 }
 
+// Whether the missile's ticks can take the sprite that it has. Some kinds turn to another file of their sprite, or take
+// another sprite at the file that they are at, and a sprite of another kind's, such as an arrow's on a portal, may
+// lack that file.
+bool KeepsWhatItsTicksTake(const Missile &missile)
+{
+    const MissileSpriteId own = missileKinds[missile.kind].spriteId;
+    switch (missile.kind) {
+    case MissileId::AcidPuddle:
+    case MissileId::Guardian:
+    case MissileId::TownPortal:
+    case MissileId::RedPortal:
+    case MissileId::BoneSpirit:
+        return missile.spriteId == own;
+    case MissileId::Elemental: // Once it has burst, it turns no more.
+        return missile.spriteId == own || missile.spriteId == MissileSpriteId::BigExplosion;
+    case MissileId::StoneCurse: // The shards of a broken statue.
+        return Within(missile.direction, 0, missileSprites[MissileSpriteId::Shatter].fileCount - 1);
+    default:
+        return true;
+    }
+}
+
 bool HasSoundSprite(const Missile &missile)
 {
     if (IsFlame(missile) && missile.spriteId != MissileSpriteId::FireWall)
+        return false;
+    if (!KeepsWhatItsTicksTake(missile))
         return false;
     if (missile.spriteId == MissileSpriteId::None)
         return Within(missile.direction, 0, DirectionCount - 1);

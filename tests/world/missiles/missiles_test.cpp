@@ -5,6 +5,7 @@
 #include "engine/random.h"
 #include "saves/saved_game.h"
 #include "world/levels/portals.h"
+#include "world/missiles/missile_kinds.h"
 #include "world/missiles/procedures.h"
 #include "world/missiles/strike.h"
 #include "world/players/player_grid.h"
@@ -183,19 +184,45 @@ TEST_F(MissileTest, ALoadedCountdownThatTicksWouldCarryOutOfBoundsIsRefused)
     }
 }
 
-// A flame flares up and burns down in the two files of the fire wall's sprite: with a sprite of one file, it loads,
-// and its first tick turns it to a file that the sprite lacks, after which the game saved would not load.
-TEST_F(MissileTest, ALoadedFlameWithAnotherSpriteIsRefused)
+// A missile whose ticks turn it to another file of its sprite, or give it another sprite at the file that it is at,
+// must hold a sprite that has those files. With another kind's, such as a flame or a portal with a sprite of one file,
+// it loads, and its first ticks turn it to a file that the sprite lacks.
+TEST_F(MissileTest, ALoadedMissileWithASpriteThatItsTicksCannotTakeIsRefused)
 {
-    for (const MissileId kind :
-         {MissileId::FireWallSegment, MissileId::FlameWaveSegment, MissileId::FixedFireSegment}) {
-        const int index = Shoot(kind, {60, 60});
-        ASSERT_GE(index, 0) << ToInt(kind);
-        Missile flame = missiles[index];
-        EXPECT_TRUE(RelinkLoadedMissile(flame)) << ToInt(kind);
-        flame.spriteId = MissileSpriteId::Etherealize;
-        flame.direction = 0;
-        EXPECT_FALSE(RelinkLoadedMissile(flame)) << ToInt(kind);
+    using enum MissileId;
+    struct Row {
+        MissileId kind;
+        MissileSpriteId sprite;
+        int direction;
+        bool loads;
+    };
+    const Row rows[] = {
+        {FireWallSegment, MissileSpriteId::Etherealize, 0, false},
+        {FlameWaveSegment, MissileSpriteId::Etherealize, 0, false},
+        {FixedFireSegment, MissileSpriteId::Etherealize, 0, false},
+        {TownPortal, MissileSpriteId::Arrow, 0, false},
+        {RedPortal, MissileSpriteId::Arrow, 0, false},
+        {Guardian, MissileSpriteId::Arrow, 0, false},
+        {AcidPuddle, MissileSpriteId::Arrow, 0, false},
+        {BoneSpirit, MissileSpriteId::Arrow, 0, false},
+        {Elemental, MissileSpriteId::Arrow, 0, false},
+        {Elemental, MissileSpriteId::BigExplosion, 0, true}, // once it has burst, it turns no more
+        {StoneCurse, MissileSpriteId::None, 1, false},       // the shards have one file
+        {StoneCurse, MissileSpriteId::Shatter, 0, true},
+    };
+    const Missile bolt = missiles[Shoot(Firebolt, {60, 60})];
+    for (const Row &row : rows) {
+        Missile missile = bolt;
+        missile.kind = row.kind;
+        missile.var1 = missile.var2 = 0; // where a curse keeps its monster and that one's mode
+        if (missileProcedures[row.kind].casters == Casters::Monsters)
+            missile.casterKind = CasterKind::Monster;
+        missile.spriteId = missileKinds[row.kind].spriteId;
+        missile.direction = 0;
+        EXPECT_TRUE(RelinkLoadedMissile(missile)) << ToInt(row.kind);
+        missile.spriteId = row.sprite;
+        missile.direction = row.direction;
+        EXPECT_EQ(RelinkLoadedMissile(missile), row.loads) << ToInt(row.kind) << " " << ToInt(row.sprite);
     }
 }
 
