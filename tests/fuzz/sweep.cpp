@@ -1,6 +1,7 @@
 #include "fuzz/sweep.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,8 @@
 
 #include <execinfo.h>
 #include <sanitizer/common_interface_defs.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/text.h"
 #include "fuzz/play.h"
@@ -421,28 +424,79 @@ std::string RecordName(const RecordId &record, const std::string &part)
     return "the stream";
 }
 
-// Each end of the range that the load takes, and one past each end where it names a range.
-void AddValues(std::vector<SweptValue> &plan, SweptValue swept, const FieldRead &field)
+// Whether the load would take the stream with the field at the value, as far as can be told without building a level.
+using Probe = std::function<bool(const MetField &field, int64_t value)>;
+
+// The ends of the range that the load takes of a field: those of its range, or of its stored width where it names
+// none, unless the checks of the record that follow take less, which are then searched from the value that the scene
+// stored.
+struct Ends {
+    int64_t lowest, highest;
+    bool lowestChecked = false, highestChecked = false; // set by the checks that follow
+};
+
+int64_t StoredValue(ByteSpan stream, const MetField &field)
+{
+    uint64_t bits = 0;
+    for (size_t i = 0; i < field.read.width; i++)
+        bits = bits << 8 | stream[field.place + i];
+    const size_t width = 8 * field.read.width;
+    if (field.read.widthLowest < 0 && width < 64 && (bits >> (width - 1) & 1) != 0)
+        bits |= ~uint64_t{0} << width;
+    return static_cast<int64_t>(bits);
+}
+
+// Between a value that is taken and one that is not, the last that is taken.
+int64_t LastTaken(const MetField &field, const Probe &takes, int64_t taken, int64_t refused)
+{
+    while (taken - refused > 1 || refused - taken > 1) {
+        const int64_t middle = taken + (refused - taken) / 2;
+        (takes(field, middle) ? taken : refused) = middle;
+    }
+    return taken;
+}
+
+Ends AcceptedEnds(const MetField &field, ByteSpan stream, const Probe &takes)
+{
+    Ends ends{field.read.lowest, field.read.highest};
+    const int64_t stored = StoredValue(stream, field);
+    // The widest unsigned field holds bits, not a number with a range.
+    if (!takes || field.read.width == sizeof(uint64_t) || stored < ends.lowest || stored > ends.highest
+        || !takes(field, stored))
+        return ends;
+    if (!takes(field, ends.lowest)) {
+        ends.lowest = LastTaken(field, takes, stored, ends.lowest);
+        ends.lowestChecked = true;
+    }
+    if (!takes(field, ends.highest)) {
+        ends.highest = LastTaken(field, takes, stored, ends.highest);
+        ends.highestChecked = true;
+    }
+    return ends;
+}
+
+// Each end of the range that the load takes, and one past each end where it names a range or its checks end it.
+void AddValues(std::vector<SweptValue> &plan, SweptValue swept, const FieldRead &field, const Ends &ends)
 {
     const std::string what = swept.what;
-    const auto add = [&](int64_t value, bool refused, const char *end) {
+    const auto add = [&](int64_t value, bool refused, const char *end, bool checked) {
         swept.value = value;
         swept.refused = refused;
-        swept.what = Format("%s, set to %lld, %s", what.c_str(), static_cast<long long>(value), end);
+        swept.what = Format("%s, set to %lld, %s%s", what.c_str(), static_cast<long long>(value), end,
+                            checked ? " by its checks beyond the field's range" : "");
         plan.push_back(swept);
     };
-    if (!field.ranged) {
-        add(field.lowest, false, "the lowest of its stored width");
-        add(field.highest, false, "the highest of its stored width");
-        return;
+    const bool lowestEnds = field.ranged || ends.lowestChecked, highestEnds = field.ranged || ends.highestChecked;
+    add(ends.lowest, false, lowestEnds ? "the lowest that the load takes" : "the lowest of its stored width",
+        ends.lowestChecked);
+    if (ends.highest != ends.lowest) {
+        add(ends.highest, false, highestEnds ? "the highest that the load takes" : "the highest of its stored width",
+            ends.highestChecked);
     }
-    add(field.lowest, false, "the lowest that the load takes");
-    if (field.highest != field.lowest)
-        add(field.highest, false, "the highest that the load takes");
-    if (field.lowest > field.widthLowest)
-        add(field.lowest - 1, true, "one below the lowest that the load takes");
-    if (field.highest < field.widthHighest)
-        add(field.highest + 1, true, "one above the highest that the load takes");
+    if (lowestEnds && ends.lowest > field.widthLowest)
+        add(ends.lowest - 1, true, "one below the lowest that the load takes", ends.lowestChecked);
+    if (highestEnds && ends.highest < field.widthHighest)
+        add(ends.highest + 1, true, "one above the highest that the load takes", ends.highestChecked);
 }
 
 // Of a map's cells, read row by row, those that were chosen; of any other field that a loop reads, the first and the
@@ -463,7 +517,7 @@ std::vector<size_t> ChooseAmong(size_t count, const std::vector<Point> &cells)
 }
 
 // What is swept of the fields that were met, as the records stand.
-std::vector<SweptValue> Plan(int level, const Choice &choice)
+std::vector<SweptValue> Plan(int level, const Choice &choice, ByteSpan stream, const Probe &takes)
 {
     // The fields of each record, or of the stream, by the calls that read them: those of one loop share them.
     std::map<std::pair<RecordId, std::vector<void *>>, std::vector<const MetField *>> loops;
@@ -511,12 +565,118 @@ std::vector<SweptValue> Plan(int level, const Choice &choice)
                                 field->place - recordStart[record],
                                 static_cast<const uint8_t *>(field->read.destination) - record.base, calls.c_str());
         }
-        AddValues(plan, value, field->read);
+        AddValues(plan, value, field->read, AcceptedEnds(*field, stream, takes));
     }
     return plan;
 }
 
+// Whether a record's own field list and the checks that the stream makes of each such record take it from `stored`.
+template <class Record> bool RecordTakes(const uint8_t *base, ByteSpan stored, bool (*check)(Record &))
+{
+    Record copy = *reinterpret_cast<const Record *>(base);
+    ByteReader reader(stored, ByteOrder::Big);
+    Transfer(reader, copy);
+    return reader.ok() && reader.remaining() == 0 && check(copy);
+}
+
+template <class Record> bool LaterChecks(Record &record)
+{
+    return PassesLaterChecks(record);
+}
+
+bool IsSoundHero(Player &hero)
+{
+    return hero.active;
+}
+
+bool IsSoundFloorItem(ItemInstance &item)
+{
+    return IsOnMap(item.cell()) && IsWholeItem(item);
+}
+
+// Probes a field of the game's stream by the record that holds it, which is read by itself, as the stream reads it, and
+// judged as the stream judges it: reading the whole stream builds a level. Its own fields are not probed.
+class RecordProbe {
+public:
+    explicit RecordProbe(ByteSpan stream) : stream_(stream)
+    {
+        for (const MetField &field : met) {
+            const RecordId holder = HolderOf(field.record);
+            auto [span, added] = spans_.try_emplace(holder, field.place, field.place);
+            span->second.second = field.place + field.read.width;
+        }
+    }
+
+    bool operator()(const MetField &field, int64_t value) const
+    {
+        const RecordId holder = HolderOf(field.record);
+        if (holder.kind == Kind::Stream)
+            return true;
+        const auto [start, end] = spans_.at(holder);
+        Bytes stored(stream_.begin() + start, stream_.begin() + end);
+        SweptValue swept{.place = field.place - start, .width = static_cast<int>(field.read.width), .value = value};
+        StoreValue(stored, swept);
+        switch (holder.kind) {
+        case Kind::Hero:
+            return RecordTakes<Player>(holder.base, stored, IsSoundHero);
+        case Kind::FloorItem:
+            return RecordTakes<ItemInstance>(holder.base, stored, IsSoundFloorItem);
+        case Kind::StockItem:
+            return RecordTakes<ItemInstance>(holder.base, stored, LaterChecks);
+        case Kind::Monster:
+            return RecordTakes<Monster>(holder.base, stored, LaterChecks);
+        case Kind::Missile:
+            return RecordTakes<Missile>(holder.base, stored, LaterChecks);
+        case Kind::Light:
+        case Kind::Sight:
+            return RecordTakes<LightSource>(holder.base, stored, LaterChecks);
+        case Kind::Object:
+            return RecordTakes<DungeonObject>(holder.base, stored, LaterChecks);
+        case Kind::Quest:
+            return QuestTakes(holder, stored);
+        case Kind::Portal:
+            return RecordTakes<TownPortal>(holder.base, stored, LaterChecks);
+        default:
+            return true;
+        }
+    }
+
+private:
+    // The hero's items are read as part of him, whose checks judge them together.
+    static RecordId HolderOf(const RecordId &record)
+    {
+        if (record.kind == Kind::HeroItem)
+            return {Kind::Hero, 0, reinterpret_cast<const uint8_t *>(&MyPlayer())};
+        return record;
+    }
+
+    static bool QuestTakes(const RecordId &holder, ByteSpan stored)
+    {
+        Quest copy = *reinterpret_cast<const Quest *>(holder.base);
+        ByteReader reader(stored, ByteOrder::Big);
+        Transfer(reader, copy);
+        return reader.ok() && reader.remaining() == 0 && MatchesTemplate(copy, static_cast<QuestId>(holder.slot));
+    }
+
+    ByteSpan stream_;
+    std::map<RecordId, std::pair<size_t, size_t>> spans_;
+};
+
 std::vector<SweptValue> plan;
+
+// Runs `work` in a process of its own, which may take as long as it needs, unlike a check aside.
+bool InProcessOfItsOwn(const std::function<void()> &work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        _exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    while (child > 0 && waitpid(child, &status, 0) == -1 && errno == EINTR) {
+    }
+    return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
 
 // Each value that a door took adds a byte to a file beside the plan, for the count of those that were played.
 std::string PlayedPath()
@@ -565,12 +725,12 @@ void PrepareSweptGameStream(int scene)
         Fail("the scene's game could not be saved");
     KeepPreparedSave();
     sweptGame = WriteGameStream();
-    Require(SurvivesAside([] {
+    Require(InProcessOfItsOwn([] {
                 LearnFields(sweptGame, [] {
                     FreeLevelResources();
                     return ReadGameStream(sweptGame, false);
                 });
-                WritePlan(Plan(-1, Choose(false)));
+                WritePlan(Plan(-1, Choose(false), sweptGame, RecordProbe(sweptGame)));
             }),
             "the sweep learns the fields of the scene's stream");
     plan = ReadPlan();
@@ -607,15 +767,22 @@ void PrepareSweptSavedGame(int scene)
         if (HasLeftStoredLevel(level))
             sweptLevels[level] = ReadSaveEntry(LocalHeroSlot(), PermLevelEntryName(level));
     }
-    Require(SurvivesAside([] {
+    Require(InProcessOfItsOwn([] {
                 std::vector<SweptValue> all;
                 for (const auto &[level, stream] : sweptLevels) {
                     const int judged = level;
                     const ByteSpan bytes = stream;
-                    // While the judge lives, the level's records stand where the stream put them.
+                    // While the judge lives, the level's records stand where the stream put them, until it judges
+                    // another stream, as each probe of a field has it judge the whole stream.
                     StoredLevelJudge judge;
                     LearnFields(bytes, [&] { return judge.reads(judged, bytes); });
-                    for (SweptValue &value : Plan(level, Choose(true)))
+                    const Probe takes = [&](const MetField &field, int64_t value) {
+                        Bytes probed(bytes.begin(), bytes.end());
+                        StoreValue(probed,
+                                   {.place = field.place, .width = static_cast<int>(field.read.width), .value = value});
+                        return judge.reads(judged, probed);
+                    };
+                    for (SweptValue &value : Plan(level, Choose(true), bytes, takes))
                         all.push_back(std::move(value));
                 }
                 WritePlan(all);
