@@ -98,6 +98,15 @@ bool HasSoundVariables(Missile &missile)
         return Within(missile.var3, 0, MaxCount);
     case MissileId::InfernoFlame:
         return missile.var2 - std::max(missile.range, 0) >= -MaxCount;
+    // Counted up by every tick: an arrow's distance flown, until its range runs out; and a wave's age, for as long as
+    // it flies, which no wave that a game makes does for more than a few hundred ticks, so that one stored near the
+    // limit is no wave of play's.
+    case MissileId::Arrow:
+    case MissileId::FireArrow:
+    case MissileId::LightningArrow:
+        return missile.distance + std::max(missile.range, 0) <= MaxSmall;
+    case MissileId::FlameWaveSegment:
+        return missile.var1 <= MaxCount / 2;
     default:
         return true;
     }
