@@ -375,13 +375,10 @@ Choice Choose(bool storedLevel)
         kinds.clear();
         for (const int object : ActiveObjects()) {
             if (kinds.insert(ToInt(objects[object].kind)).second) {
-                // A stored level's first object is read as the level change reads any; what each kind does with its
-                // fields is swept where the game's stream holds one.
-                const bool first = kinds.size() == 1;
+                // A stored level's objects are judged against its own tile set, not the running level's.
                 choice.add(Kind::Object, object, Format("of kind %d", ToInt(objects[object].kind)),
-                           first && storedLevel ? "first on a stored level"
-                                                : Format("%d", ToInt(objects[object].kind)));
-                if (first)
+                           Format("%d%s", ToInt(objects[object].kind), storedLevel ? " on a stored level" : ""));
+                if (kinds.size() == 1)
                     choice.cells.push_back(objects[object].cell());
             }
         }
