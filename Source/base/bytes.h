@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -40,6 +41,21 @@ template <class Stored> inline void StoreField(uint8_t *destination, Stored valu
     }
     (std::make_index_sequence<sizeof(Stored)>());
 }
+
+// A field as a reader meets it, before it reads it: where it is stored, how wide it is, the range that the reader takes
+// (the ends of its width where the field names none; the bits of the widest unsigned one), and where it is read to.
+struct FieldRead {
+    const uint8_t *place;
+    size_t width;
+    int64_t lowest, highest;
+    int64_t widthLowest, widthHighest;
+    bool ranged;
+    const void *destination;
+};
+
+// Told of each field that any reader reads while it is set, for a check that walks a format's fields. The game never
+// sets it, and then it costs a reader a test of a pointer per field.
+inline void (*fieldObserver)(const FieldRead &field) = nullptr;
 
 // The field names that both streams share. `Stream` supplies field<Stored>().
 template <class Stream> class FieldStream {
@@ -91,16 +107,31 @@ public:
     // A text in a field of fixed size, which must hold its terminator.
     void text(std::span<char> destination);
 
-    template <class Stored, class T> void field(T &value) { value = static_cast<T>(read<Stored>()); }
+    template <class Stored, class T> void field(T &value)
+    {
+        observe<Stored>(&value);
+        value = static_cast<T>(read<Stored>());
+    }
 
     template <class Stored, class T> void field(T &value, int64_t lowest, int64_t highest)
     {
+        observe<Stored>(&value, lowest, highest, true);
         const int64_t stored = read<Stored>();
         require(stored >= lowest && stored <= highest);
         value = static_cast<T>(ok_ ? stored : 0);
     }
 
 private:
+    template <class Stored>
+    void observe(const void *destination, int64_t lowest = std::numeric_limits<Stored>::min(),
+                 int64_t highest = static_cast<int64_t>(std::numeric_limits<Stored>::max()), bool ranged = false)
+    {
+        if (fieldObserver == nullptr || !ok_ || remaining() < sizeof(Stored)) [[likely]]
+            return;
+        fieldObserver({data_.data() + position_, sizeof(Stored), lowest, highest, std::numeric_limits<Stored>::min(),
+                       static_cast<int64_t>(std::numeric_limits<Stored>::max()), ranged, destination});
+    }
+
     // Without take(), as a record is read a field at a time.
     template <size_t Size> uint64_t readUnsigned()
     {

@@ -1,5 +1,8 @@
 // The one libFuzzer program: `fuzzer TARGET FOLDER [-played_share=N] [-check_put_back=1] [-check_leaks=1]
-// [libFuzzer's flags] [inputs to replay]`. scripts/fuzz drives it. The folder receives the corpus, and the save files
+// [libFuzzer's flags] [inputs to replay]`, or `fuzzer --sweep-plan TARGET SCENE FOLDER` and then
+// `fuzzer --sweep TARGET SCENE[/SHARD/SHARDS] FOLDER [TEXT]` for the sweep of the fields that one scene of a target
+// loads (see sweep.h), of only the values whose report would hold the text if one is given. scripts/fuzz and
+// scripts/sweep drive it. The folder receives the corpus, and the save files
 // of the games that are played. Of the inputs that a game accepts, one in N is played on (16 unless the flag says
 // otherwise; 1 plays on every one). The next flag checks each copy of a game, once it is put back after an input,
 // against what it was before, and the last checks it for leaks after each input, before it is put back. A target
@@ -14,6 +17,7 @@
 #include "fuzz/fuzz_target.h"
 #include "fuzz/play.h"
 #include "fuzz/scene.h"
+#include "fuzz/sweep.h"
 #include "host/disk.h"
 #include "support/test_port.h"
 
@@ -86,6 +90,36 @@ int Fuzz(const std::string &folder, std::vector<char *> arguments)
     return LLVMFuzzerRunDriver(&count, &values, Attempt);
 }
 
+// Each value is one more input, tried on a copy of the scene, which every one of them plays on. Planning only prepares
+// the scene, which writes its plan.
+int Sweep(const std::string &name, const std::string &part, const std::string &folder, bool planOnly,
+          const std::string &only)
+{
+    for (const Target *each : {&SweptGameStreamTarget, &SweptSavedGameTarget}) {
+        if (name == each->name)
+            target = each;
+    }
+    int scene = -1, shard = 0, shards = 1;
+    std::sscanf(part.c_str(), "%d/%d/%d", &scene, &shard, &shards);
+    if (target == nullptr || scene < 0 || scene >= target->sceneCount || shard < 0 || shard >= shards) {
+        std::fputs("Usage: fuzzer --sweep-plan game_stream|saved_game SCENE FOLDER, then\n"
+                   "       fuzzer --sweep game_stream|saved_game SCENE[/SHARD/SHARDS] FOLDER [TEXT]\n",
+                   stderr);
+        return EXIT_FAILURE;
+    }
+    playedShare = 1;
+    corpusFolder = folder + "/corpus";
+    std::filesystem::create_directories(corpusFolder);
+    sweepPlanPath = planOnly ? PlanPath(folder, scene) : Format("%s-%d", PlanPath(folder, scene).c_str(), shard);
+    const std::string sceneFolder = Format("%s/%d", folder.c_str(), shard);
+    Scene copies(*target, [&] { Prepare(sceneFolder, scene); });
+    if (planOnly)
+        return EXIT_SUCCESS;
+    const int findings = SweepScene([&](ByteSpan input) { return copies.survives(input); },
+                                    Format("%s scene %d", name.c_str(), scene), folder, scene, shard, shards, only);
+    return findings == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 } // namespace
 
 void AddSeed(ByteSpan input)
@@ -113,6 +147,9 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
 int main(int argc, char **argv)
 {
     using namespace vrk::fuzz;
+    if ((argc == 5 || argc == 6)
+        && (std::string_view(argv[1]) == "--sweep" || std::string_view(argv[1]) == "--sweep-plan"))
+        return Sweep(argv[2], argv[3], argv[4], std::string_view(argv[1]) == "--sweep-plan", argc == 6 ? argv[5] : "");
     for (const Target *each : Targets) {
         if (argc == 1)
             std::puts(each->name);

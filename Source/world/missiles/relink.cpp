@@ -125,18 +125,22 @@ bool HasSoundVariables(Missile &missile)
         return IsFromTrap(missile) || IsPlayerIndex(missile.casterIndex);
     case MissileId::Inferno:
         return !IsFromTrap(missile) && Within(missile.var3, 0, MaxSmall);
-    // Counted by every tick: a spark's ticks to its next turn, which play keeps from falling below zero, a flame's
-    // ticks until it shows, which falls with its range, and an arrow's flight. Each must stay within bounds to the
-    // missile's end, or the game saved after it would not load.
+    // Counted by every tick: a spark's ticks to its next turn, which play keeps from falling below zero, and a flame's
+    // ticks until it shows, which falls with its range. Each must stay within bounds to the missile's end, or the game
+    // saved after it would not load.
     case MissileId::ChargedBolt:
         return Within(missile.var3, 0, MaxCount);
     case MissileId::InfernoFlame:
         return missile.var2 - std::max(missile.range, 0) >= -MaxCount;
-    // An arrow counts the ticks of its flight up, for its aim, while its range counts down; it flies one at least.
+    // Counted up by every tick: an arrow's distance flown, until its range runs out, and it flies one tick at least;
+    // and a wave's age, for as long as it flies, which no wave that a game makes does for more than a few hundred
+    // ticks, so that one stored near the limit is no wave of play's.
     case MissileId::Arrow:
     case MissileId::FireArrow:
     case MissileId::LightningArrow:
         return missile.distance + std::max(missile.range, 1) <= MaxSmall;
+    case MissileId::FlameWaveSegment:
+        return missile.var1 <= MaxCount / 2;
     default:
         return true;
     }

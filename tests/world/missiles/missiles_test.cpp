@@ -165,7 +165,7 @@ TEST_F(MissileTest, ALoadedMissileThatWouldIndexOutOfRangeIsRefused)
 
 // A counter that every tick counts down or up must stay within what a load takes until the missile ends, or the game
 // saved after a few ticks would not load.
-TEST_F(MissileTest, ALoadedCountdownThatTicksWouldCarryOutOfBoundsIsRefused)
+TEST_F(MissileTest, ALoadedCounterThatTicksWouldCarryOutOfBoundsIsRefused)
 {
     const std::pair<MissileId, void (*)(Missile &)> rows[] = {
         {MissileId::ChargedBolt, [](Missile &spark) { spark.var3 = -1; }},
@@ -173,6 +173,7 @@ TEST_F(MissileTest, ALoadedCountdownThatTicksWouldCarryOutOfBoundsIsRefused)
         {MissileId::Arrow, [](Missile &arrow) { arrow.distance = (1 << 12) - arrow.range + 1; }},
         {MissileId::FireArrow, [](Missile &arrow) { arrow.distance = (1 << 12) - arrow.range + 1; }},
         {MissileId::Arrow, [](Missile &arrow) { arrow.distance = 1 << 12, arrow.range = 0; }},
+        {MissileId::FlameWaveSegment, [](Missile &flame) { flame.var1 = 1 << 24; }},
     };
     for (const auto &[kind, damage] : rows) {
         const int index = Shoot(kind, {60, 60});
