@@ -7,6 +7,34 @@ cd "$root"
 # Let every clone of the repository share the compiler's cache.
 export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_IGNOREOPTIONS='-fmacro-prefix-map=*'
 
+# What the fuzzer's runs may hold at once, in MiB of proportional set size summed over their processes: 3 GiB, which a
+# machine of 8 GB has free with a desktop open. A machine with more may allow more.
+memory_budget=${DUSKHOLLOW_FUZZ_MEMORY:-3072}
+
+# run_within_memory: reads lines of "MIB COMMAND", and runs each command with bash, in the order given, as many at once
+# as the processors and the budget allow, by the MiB that each line says that its command holds at most. One that
+# alone is over the budget runs alone. Returns 1 once all have run if any failed.
+run_within_memory() {
+    local -A holding=()
+    local held=0 failed=0 mib command ended
+    while read -r mib command; do
+        while [ ${#holding[@]} -gt 0 ] &&
+            { [ $((held + mib)) -gt "$memory_budget" ] || [ ${#holding[@]} -ge "$(nproc)" ]; }; do
+            wait -n -p ended || failed=1
+            held=$((held - holding[$ended]))
+            unset "holding[$ended]"
+        done
+        bash -c "$command" </dev/null &
+        holding[$!]=$mib
+        held=$((held + mib))
+    done
+    while [ ${#holding[@]} -gt 0 ]; do
+        wait -n -p ended || failed=1
+        unset "holding[$ended]"
+    done
+    return $failed
+}
+
 # install_packages SECTION...: installs what is missing of those sections of packages.txt.
 install_packages() {
     local wanted installed missing
