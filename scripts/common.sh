@@ -7,6 +7,11 @@ cd "$root"
 # Let every clone of the repository share the compiler's cache.
 export CCACHE_BASEDIR=$root CCACHE_NOHASHDIR=1 CCACHE_IGNOREOPTIONS='-fmacro-prefix-map=*'
 
+# A warning stops every build, as it stops CI, so that CI and a plain run compile the same commands and share their
+# build folders and the compiler's cache. The cache tells the two apart, as it keeps only what compiled and hashes
+# every option. DUSKHOLLOW_WERROR=OFF lets warnings through, for a compiler that warns where Debian 12's does not.
+export DUSKHOLLOW_WERROR=${DUSKHOLLOW_WERROR:-ON}
+
 # What the fuzzer's runs may hold at once, in MiB of proportional set size summed over their processes: 3 GiB, which a
 # machine of 8 GB has free with a desktop open. A machine with more may allow more.
 memory_budget=${DUSKHOLLOW_FUZZ_MEMORY:-3072}
@@ -83,12 +88,12 @@ apt_get() {
 
 # build PRESET [TARGET...]: configures the preset if need be, then builds. A folder configured before the presets last
 # changed is configured again, so that it has their flags, and so is one configured with warnings as errors set
-# otherwise than CI now asks: a folder that a plain run configured would let a warning through CI.
+# otherwise than now: a folder configured with DUSKHOLLOW_WERROR=OFF would let a warning through CI.
 build() {
     local preset=$1
     shift
     if [ ! "build/$preset/build.ninja" -nt CMakePresets.json ] ||
-        ! grep -qx "DUSKHOLLOW_WERROR:BOOL=${CI:-}" "build/$preset/CMakeCache.txt"; then
+        ! grep -qx "DUSKHOLLOW_WERROR:BOOL=$DUSKHOLLOW_WERROR" "build/$preset/CMakeCache.txt"; then
         cmake --preset "$preset"
     fi
     [ "$preset" != release ] || ln -sf build/release/compile_commands.json .
