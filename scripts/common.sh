@@ -16,25 +16,29 @@ export DUSKHOLLOW_WERROR=${DUSKHOLLOW_WERROR:-ON}
 # machine of 8 GB has free with a desktop open. A machine with more may allow more.
 memory_budget=${DUSKHOLLOW_FUZZ_MEMORY:-3072}
 
-# run_within_memory: reads lines of "MIB COMMAND", and runs each command with bash, in the order given, as many at once
-# as the processors and the budget allow, by the MiB that each line says that its command holds at most. One that
-# alone is over the budget runs alone. Returns 1 once all have run if any failed.
+# run_within_memory: reads lines of "MIB COMMAND", and runs each command with bash, as many at once as the processors
+# and the budget allow, by the MiB that each line says that its command holds at most. Whenever one ends, the first in
+# the order given that fits starts; one that alone is over the budget runs alone. Returns 1 once all have run if any
+# failed.
 run_within_memory() {
     local -A holding=()
-    local held=0 failed=0 mib command ended
+    local -a sizes=() commands=()
+    local held=0 failed=0 mib command ended i
     while read -r mib command; do
-        while [ ${#holding[@]} -gt 0 ] &&
-            { [ $((held + mib)) -gt "$memory_budget" ] || [ ${#holding[@]} -ge "$(nproc)" ]; }; do
-            wait -n -p ended || failed=1
-            held=$((held - holding[$ended]))
-            unset "holding[$ended]"
-        done
-        bash -c "$command" </dev/null &
-        holding[$!]=$mib
-        held=$((held + mib))
+        sizes+=("$mib")
+        commands+=("$command")
     done
-    while [ ${#holding[@]} -gt 0 ]; do
+    while [ ${#commands[@]} -gt 0 ] || [ ${#holding[@]} -gt 0 ]; do
+        for i in "${!commands[@]}"; do
+            [ ${#holding[@]} -lt "$(nproc)" ] || break
+            [ ${#holding[@]} -eq 0 ] || [ $((held + sizes[i])) -le "$memory_budget" ] || continue
+            bash -c "${commands[i]}" </dev/null &
+            holding[$!]=${sizes[i]}
+            held=$((held + sizes[i]))
+            unset "commands[i]" "sizes[i]"
+        done
         wait -n -p ended || failed=1
+        held=$((held - holding[$ended]))
         unset "holding[$ended]"
     done
     return $failed
