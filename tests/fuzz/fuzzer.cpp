@@ -1,11 +1,12 @@
 // The one libFuzzer program: `fuzzer TARGET FOLDER [-played_share=N] [-check_put_back=1] [-check_leaks=1]
-// [-awake_scenes=N] [libFuzzer's flags] [inputs to replay]`. scripts/fuzz drives it. The folder receives the corpus,
-// and the save files of the games that are played. Of the inputs that a game accepts, one in N is played on (16 unless
-// the flag says otherwise; 1 plays on every one). The next flag checks each copy of a game, once it is put back after
-// an input, against what it was before, and the one after it checks it for leaks after each input, before it is put
-// back. A target without copies has libFuzzer's own check for leaks. The last keeps copies of at most N scenes at
-// once, the ones used last, for less memory at some cost in speed; all have them unless it says otherwise. A process of
-// a game that is killed from outside, as by the kernel when memory runs out, ends the run with status 75.
+// [libFuzzer's flags] [inputs to replay]`. scripts/fuzz drives it. The folder receives the corpus, and the save files
+// of the games that are played. Of the inputs that a game accepts, one in N is played on (16 unless the flag says
+// otherwise; 1 plays on every one). The next flag checks each copy of a game, once it is put back after an input,
+// against what it was before, and the last checks it for leaks after each input, before it is put back. A target
+// without copies has libFuzzer's own check for leaks.
+// With -awake_scenes=N, copies of at most N scenes are kept at once, the ones used last, for less memory at some cost
+// in speed; all have them unless it says otherwise. A process of a game that is killed from outside, as by the kernel
+// when memory runs out, ends the run with status 75.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
