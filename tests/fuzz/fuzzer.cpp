@@ -7,7 +7,11 @@
 // otherwise; 1 plays on every one). The next flag checks each copy of a game, once it is put back after an input,
 // against what it was before, and the last checks it for leaks after each input, before it is put back. A target
 // without copies has libFuzzer's own check for leaks.
+// With -awake_scenes=N, copies of at most N scenes are kept at once, the ones used last, for less memory at some cost
+// in speed; all have them unless it says otherwise. A process of a game that is killed from outside, as by the kernel
+// when memory runs out, ends the run with status 75.
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +51,23 @@ std::string corpusFolder;
 std::vector<Scene> scenes;
 int sceneInPreparation;
 
+// The scenes that have copies, the one used last at the end. With a limit, the others rest, so that a target's memory
+// does not grow with its scenes; but waking one takes about as long as a short input.
+size_t awakeScenes = SIZE_MAX;
+std::vector<Scene *> awake;
+
+Scene &SceneInUse(uint8_t choice)
+{
+    Scene &scene = scenes[choice % scenes.size()];
+    std::erase(awake, &scene);
+    awake.push_back(&scene);
+    if (awake.size() > awakeScenes) {
+        awake.front()->rest();
+        awake.erase(awake.begin());
+    }
+    return scene;
+}
+
 void Prepare(const std::string &folder, int scene)
 {
     const std::string programDirectory = Format("%s/scene-%d/", folder.c_str(), scene);
@@ -62,7 +83,7 @@ int Attempt(const uint8_t *data, size_t size)
 {
     const ByteSpan input(data, size);
     if (!scenes.empty()) {
-        if (!input.empty() && !scenes[input[0] % scenes.size()].survives(input.subspan(1)))
+        if (!input.empty() && !SceneInUse(input[0]).survives(input.subspan(1)))
             std::abort(); // The copy has printed its report; this makes libFuzzer keep the input.
         return 0;
     }
@@ -159,13 +180,13 @@ int main(int argc, char **argv)
     if (argc == 1)
         return EXIT_SUCCESS;
     if (target == nullptr || argc < 3) {
-        std::fputs("Usage: fuzzer TARGET FOLDER [-played_share=N] [-check_put_back=1] [-check_leaks=1] [FLAG...] "
-                   "[INPUT...]; without arguments it lists the targets.\n",
+        std::fputs("Usage: fuzzer TARGET FOLDER [-played_share=N] [-check_put_back=1] [-check_leaks=1] "
+                   "[-awake_scenes=N] [FLAG...] [INPUT...]; without arguments it lists the targets.\n",
                    stderr);
         return EXIT_FAILURE;
     }
     constexpr std::string_view ShareFlag = "-played_share=", CheckFlag = "-check_put_back=1",
-                               LeaksFlag = "-check_leaks=1";
+                               LeaksFlag = "-check_leaks=1", AwakeFlag = "-awake_scenes=";
     std::vector<char *> arguments = {argv[0]};
     for (char **argument = argv + 3; argument < argv + argc; argument++) {
         if (std::string_view(*argument).starts_with(ShareFlag))
@@ -174,6 +195,8 @@ int main(int argc, char **argv)
             checkPutBack = true;
         else if (std::string_view(*argument) == LeaksFlag)
             checkLeaks = true;
+        else if (std::string_view(*argument).starts_with(AwakeFlag))
+            awakeScenes = static_cast<size_t>(std::max(1, std::atoi(*argument + AwakeFlag.size())));
         else
             arguments.push_back(*argument);
     }

@@ -7,22 +7,38 @@
 
 #include <functional>
 
+#include <sys/types.h>
+
 #include "fuzz/fuzz_target.h"
 
 namespace vrk::fuzz {
 
 class Scene {
 public:
-    // Returns when the new process has run `prepare`. That process ends with this one.
+    // Returns when the new process has run `prepare`, at rest. That process ends with this one.
     Scene(const Target &target, const std::function<void()> &prepare);
 
     // False after a sanitizer's report, a crash, a hang, or a fatal error that the target does not allow.
-    // What the copy covered counts as covered by this process.
+    // What the copy covered counts as covered by this process. A copy killed from outside ends this process, with
+    // `KilledStatus`. A scene at rest is woken first, which takes a moment.
     bool survives(ByteSpan input);
 
+    // Ends the copies, which hold most of a scene's memory, until the next input. It takes no time here.
+    void rest();
+
 private:
-    int socket_;
+    void EndIfKilled() const;
+
+    int socket_, control_;
+    pid_t process_;
+    bool resting_ = true;
+    bool restTold_ = false; // and not yet done
 };
+
+// How the fuzzer ends when a process of a scene was killed from outside, such as by the kernel's out-of-memory killer:
+// the run is not complete, but no input is at fault.
+constexpr int KilledStatus = 75;
+[[noreturn]] void EndKilled(const char *what);
 
 // Whether each copy is checked to be as it was once it has been put back, before it answers: slow, and for the brief
 // run.
