@@ -567,8 +567,9 @@ TEST_F(SavedGameTest, ANewGameWithTheHeroOfADamagedFileLetsGoOfTheDamage)
         ASSERT_TRUE(reader && reader->isWhole()) << what;
         EXPECT_TRUE(reader->find(TempLevelEntryName(TownLevel)) != nullptr) << what;
         EXPECT_TRUE(reader->find(PermLevelEntryName(TownLevel)) != nullptr) << what;
-        if (lost)
+        if (lost) {
             EXPECT_TRUE(reader->find(lost) == nullptr) << what;
+        }
 
         ASSERT_TRUE(SaveCurrentGame()) << what;
         ContinueSavedGame();
