@@ -1,5 +1,7 @@
 // Checking a missile that comes from a saved game, and giving it its frames back.
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 #include "world/missiles/missile_kinds.h"
 #include "world/missiles/missile_sprites.h"
@@ -26,6 +28,21 @@ bool AllWithin(int limit, std::initializer_list<int> values)
             return false;
     }
     return true;
+}
+
+// A wave flies at a steady speed until it meets a wall or leaves the map, and grows a tick older each tick. Its age
+// may pass what its flight shows by a small amount only, which each tick keeps, as both grow by one: no limit on the
+// age alone would hold, as the game saved a tick after a wave at that limit would not load. One that flies slower than
+// a pixel a tick, which no wave of play's does, would grow old for a very long time before it met anything.
+bool IsAgeWithinFlight(const Missile &wave)
+{
+    const int64_t speed = std::abs(int64_t{wave.xVelocity}) + std::abs(int64_t{wave.yVelocity});
+    if (speed < FixedOne)
+        return false;
+    const auto along = [](int travel, int velocity) { return velocity < 0 ? -int64_t{travel} : int64_t{travel}; };
+    const int64_t flown = along(wave.xTravel, wave.xVelocity) + along(wave.yTravel, wave.yVelocity);
+    const int64_t ticksFlown = flown >= 0 ? flown / speed : -((-flown + speed - 1) / speed);
+    return wave.var1 <= MaxSmall + ticksFlown;
 }
 
 bool IsRidden(const Missile &missile)
@@ -133,14 +150,13 @@ bool HasSoundVariables(Missile &missile)
     case MissileId::InfernoFlame:
         return missile.var2 - std::max(missile.range, 0) >= -MaxCount;
     // Counted up by every tick: an arrow's distance flown, until its range runs out, and it flies one tick at least;
-    // and a wave's age, for as long as it flies, which no wave that a game makes does for more than a few hundred
-    // ticks, so that one stored near the limit is no wave of play's.
+    // and a wave's age, for as long as it flies.
     case MissileId::Arrow:
     case MissileId::FireArrow:
     case MissileId::LightningArrow:
         return missile.distance + std::max(missile.range, 1) <= MaxSmall;
     case MissileId::FlameWaveSegment:
-        return missile.var1 <= MaxCount / 2;
+        return IsAgeWithinFlight(missile);
     default:
         return true;
     }

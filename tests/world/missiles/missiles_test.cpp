@@ -173,7 +173,12 @@ TEST_F(MissileTest, ALoadedCounterThatTicksWouldCarryOutOfBoundsIsRefused)
         {MissileId::Arrow, [](Missile &arrow) { arrow.distance = (1 << 12) - arrow.range + 1; }},
         {MissileId::FireArrow, [](Missile &arrow) { arrow.distance = (1 << 12) - arrow.range + 1; }},
         {MissileId::Arrow, [](Missile &arrow) { arrow.distance = 1 << 12, arrow.range = 0; }},
-        {MissileId::FlameWaveSegment, [](Missile &flame) { flame.var1 = 1 << 24; }},
+        {MissileId::FlameWaveSegment, [](Missile &flame) { flame.var1 = (1 << 12) + 1; }},
+        {MissileId::FlameWaveSegment,
+         [](Missile &flame) {
+             flame.var1 = 1 << 12, flame.xTravel = -flame.xVelocity, flame.yTravel = -flame.yVelocity;
+         }},
+        {MissileId::FlameWaveSegment, [](Missile &flame) { flame.xVelocity = flame.yVelocity = (1 << 15) - 1; }},
     };
     for (const auto &[kind, damage] : rows) {
         const int index = Shoot(kind, {60, 60});
