@@ -133,14 +133,17 @@ bool HasSoundVariables(Missile &missile)
     case MissileId::InfernoFlame:
         return missile.var2 - std::max(missile.range, 0) >= -MaxCount;
     // Counted up by every tick: an arrow's distance flown, until its range runs out, and it flies one tick at least;
-    // and a wave's age, for as long as it flies, which no wave that a game makes does for more than a few hundred
-    // ticks, so that one stored near the limit is no wave of play's.
+    // and a wave's age, for as long as it flies, which is the count of the steps of its velocity that have carried it
+    // from where it set out. A bound on the age alone is passed by the tick after a wave loaded at it: its travel keeps
+    // in step with it instead, and every wave moves.
     case MissileId::Arrow:
     case MissileId::FireArrow:
     case MissileId::LightningArrow:
         return missile.distance + std::max(missile.range, 1) <= MaxSmall;
     case MissileId::FlameWaveSegment:
-        return missile.var1 <= MaxCount / 2;
+        return (missile.xVelocity != 0 || missile.yVelocity != 0)
+               && int64_t{missile.var1} * missile.xVelocity == missile.xTravel
+               && int64_t{missile.var1} * missile.yVelocity == missile.yTravel;
     default:
         return true;
     }

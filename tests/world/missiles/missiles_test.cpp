@@ -174,6 +174,7 @@ TEST_F(MissileTest, ALoadedCounterThatTicksWouldCarryOutOfBoundsIsRefused)
         {MissileId::FireArrow, [](Missile &arrow) { arrow.distance = (1 << 12) - arrow.range + 1; }},
         {MissileId::Arrow, [](Missile &arrow) { arrow.distance = 1 << 12, arrow.range = 0; }},
         {MissileId::FlameWaveSegment, [](Missile &flame) { flame.var1 = 1 << 24; }},
+        {MissileId::FlameWaveSegment, [](Missile &flame) { flame.var1 = 1 << 23; }},
     };
     for (const auto &[kind, damage] : rows) {
         const int index = Shoot(kind, {60, 60});
