@@ -13,6 +13,7 @@
 
 #include <execinfo.h>
 #include <sanitizer/common_interface_defs.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -424,6 +425,38 @@ std::string RecordName(const RecordId &record, const std::string &part)
 // Whether the load would take the stream with the field at the value, as far as can be told without building a level.
 using Probe = std::function<bool(const MetField &field, int64_t value)>;
 
+// The field and value that the planning process is probing, in memory that it shares with the process that started
+// it: a value that the load's own checks of a record cannot judge without a fatal error ends the planning, and is then
+// reported as a finding like the values that play does not survive.
+std::span<char> ProbeNote()
+{
+    constexpr size_t Size = 4096;
+    static char *const note = [] {
+        void *shared = mmap(nullptr, Size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (shared == MAP_FAILED)
+            Fail("the sweep's note of what it probes could not be made");
+        return static_cast<char *>(shared);
+    }();
+    return {note, Size};
+}
+
+void NoteProbe(const std::string &what)
+{
+    const std::span<char> note = ProbeNote();
+    const size_t length = std::min(what.size(), note.size() - 1);
+    std::copy_n(what.begin(), length, note.begin());
+    note[length] = '\0';
+}
+
+// For a planning process that failed: false, after the finding if it failed in a probe.
+bool ReportFailedProbe(const char *name, int scene)
+{
+    if (ProbeNote()[0] != '\0')
+        std::fprintf(stderr, "SWEEP FINDING in %s scene %d: %s, which the load's checks of it do not survive.\n", name,
+                     scene, ProbeNote().data());
+    return false;
+}
+
 // The ends of the range that the load takes of a field: those of its range, or of its stored width where it names
 // none, unless the checks of the record that follow take less, which are then searched from the value that the scene
 // stored.
@@ -562,8 +595,13 @@ std::vector<SweptValue> Plan(int level, const Choice &choice, ByteSpan stream, c
                                 field->place - recordStart[record],
                                 static_cast<const uint8_t *>(field->read.destination) - record.base, calls.c_str());
         }
-        AddValues(plan, value, field->read, AcceptedEnds(*field, stream, takes));
+        const Probe noted = [&](const MetField &probed, int64_t tried) {
+            NoteProbe(Format("%s, set to %lld", value.what.c_str(), static_cast<long long>(tried)));
+            return takes(probed, tried);
+        };
+        AddValues(plan, value, field->read, AcceptedEnds(*field, stream, takes ? noted : Probe()));
     }
+    NoteProbe("");
     return plan;
 }
 
@@ -722,13 +760,14 @@ void PrepareSweptGameStream(int scene)
         Fail("the scene's game could not be saved");
     KeepPreparedSave();
     sweptGame = WriteGameStream();
+    NoteProbe("");
     Require(InProcessOfItsOwn([] {
                 LearnFields(sweptGame, [] {
                     FreeLevelResources();
                     return ReadGameStream(sweptGame, false);
                 });
                 WritePlan(Plan(-1, Choose(false), sweptGame, RecordProbe(sweptGame)));
-            }),
+            }) || ReportFailedProbe(SweptGameStreamTarget.name, scene),
             "the sweep learns the fields of the scene's stream");
     plan = ReadPlan();
 }
@@ -764,6 +803,7 @@ void PrepareSweptSavedGame(int scene)
         if (HasLeftStoredLevel(level))
             sweptLevels[level] = ReadSaveEntry(LocalHeroSlot(), PermLevelEntryName(level));
     }
+    NoteProbe("");
     Require(InProcessOfItsOwn([] {
                 std::vector<SweptValue> all;
                 for (const auto &[level, stream] : sweptLevels) {
@@ -783,7 +823,7 @@ void PrepareSweptSavedGame(int scene)
                         all.push_back(std::move(value));
                 }
                 WritePlan(all);
-            }),
+            }) || ReportFailedProbe(SweptSavedGameTarget.name, scene),
             "the sweep learns the fields of the scene's stored levels");
     plan = ReadPlan();
 }
