@@ -1,5 +1,7 @@
 // Checking a missile that comes from a saved game, and giving it its frames back.
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 #include "world/missiles/missile_kinds.h"
 #include "world/missiles/missile_sprites.h"
@@ -105,6 +107,29 @@ bool HasSoundSprite(const Missile &missile)
            && Within(missile.direction, 0, missileSprites[missile.spriteId].fileCount - 1);
 }
 
+// The most ticks that a missile flying straight at its velocity can stay on the map: past them its cell lies off the
+// map, where it meets the rim. Each tick takes exactly one off this, which never counts a missile that keeps still out.
+int64_t MostTicksOnMap(const Missile &missile)
+{
+    // Its cell is its start's moved by its travel along the map's axes, in 64ths of a cell, each pixel of which is
+    // rounded down from the travel's 1/65536ths; the start lies within the missile's bounds of the map, or further.
+    const int64_t along[] = {int64_t{missile.xTravel} + 2 * int64_t{missile.yTravel},
+                             2 * int64_t{missile.yTravel} - int64_t{missile.xTravel}};
+    const int64_t rates[] = {int64_t{missile.xVelocity} + 2 * int64_t{missile.yVelocity},
+                             2 * int64_t{missile.yVelocity} - int64_t{missile.xVelocity}};
+    const int starts[] = {missile.startX, missile.startY};
+    std::optional<int64_t> most;
+    for (int axis = 0; axis < 2; axis++) {
+        if (rates[axis] == 0)
+            continue;
+        const int64_t reach = ((int64_t{std::abs(starts[axis])} + MapSize + 1) * CellPixelWidth + 3) << 16;
+        const int64_t left = reach - (rates[axis] > 0 ? along[axis] : -along[axis]);
+        const int64_t ticks = left < 0 ? 0 : left / std::abs(rates[axis]) + 1;
+        most = std::min(most.value_or(ticks), ticks);
+    }
+    return most.value_or(INT64_MAX);
+}
+
 // The variables and cells that a kind uses as indices or as the limits of a loop.
 bool HasSoundVariables(Missile &missile)
 {
@@ -133,14 +158,14 @@ bool HasSoundVariables(Missile &missile)
     case MissileId::InfernoFlame:
         return missile.var2 - std::max(missile.range, 0) >= -MaxCount;
     // Counted up by every tick: an arrow's distance flown, until its range runs out, and it flies one tick at least;
-    // and a wave's age, for as long as it flies, which no wave that a game makes does for more than a few hundred
-    // ticks, so that one stored near the limit is no wave of play's.
+    // and a wave's age, for as long as it flies, which is until it leaves the map at the latest: no wave that a game
+    // makes flies for more than a few hundred ticks, nor keeps still.
     case MissileId::Arrow:
     case MissileId::FireArrow:
     case MissileId::LightningArrow:
         return missile.distance + std::max(missile.range, 1) <= MaxSmall;
     case MissileId::FlameWaveSegment:
-        return missile.var1 <= MaxCount / 2;
+        return missile.var1 <= MaxCount / 2 - MostTicksOnMap(missile);
     default:
         return true;
     }

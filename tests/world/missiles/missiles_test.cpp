@@ -174,6 +174,9 @@ TEST_F(MissileTest, ALoadedCounterThatTicksWouldCarryOutOfBoundsIsRefused)
         {MissileId::FireArrow, [](Missile &arrow) { arrow.distance = (1 << 12) - arrow.range + 1; }},
         {MissileId::Arrow, [](Missile &arrow) { arrow.distance = 1 << 12, arrow.range = 0; }},
         {MissileId::FlameWaveSegment, [](Missile &flame) { flame.var1 = 1 << 24; }},
+        // A wave flies on until it leaves the map at the latest, and its age with it.
+        {MissileId::FlameWaveSegment, [](Missile &flame) { flame.var1 = 1 << 23; }},
+        {MissileId::FlameWaveSegment, [](Missile &flame) { flame.xVelocity = flame.yVelocity = 0; }},
     };
     for (const auto &[kind, damage] : rows) {
         const int index = Shoot(kind, {60, 60});
