@@ -524,8 +524,10 @@ std::vector<SweptValue> Plan(int level, const Choice &choice, ByteSpan stream, c
         if (field.record.kind == Kind::Stream || choice.records.contains(field.record))
             loops[{field.record, field.calls}].push_back(&field);
     }
-    // With the owner of each field of the stream: the same field of the stream in any scene, and the same cell of a
-    // map of the same tile set.
+    // With the owner of each field of the stream: the same field of the stream in any scene, stream or stored level of
+    // the same place, the town or a dungeon, and the same cell of a map of the same tile set. The town plays some of
+    // the game's stream that no dungeon plays, as its set-up restocks the premium counter from the stock's level.
+    const std::string place = level < 0 ? PlaceTag() : level == TownLevel ? "in town" : "in a dungeon";
     std::vector<std::pair<const MetField *, std::string>> swept;
     for (const auto &[key, fields] : loops) {
         const bool isStream = key.first.kind == Kind::Stream;
@@ -533,7 +535,7 @@ std::vector<SweptValue> Plan(int level, const Choice &choice, ByteSpan stream, c
         for (const size_t index : ChooseAmong(fields.size(), isStream ? choice.cells : std::vector<Point>{})) {
             std::string owner;
             if (isStream) {
-                owner = Format("%s %zu", CallsOf(key.second).c_str(), index);
+                owner = Format("%s %zu %s", CallsOf(key.second).c_str(), index, place.c_str());
                 if (isMap)
                     owner += Format(" of tile set %d", ToInt(levelType));
             }
