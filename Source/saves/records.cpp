@@ -189,7 +189,12 @@ template <class Stream> void Transfer(Stream &stream, Missile &missile)
     TransferInts(stream, missile.casterIndex, missile.casterKind);
     TransferPoints(stream, missile.damage);
     TransferInts(stream, missile.hitFlag, missile.distance, missile.lightId, missile.randomValue);
-    TransferInts(stream, missile.var1, missile.var2, missile.var3, missile.var4);
+    // A flame wave's age counts on as it flies, as a counter does.
+    if (missile.kind == MissileId::FlameWaveSegment)
+        TransferWithin(stream, MaxFlameWaveAge, missile.var1);
+    else
+        TransferInts(stream, missile.var1);
+    TransferInts(stream, missile.var2, missile.var3, missile.var4);
     TransferInts(stream, missile.var5, missile.var6, missile.var7, missile.var8);
 }
 

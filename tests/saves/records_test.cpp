@@ -128,8 +128,8 @@ TEST(SaveRecords, AMonsterThatWouldIndexOutOfATableIsRefused)
     monsterTypeCount = 0;
 }
 
-// Loaded at the limit, the counters of a held animation and of a step count on past it in the first tick.
-// A counter that counts on, or a step that adds to its offset.
+// Loaded at the limit, the counters of a held animation and of a step count on past it in the first tick, and so does
+// a flame wave's age. A counter that counts on, or a step that adds to its offset.
 TEST(SaveRecords, ANumberThatPlayCarriedPastItsLimitIsStoredAtTheLimit)
 {
     monsterTypeCount = 1;
@@ -148,6 +148,20 @@ TEST(SaveRecords, ANumberThatPlayCarriedPastItsLimitIsStoredAtTheLimit)
     EXPECT_EQ(loaded.goalVar2, 5);
     EXPECT_EQ(loaded.modeVar6, INT16_MAX);
     monsterTypeCount = 0;
+
+    // A flame wave's age counts on as it flies; another kind's first variable is no counter.
+    for (const auto &[kind, stored] : {std::pair(MissileId::FlameWaveSegment, MaxFlameWaveAge),
+                                       std::pair(MissileId::Firebolt, MaxFlameWaveAge + 1)}) {
+        Missile flying{};
+        flying.kind = kind;
+        flying.var1 = MaxFlameWaveAge + 1;
+        Missile read{};
+        const Bytes missileImage = ImageOf(flying);
+        ByteReader missileStream(missileImage, ByteOrder::Big);
+        Transfer(missileStream, read);
+        ASSERT_TRUE(missileStream.ok()) << ToInt(kind);
+        EXPECT_EQ(read.var1, stored) << ToInt(kind);
+    }
 }
 
 TEST(SaveRecords, APlayerThatWouldIndexOutOfATableIsRefused)

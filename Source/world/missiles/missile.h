@@ -15,6 +15,9 @@ namespace vrk {
 constexpr int MaxMissiles = 125;
 // The highest level that a spell is cast at, above all that a hero's books and items add up to.
 constexpr int MaxCastLevel = 255;
+// The oldest that a flame wave loads at. No wave that a game makes flies for more than a few hundred ticks, and one
+// loaded near this counts on past it as it flies: a save stores it at most at this age.
+constexpr int MaxFlameWaveAge = 1 << 23;
 
 // The fields stand in the order in which saved games store them.
 struct Missile {

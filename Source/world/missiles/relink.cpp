@@ -133,14 +133,13 @@ bool HasSoundVariables(Missile &missile)
     case MissileId::InfernoFlame:
         return missile.var2 - std::max(missile.range, 0) >= -MaxCount;
     // Counted up by every tick: an arrow's distance flown, until its range runs out, and it flies one tick at least;
-    // and a wave's age, for as long as it flies, which no wave that a game makes does for more than a few hundred
-    // ticks, so that one stored near the limit is no wave of play's.
+    // and a wave's age, for as long as it flies, which a save stores at most at the oldest that loads.
     case MissileId::Arrow:
     case MissileId::FireArrow:
     case MissileId::LightningArrow:
         return missile.distance + std::max(missile.range, 1) <= MaxSmall;
     case MissileId::FlameWaveSegment:
-        return missile.var1 <= MaxCount / 2;
+        return missile.var1 <= MaxFlameWaveAge;
     default:
         return true;
     }
