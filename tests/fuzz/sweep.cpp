@@ -494,6 +494,15 @@ void AddValues(std::vector<SweptValue> &plan, SweptValue swept, const FieldRead 
         add(ends.lowest - 1, true, "one below the lowest that the load takes", ends.lowestChecked);
     if (highestEnds && ends.highest < field.widthHighest)
         add(ends.highest + 1, true, "one above the highest that the load takes", ends.highestChecked);
+    // A set of flags is judged by the flags that it holds, which no end of its width tells apart: an item's origin, for
+    // one, may name a shop that could not have made the item there. Each flag is tried alone.
+    if (!field.flags)
+        return;
+    for (size_t bit = 0; bit < 8 * field.width; bit++) {
+        const auto flag = static_cast<int64_t>(uint64_t{1} << bit);
+        if (flag != ends.lowest && flag != ends.highest)
+            add(flag, false, Format("with only flag %zu of the set", bit).c_str(), false);
+    }
 }
 
 // Of a map's cells, read row by row, those that were chosen; of any other field that a loop reads, the first and the
