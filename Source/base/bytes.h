@@ -43,7 +43,8 @@ template <class Stored> inline void StoreField(uint8_t *destination, Stored valu
 }
 
 // A field as a reader meets it, before it reads it: where it is stored, how wide it is, the range that the reader takes
-// (the ends of its width where the field names none; the bits of the widest unsigned one), and where it is read to.
+// (the ends of its width where the field names none; the bits of the widest unsigned one), where it is read to, and
+// whether it holds a set of flags rather than a number.
 struct FieldRead {
     const uint8_t *place;
     size_t width;
@@ -51,6 +52,7 @@ struct FieldRead {
     int64_t widthLowest, widthHighest;
     bool ranged;
     const void *destination;
+    bool flags = false;
 };
 
 // Told of each field that any reader reads while it is set, for a check that walks a format's fields. The game never
@@ -74,7 +76,9 @@ private:
     template <class Stored, class T, class... Range> void pass(T &value, Range... range)
     {
         Stream &stream = static_cast<Stream &>(*this);
-        if constexpr (requires { value.bits; })
+        if constexpr (requires { value.bits; } && Stream::IsReading)
+            stream.template flagsField<Stored>(value.bits);
+        else if constexpr (requires { value.bits; })
             stream.template field<Stored>(value.bits);
         else
             stream.template field<Stored>(value, static_cast<int64_t>(range)...);
@@ -121,15 +125,23 @@ public:
         value = static_cast<T>(ok_ ? stored : 0);
     }
 
+    template <class Stored, class T> void flagsField(T &value)
+    {
+        observe<Stored>(&value, std::numeric_limits<Stored>::min(),
+                        static_cast<int64_t>(std::numeric_limits<Stored>::max()), false, true);
+        value = static_cast<T>(read<Stored>());
+    }
+
 private:
     template <class Stored>
     void observe(const void *destination, int64_t lowest = std::numeric_limits<Stored>::min(),
-                 int64_t highest = static_cast<int64_t>(std::numeric_limits<Stored>::max()), bool ranged = false)
+                 int64_t highest = static_cast<int64_t>(std::numeric_limits<Stored>::max()), bool ranged = false,
+                 bool flags = false)
     {
         if (fieldObserver == nullptr || !ok_ || remaining() < sizeof(Stored)) [[likely]]
             return;
         fieldObserver({data_.data() + position_, sizeof(Stored), lowest, highest, std::numeric_limits<Stored>::min(),
-                       static_cast<int64_t>(std::numeric_limits<Stored>::max()), ranged, destination});
+                       static_cast<int64_t>(std::numeric_limits<Stored>::max()), ranged, destination, flags});
     }
 
     // Without take(), as a record is read a field at a time.

@@ -527,6 +527,15 @@ void AddValues(std::vector<SweptValue> &plan, SweptValue swept, const FieldRead 
         add(ends.lowest - 1, true, "one below the lowest that the load takes", ends.lowestChecked);
     if (highestEnds && ends.highest < field.widthHighest)
         add(ends.highest + 1, true, "one above the highest that the load takes", ends.highestChecked);
+    // A set of flags is judged by the flags that it holds, which no end of its width tells apart: an item's origin, for
+    // one, may name a shop that could not have made the item there. Each flag is tried alone.
+    if (!field.flags)
+        return;
+    for (size_t bit = 0; bit < 8 * field.width; bit++) {
+        const auto flag = static_cast<int64_t>(uint64_t{1} << bit);
+        if (flag != ends.lowest && flag != ends.highest)
+            add(flag, false, Format("with only flag %zu of the set", bit).c_str(), false);
+    }
 }
 
 // Of a map's cells, read row by row, those that were chosen; of any other field that a loop reads, the first and the
@@ -557,8 +566,10 @@ std::vector<SweptValue> Plan(int level, const Choice &choice, ByteSpan stream, c
         if (field.record.kind == Kind::Stream || choice.records.contains(field.record))
             loops[{field.record, field.calls}].push_back(&field);
     }
-    // With the owner of each field of the stream: the same field of the stream in any scene, and the same cell of a
-    // map of the same tile set.
+    // With the owner of each field of the stream: the same field of the stream in any scene, stream or stored level of
+    // the same place, the town or a dungeon, and the same cell of a map of the same tile set. The town plays some of
+    // the game's stream that no dungeon plays, as its set-up restocks the premium counter from the stock's level.
+    const std::string place = level < 0 ? PlaceTag() : level == TownLevel ? "in town" : "in a dungeon";
     std::vector<std::pair<const MetField *, std::string>> swept;
     for (const auto &[key, fields] : loops) {
         const bool isStream = key.first.kind == Kind::Stream;
@@ -566,7 +577,7 @@ std::vector<SweptValue> Plan(int level, const Choice &choice, ByteSpan stream, c
         for (const size_t index : ChooseAmong(fields.size(), isStream ? choice.cells : std::vector<Point>{})) {
             std::string owner;
             if (isStream) {
-                owner = Format("%s %zu", CallsOf(key.second).c_str(), index);
+                owner = Format("%s %zu %s", CallsOf(key.second).c_str(), index, place.c_str());
                 if (isMap)
                     owner += Format(" of tile set %d", ToInt(levelType));
             }
