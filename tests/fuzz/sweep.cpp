@@ -223,7 +223,7 @@ std::string Join(const std::vector<std::string> &parts, const char *between)
 }
 
 // Where the field list reads the field: the first few calls outside the reader and the kinds of field.
-std::string CallsOf(const std::vector<void *> &calls)
+std::string CallsOf(const std::vector<void *> &calls, size_t most = 3)
 {
     static std::map<void *, std::vector<std::string>> symbolised;
     std::vector<std::string> shown;
@@ -243,7 +243,7 @@ std::string CallsOf(const std::vector<void *> &calls)
                 || frame.find("StoredLevelJudge") != std::string::npos)
                 return Join(shown, " < ");
             shown.push_back(ShortFrame(frame));
-            if (shown.size() == 3)
+            if (shown.size() == most)
                 return Join(shown, " < ");
         }
     }
@@ -570,32 +570,47 @@ std::vector<SweptValue> Plan(int level, const Choice &choice, ByteSpan stream, c
     // the same place, the town or a dungeon, and the same cell of a map of the same tile set. The town plays some of
     // the game's stream that no dungeon plays, as its set-up restocks the premium counter from the stock's level.
     const std::string place = level < 0 ? PlaceTag() : level == TownLevel ? "in town" : "in a dungeon";
-    std::vector<std::pair<const MetField *, std::string>> swept;
+    // A map's cells are read a row at a time, so that the cell follows from the field's place in its loop.
+    struct Swept {
+        const MetField *field;
+        std::string owner;
+        std::optional<Point> cell;
+    };
+    std::vector<Swept> swept;
     for (const auto &[key, fields] : loops) {
         const bool isStream = key.first.kind == Kind::Stream;
         const bool isMap = fields.size() == static_cast<size_t>(MapSize * MapSize);
         for (const size_t index : ChooseAmong(fields.size(), isStream ? choice.cells : std::vector<Point>{})) {
             std::string owner;
+            std::optional<Point> cell;
             if (isStream) {
                 owner = Format("%s %zu %s", CallsOf(key.second).c_str(), index, place.c_str());
-                if (isMap)
+                if (isMap) {
                     owner += Format(" of tile set %d", ToInt(levelType));
+                    cell = Point{static_cast<int>(index % MapSize), static_cast<int>(index / MapSize)};
+                }
             }
-            swept.emplace_back(fields[index], owner);
+            swept.push_back({fields[index], owner, cell});
         }
     }
-    std::sort(swept.begin(), swept.end(), [](const auto &a, const auto &b) { return a.first->place < b.first->place; });
+    std::sort(swept.begin(), swept.end(),
+              [](const Swept &a, const Swept &b) { return a.field->place < b.field->place; });
 
     std::vector<SweptValue> plan;
     const std::string levelName = level < 0 ? "the game's stream" : Format("the stream of stored level %d", level);
-    for (const auto &[field, streamOwner] : swept) {
+    for (const auto &[field, streamOwner, cell] : swept) {
         const RecordId &record = field->record;
         SweptValue value{.level = level, .place = field->place, .width = static_cast<int>(field->read.width)};
         value.kind = KindNames[ToInt(record.kind)];
         value.owner = record.kind == Kind::Stream ? "stream " + streamOwner : choice.records.at(record).owner;
         std::replace(value.owner.begin(), value.owner.end(), ' ', '_');
         const std::string calls = CallsOf(field->calls);
-        if (record.kind == Kind::Stream) {
+        if (cell) {
+            // The maps share the calls that read a cell: those that read the map tell them apart.
+            value.what =
+                Format("%s, the cell (%d, %d) of the map read at %s, the %d-byte field at byte %zu", levelName.c_str(),
+                       cell->x, cell->y, CallsOf(field->calls, 6).c_str(), value.width, field->place);
+        } else if (record.kind == Kind::Stream) {
             value.what = Format("%s, the %d-byte field at byte %zu, read at %s", levelName.c_str(), value.width,
                                 field->place, calls.c_str());
         } else {
