@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "fuzz/scene.h"
 #include "host/disk.h"
 #include "net/downloads.h"
 #include "net/net_thread.h"
 #include "net/turns.h"
+#include "port/messages.h"
 #include "saves/fields.h"
 #include "saves/hero_slots.h"
 #include "saves/packed_hero.h"
@@ -85,6 +87,20 @@ bool StartJourney()
 Bytes preparedSave;
 
 // A level's stream holds no missiles, which reading it drops.
+// Whether a tick has asked the main loop for a level change, by the stairs, a portal or anything else. The posted
+// messages are put back as they were.
+bool IsLevelChangePosted()
+{
+    std::vector<WindowMessage> posted;
+    for (WindowMessage message; FetchMessage(message);)
+        posted.push_back(message);
+    for (const WindowMessage &message : posted)
+        PostWindowMessage(message.message, message.wParam, message.lParam);
+    return std::ranges::any_of(posted, [](const WindowMessage &message) {
+        return IsLevelChangeMessage(message.message) || message.message == MessageId::ThroughPortal;
+    });
+}
+
 void ReadLevelBack()
 {
     const Bytes level = WriteLevelStream();
@@ -281,7 +297,9 @@ bool CheckAccepted(ByteSpan input, bool visitLevelsLeft)
         return false;
     }
     Require(SurvivesAside(ReadLevelBack), "the level that a tick left reads back");
-    if (MyPlayer().isDead() || LocalHeroSlot() >= MaxHeroSlots)
+    // A tick that sends the hero to another level leaves the change to the main loop, which makes it before it takes
+    // any input, so that no save can come between: what follows plays it.
+    if (MyPlayer().isDead() || IsLevelChangePosted() || LocalHeroSlot() >= MaxHeroSlots)
         return true;
     // Aside, as loading makes a game anew and so would change what is played on; and the file is put back for that
     // play.
