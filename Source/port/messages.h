@@ -40,6 +40,12 @@ enum class MessageId : uint32_t {
     LoadGame = 0x40B,
 };
 
+// The messages by which play has the main loop change the level, by the stairs, a portal or anything else.
+constexpr bool IsLevelTransitionMessage(MessageId message)
+{
+    return message >= MessageId::NextLevel && message <= MessageId::RestartInTown;
+}
+
 // Bits of a pointer message's wParam.
 constexpr uint32_t PointerLeftButton = 1;
 constexpr uint32_t PointerRightButton = 2;

@@ -96,9 +96,8 @@ bool IsLevelChangePosted()
         posted.push_back(message);
     for (const WindowMessage &message : posted)
         PostWindowMessage(message.message, message.wParam, message.lParam);
-    return std::ranges::any_of(posted, [](const WindowMessage &message) {
-        return IsLevelChangeMessage(message.message) || message.message == MessageId::ThroughPortal;
-    });
+    return std::ranges::any_of(posted,
+                               [](const WindowMessage &message) { return IsLevelTransitionMessage(message.message); });
 }
 
 void ReadLevelBack()

@@ -47,7 +47,7 @@ int GameWindowProc(const WindowMessage &message)
         OnCharacter(message.character());
         break;
     default:
-        if (message.message >= MessageId::NextLevel && message.message <= MessageId::RestartInTown)
+        if (IsLevelTransitionMessage(message.message))
             ChangeLevel(message.message);
         break;
     }

@@ -59,8 +59,7 @@ void EmptyHandAtPortal()
 
 bool IsLevelChangeMessage(MessageId message)
 {
-    return message >= MessageId::NextLevel && message <= MessageId::RestartInTown
-           && message != MessageId::ThroughPortal;
+    return IsLevelTransitionMessage(message) && message != MessageId::ThroughPortal;
 }
 
 void StartNewLvl(int pnum, MessageId message, int level)
